@@ -1,0 +1,48 @@
+# make demo   -- install what is missing, build into .venv, run the demo
+# make test   -- install what is missing, build into .venv, run the test suite
+# make bench  -- the same set-up, then time the module against the usual alternatives
+SHELL := /bin/bash
+VENV := .venv
+PY ?= $(VENV)/bin/python
+DEB_PACKAGES := libboost-math-dev libeigen3-dev libtbb-dev g++ cmake python3-venv
+
+.PHONY: demo test bench build dev system-packages clean
+
+system-packages:
+	@missing=""; for p in $(DEB_PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
+	if [ -n "$$missing" ]; then \
+	  echo "installing:$$missing"; \
+	  if [ "$$(id -u)" = 0 ]; then SUDO=""; else SUDO=sudo; fi; \
+	  $$SUDO apt-get update -qq && DEBIAN_FRONTEND=noninteractive $$SUDO apt-get install -y -qq $$missing >/dev/null; \
+	fi
+
+$(VENV)/.ready: pyproject.toml | system-packages
+	python3 -m venv $(VENV)
+	$(PY) -m pip install -q --upgrade pip
+	$(PY) -m pip install -q "scikit-build-core>=0.10" "numpy>=2.0" "cmake>=3.24" ninja \
+	  pytest hypothesis scipy pandas statsmodels bottleneck
+	touch $@
+
+build: system-packages $(VENV)/.ready
+	$(PY) -m pip install -q --no-build-isolation --no-deps .
+
+test: build
+	$(PY) -m pytest tests
+
+demo: build
+	$(PY) demo/demo.py
+
+bench: build
+	$(PY) bench/bench.py
+
+clean:
+	rm -rf build $(VENV)
+
+# Incremental development build into build/dev (serialised across worktrees by
+# a lock, since the machine has two cores); run tests against it with
+#   PYTHONPATH=build/dev $(PY) -m pytest tests
+dev: system-packages
+	@test -x "$(PY)" || { echo "no $(PY): run make build once, or pass PY=/path/to/venv/bin/python"; exit 1; }
+	flock /tmp/tarnel-build.lock sh -c 'cmake -S . -B build/dev -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	  -DPython_EXECUTABLE=$(abspath $(PY)) -DCMAKE_MAKE_PROGRAM=$(abspath $(dir $(PY)))/ninja >/dev/null && \
+	  cmake --build build/dev'

@@ -1,0 +1,155 @@
+// The module entry point and registration of the exported functions.
+#include <algorithm>
+#include <atomic>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "frame.hpp"
+#include "table.hpp"
+
+namespace tarnel::frame {
+namespace {
+
+PyModuleDef module_definition = {
+    PyModuleDef_HEAD_INIT,
+    "tarnel_stats_rs",
+    "",       // an empty docstring, not None
+    0,        // no per-module state
+    nullptr,  // functions are added by the registration step
+    nullptr, nullptr, nullptr, nullptr,
+};
+
+std::atomic<std::int64_t> owning_interpreter{-1};
+PyObject* cached_module = nullptr;
+
+// Every family's rows, in registration order.
+std::vector<FunctionRow> registration_order() {
+    std::vector<FunctionRow> all;
+    for (auto family : {rows::moments()}) all.insert(all.end(), family.begin(), family.end());
+    std::sort(all.begin(), all.end(), [](const FunctionRow& a, const FunctionRow& b) { return a.number < b.number; });
+    for (std::size_t i = 1; i < all.size(); ++i)
+        if (all[i].number == all[i - 1].number)
+            throw InternalFault("two functions share registration number " + std::to_string(all[i].number));
+    return all;
+}
+
+// Method records must outlive the function objects, so they live for the
+// process; they are built once even if a failed import is retried.
+struct MethodRecords {
+    std::deque<std::string> docs;
+    std::deque<std::string> names;
+    std::deque<PyMethodDef> defs;
+    bool complete = false;
+};
+
+MethodRecords* method_records() {
+    static MethodRecords* records = nullptr;  // never freed: the functions live as long as the process
+    if (!records) records = new MethodRecords();
+    if (records->complete) return records;
+    for (const FunctionRow& r : registration_order()) {
+        if (!r.prepare(nullptr)) return nullptr;
+        const std::string signature = r.signature;
+        records->names.push_back(signature.substr(0, signature.find('(')));
+        records->docs.push_back(signature + "\n--\n\n" + r.description);
+        records->defs.push_back(PyMethodDef{records->names.back().c_str(), reinterpret_cast<PyCFunction>(
+                                                reinterpret_cast<void (*)()>(r.call)),
+                                            METH_FASTCALL | METH_KEYWORDS, records->docs.back().c_str()});
+    }
+    records->complete = true;
+    return records;
+}
+
+// Adds `object` to the module under `name`, appending the name to __all__.
+bool add_exported(PyObject* module, PyObject* name, PyObject* object) {
+    PyObject* all = PyObject_GetAttrString(module, "__all__");
+    if (!all) {
+        if (!PyErr_ExceptionMatches(PyExc_AttributeError)) return false;
+        PyErr_Clear();
+        all = PyList_New(0);
+        if (!all) return false;
+        if (PyObject_SetAttrString(module, "__all__", all) < 0) {
+            Py_DECREF(all);
+            return false;
+        }
+    }
+    if (!PyList_Check(all)) {
+        raise_downcast(all, "list");
+        Py_DECREF(all);
+        return false;
+    }
+    const int appended = PyList_Append(all, name);
+    Py_DECREF(all);
+    if (appended < 0) {
+        PyErr_Clear();
+        raise_fault("module initialisation", "registration", "could not append __name__ to __all__");
+        return false;
+    }
+    return PyObject_SetAttr(module, name, object) == 0;
+}
+
+bool register_functions(PyObject* module) {
+    MethodRecords* records = method_records();
+    if (!records) return false;
+    PyObject* module_name = PyUnicode_FromString("tarnel_stats_rs");
+    if (!module_name) return false;
+    bool ok = true;
+    for (PyMethodDef& def : records->defs) {
+        PyObject* function = PyCMethod_New(&def, module, module_name, nullptr);
+        if (!function) {
+            ok = false;
+            break;
+        }
+        PyObject* name = PyObject_GetAttrString(function, "__name__");
+        if (!name || !PyUnicode_Check(name)) {
+            if (name) raise_downcast(name, "str");
+            Py_XDECREF(name);
+            Py_DECREF(function);
+            ok = false;
+            break;
+        }
+        ok = add_exported(module, name, function);
+        Py_DECREF(name);
+        Py_DECREF(function);
+        if (!ok) break;
+    }
+    Py_DECREF(module_name);
+    return ok;
+}
+
+PyObject* initialise() {
+    const std::int64_t id = PyInterpreterState_GetID(PyInterpreterState_Get());
+    if (id == -1) return nullptr;
+    std::int64_t expected = -1;
+    if (!owning_interpreter.compare_exchange_strong(expected, id) && expected != id) {
+        PyErr_SetString(PyExc_ImportError,
+                        "tarnel_stats_rs can be imported in one interpreter per process only; "
+                        "sub-interpreters are not supported yet");
+        return nullptr;
+    }
+    if (cached_module) {
+        Py_INCREF(cached_module);
+        return cached_module;
+    }
+    PyObject* module = PyModule_Create2(&module_definition, 1013);
+    if (!module) return nullptr;
+    if (!register_functions(module)) {
+        Py_DECREF(module);
+        return nullptr;
+    }
+    cached_module = module;
+    Py_INCREF(cached_module);
+    return module;
+}
+
+}  // namespace
+}  // namespace tarnel::frame
+
+extern "C" __attribute__((visibility("default"))) PyObject* PyInit_tarnel_stats_rs() {
+    try {
+        return tarnel::frame::initialise();
+    } catch (const std::exception& e) {
+        tarnel::frame::raise_fault("module initialisation", "registration", e.what());
+        return nullptr;
+    }
+}
