@@ -1,0 +1,231 @@
+"""The module frame: import, registration, argument binding, conversion and results.
+
+Binding and conversion are one mechanism shared by every function, so they are
+tested once here, through whichever functions exercise each parameter kind.
+"""
+import inspect
+import subprocess
+import sys
+import textwrap
+
+import numpy as np
+import pytest
+
+import tarnel_stats_rs as ts
+
+X = np.arange(10.0)
+LABEL_1D = "ndarray[float64, 1-D]"
+
+
+
+
+class TestModule:
+    def test_all_lists_registered_functions_in_order(self):
+        assert isinstance(ts.__all__, list)
+        assert len(ts.__all__) == len(set(ts.__all__))
+        assert ts.__all__[:3] == ["mean_np", "mean_skipna_np", "mean_nan_np"]
+        for name in ts.__all__:
+            assert callable(getattr(ts, name))
+        # moments in their registration order, the axis means after the robust block
+        moments = [n for n in ts.__all__ if n in {"kurtosis_np", "mean_axis_np", "mean_over_last_axis_dyn_np"}]
+        assert moments == ["kurtosis_np", "mean_axis_np", "mean_over_last_axis_dyn_np"]
+
+    def test_docstring_and_module(self):
+        assert ts.__doc__ == ""
+        f = ts.mean_np
+        assert f.__module__ == "tarnel_stats_rs"
+        assert f.__self__ is ts
+        # CPython keeps the signature line apart from the description
+        assert f.__text_signature__ == "(a)"
+        assert f.__doc__ == "Arithmetic mean; NaN propagates."
+
+    def test_every_signature_is_positional_or_keyword(self):
+        for name in ts.__all__:
+            obj = getattr(ts, name)
+            if isinstance(obj, type):
+                continue
+            sig = inspect.signature(obj)
+            assert obj.__text_signature__ == str(sig).replace("'", '"'), name
+            for p in sig.parameters.values():
+                assert p.kind in (p.POSITIONAL_OR_KEYWORD, p.KEYWORD_ONLY), name
+
+    def test_second_initialisation_returns_the_same_module(self):
+        code = textwrap.dedent("""
+            import importlib.util, sys
+            import tarnel_stats_rs as first
+            f = first.mean_np
+            del sys.modules["tarnel_stats_rs"]
+            spec = importlib.util.find_spec("tarnel_stats_rs")
+            second = importlib.util.module_from_spec(spec)
+            assert second is first, (second, first)
+            assert second.mean_np is f
+            print("same")
+        """)
+        out = subprocess.run([sys.executable, "-c", code], capture_output=True, text=True)
+        assert out.stdout.strip() == "same", out.stderr
+
+    def test_sub_interpreter_import_fails(self):
+        code = textwrap.dedent("""
+            import tarnel_stats_rs
+            import _xxsubinterpreters as interpreters
+            interp = interpreters.create()
+            try:
+                interpreters.run_string(interp, "import tarnel_stats_rs")
+            except Exception as e:
+                print(type(e).__name__, e)
+        """)
+        out = subprocess.run([sys.executable, "-c", code], capture_output=True, text=True)
+        assert "ImportError" in out.stdout or "ImportError" in out.stderr
+
+
+class TestBinding:
+    @pytest.mark.parametrize("call, message", [
+        (lambda: ts.mean_np(), "mean_np() missing 1 required positional argument: 'a'"),
+        (lambda: ts.mean_np(X, X), "mean_np() takes 1 positional arguments but 2 were given"),
+        (lambda: ts.mean_axis_np(X, 0, None, 1),
+         "mean_axis_np() takes from 2 to 3 positional arguments but 4 were given"),
+        (lambda: ts.mean_np(b=X), "mean_np() got an unexpected keyword argument 'b'"),
+        (lambda: ts.mean_np(X, a=X), "mean_np() got multiple values for argument 'a'"),
+        (lambda: ts.mean_axis_np(), "mean_axis_np() missing 2 required positional arguments: 'x' and 'axis'"),
+        (lambda: ts.mean_axis_np(skipna=True),
+         "mean_axis_np() missing 2 required positional arguments: 'x' and 'axis'"),
+        (lambda: ts.mean_axis_np(X, skipna=True), "mean_axis_np() missing 1 required positional argument: 'axis'"),
+    ])
+    def test_binding_errors(self, call, message):
+        with pytest.raises(TypeError) as info:
+            call()
+        assert str(info.value) == message
+
+    def test_keywords_and_positions_mix(self):
+        assert ts.mean_axis_np(X, axis=0)[0] == 4.5
+        assert ts.mean_axis_np(axis=0, x=X, skipna=None)[0] == 4.5
+        assert ts.mean_np(a=X) == 4.5
+
+
+class TestConversion:
+    @pytest.mark.parametrize("arg", [
+        [1.0, 2.0], (1.0,), None, 3.0, np.arange(4, dtype=np.float32), np.arange(4), np.ones((2, 2)),
+        np.arange(4.0).astype(">f8"), np.array([True, False]),
+    ])
+    def test_array_kind_refuses_other_objects_with_one_label(self, arg):
+        with pytest.raises(TypeError) as info:
+            ts.mean_np(arg)
+        assert str(info.value) == f"argument 'a': '{type(arg).__qualname__}' object cannot be converted to '{LABEL_1D}'"
+
+    def test_array_acceptance(self):
+        assert np.isnan(ts.mean_np(np.array([])))
+        assert ts.mean_np(np.arange(10.0)[2:7]) == 4.0                # contiguous slice
+        ro = np.arange(4.0)
+        ro.flags.writeable = False
+        assert ts.mean_np(ro) == 1.5                                   # read-only works
+        class Sub(np.ndarray):
+            pass
+        assert ts.mean_np(np.arange(4.0).view(Sub)) == 1.5             # subclasses accepted
+        assert ts.mean_np(np.asfortranarray(np.arange(4.0))) == 1.5
+        raw = np.zeros(4 * 8 + 1, dtype=np.uint8)[1:].view(np.float64)  # misaligned buffer
+        raw[:] = [1.0, 2.0, 3.0, 4.0]
+        assert ts.mean_np(raw) == 2.5 and ts.var_np(raw) == 5 / 3
+
+    @pytest.mark.parametrize("view", [X[::2], X[::-1]])
+    def test_strided_vector_is_not_contiguous(self, view):
+        with pytest.raises(TypeError, match="^The given array is not contiguous$"):
+            ts.mean_np(view)
+
+    def test_signed_integer_kind(self):
+        assert ts.mean_axis_np(X, np.int64(0))[0] == 4.5
+        with pytest.raises(TypeError, match=r"^argument 'axis': 'float' object cannot be interpreted as an integer$"):
+            ts.mean_axis_np(X, 0.0)
+        with pytest.raises(OverflowError) as info:
+            ts.mean_axis_np(X, 2**70)
+        assert not str(info.value).startswith("argument")
+
+    @pytest.mark.parametrize("flag, expected", [(True, 2.0), (False, np.nan), (np.True_, 2.0), (None, np.nan)])
+    def test_flag_kind_accepts_bools(self, flag, expected):
+        v = np.array([1.0, np.nan, 3.0])
+        np.testing.assert_equal(ts.mean_axis_np(v, 0, flag)[0], expected)
+
+    @pytest.mark.parametrize("flag", [1, 0, "yes", 1.0])
+    def test_flag_kind_refuses_non_bools(self, flag):
+        with pytest.raises(TypeError) as info:
+            ts.mean_axis_np(X, 0, flag)
+        assert str(info.value) == f"argument 'skipna': '{type(flag).__qualname__}' object cannot be converted to 'bool'"
+
+    def test_type_error_subclass_and_cause_survive(self):
+        class Strange(TypeError):
+            pass
+
+        class Index:
+            def __index__(self):
+                raise Strange("no index")
+
+        with pytest.raises(Strange, match="^no index$"):   # subclasses are not rewrapped
+            ts.mean_axis_np(X, Index())
+
+        class Caused:
+            def __index__(self):
+                try:
+                    raise KeyError("root")
+                except KeyError as e:
+                    raise TypeError("inner") from e
+
+        with pytest.raises(TypeError) as info:
+            ts.mean_axis_np(X, Caused())
+        assert str(info.value) == "argument 'axis': inner"
+        assert isinstance(info.value.__cause__, KeyError)
+
+    def test_other_exceptions_pass_unchanged(self):
+        class Index:
+            def __index__(self):
+                raise ValueError("bad index")
+
+        with pytest.raises(ValueError, match="^bad index$"):
+            ts.mean_axis_np(X, Index())
+
+    def test_first_failing_argument_wins(self):
+        with pytest.raises(TypeError, match="^argument 'x'"):
+            ts.mean_axis_np([1.0], 0.5, 3)
+        with pytest.raises(TypeError, match="^argument 'axis'"):
+            ts.mean_axis_np(X[::2], 0.5)   # conversion errors come before layout checks
+
+
+class TestResults:
+    def test_arrays_are_new_owned_c_ordered(self):
+        out = ts.zscore_np(X)
+        assert out.dtype == np.float64 and out.flags.c_contiguous and out.flags.writeable
+        assert out.flags.aligned and not np.shares_memory(out, X)
+        out[0] = 99.0                       # writeable, and nothing else changes
+        assert ts.zscore_np(X)[0] != 99.0
+        empty = ts.zscore_np(np.array([]))
+        assert isinstance(empty, np.ndarray) and empty.shape == (0,) and empty.dtype == np.float64
+
+    def test_result_buffers_are_released(self):
+        import gc
+        import weakref
+        out = ts.zscore_np(np.ones(1000))
+        base = out.base
+        assert base is not None
+        del out
+        gc.collect()  # nothing to assert on memory directly; the base must not keep extra references
+        assert sys.getrefcount(base) == 2
+
+
+class TestFaults:
+    def test_internal_failure_is_base_exception(self):
+        code = textwrap.dedent("""
+            import numpy as np, tarnel_stats_rs as ts, sys
+            # a 2-D array with a huge lane count cannot be allocated: the failure must surface
+            # as the fault exception, not crash, and the module must stay usable
+            big = np.lib.stride_tricks.as_strided(np.zeros(1), shape=(1, 2**59), strides=(8, 0))
+            try:
+                ts.mean_axis_np(big, 0)
+            except Exception:
+                print("caught as Exception")
+            except BaseException as e:
+                print("fault", type(e).__name__, type(e).__mro__[1].__name__)
+            print(ts.mean_np(np.arange(4.0)))
+        """)
+        out = subprocess.run([sys.executable, "-c", code], capture_output=True, text=True)
+        lines = out.stdout.split()
+        assert lines[:3] == ["fault", "KernelFault", "BaseException"], out.stdout + out.stderr
+        assert lines[-1] == "1.5"
+        assert "internal failure in mean_axis_np()" in out.stderr
