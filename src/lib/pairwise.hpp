@@ -48,19 +48,6 @@ struct ShiftedSums {
     double syy = 0.0;
     double sxy = 0.0;
     std::uint64_t k = 0;
-
-    // Adds one pair; `Squares` also feeds sxx and syy.
-    template <bool Squares>
-    void add(double dx, double dy) noexcept {
-        sx += dx;
-        sy += dy;
-        sxy += dy * dx;
-        if constexpr (Squares) {
-            sxx += dx * dx;
-            syy += dy * dy;
-        }
-        ++k;
-    }
 };
 
 // A pair is used by the NaN-deleting forms when neither value is NaN;
@@ -102,6 +89,9 @@ inline double correlation(const ShiftedSums& s) noexcept {
     return correlation(covariance(s), variance_x(s), variance_y(s));
 }
 
+// The walks take the shift separately so that a caller may sum a part of the
+// series (a first window) with the shift of the whole series.
+//
 // Sums over every position, NaN included: a NaN turns sx or sy into NaN for
 // good, which is how a caller learns that one was present.
 template <bool Squares>
