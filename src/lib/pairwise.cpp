@@ -1,0 +1,129 @@
+#include "pairwise.hpp"
+
+#include <algorithm>
+#include <optional>
+
+namespace tarnel::pairwise {
+
+namespace {
+
+bool contains_nan(std::span<const double> x) noexcept {
+    return std::any_of(x.begin(), x.end(), [](double v) { return std::isnan(v); });
+}
+
+}  // namespace
+
+template <bool Squares>
+ShiftedSums sum_all_pairs(std::span<const double> x, std::span<const double> y, Shift shift) noexcept {
+    // Five separate chains, each fed in index order: the adds of one element
+    // overlap with those of the next without changing any sum's rounding.
+    double sx = 0.0, sy = 0.0, sxx = 0.0, syy = 0.0, sxy = 0.0;
+    const std::size_t n = x.size();
+    const double* xp = x.data();
+    const double* yp = y.data();
+    for (std::size_t i = 0; i < n; ++i) {
+        const double dx = xp[i] - shift.cx;
+        const double dy = yp[i] - shift.cy;
+        sx += dx;
+        sy += dy;
+        sxy += dy * dx;
+        if constexpr (Squares) {
+            sxx += dx * dx;
+            syy += dy * dy;
+        }
+    }
+    return {sx, sy, sxx, syy, sxy, n};
+}
+
+template <bool Squares>
+ShiftedSums sum_usable_pairs(std::span<const double> x, std::span<const double> y, Shift shift) noexcept {
+    // A dropped pair adds +0.0 to every sum instead of branching.  The sums
+    // start at +0.0 and so can never hold −0.0, and s + 0.0 is then s itself
+    // (NaN and infinities included): the result is that of skipping the pair.
+    double sx = 0.0, sy = 0.0, sxx = 0.0, syy = 0.0, sxy = 0.0;
+    std::uint64_t k = 0;
+    const std::size_t n = x.size();
+    const double* xp = x.data();
+    const double* yp = y.data();
+    for (std::size_t i = 0; i < n; ++i) {
+        const bool use = usable(xp[i], yp[i]);
+        const double dx = use ? xp[i] - shift.cx : 0.0;
+        const double dy = use ? yp[i] - shift.cy : 0.0;
+        sx += dx;
+        sy += dy;
+        sxy += dy * dx;
+        if constexpr (Squares) {
+            sxx += dx * dx;
+            syy += dy * dy;
+        }
+        k += use;
+    }
+    return {sx, sy, sxx, syy, sxy, k};
+}
+
+template ShiftedSums sum_all_pairs<false>(std::span<const double>, std::span<const double>, Shift) noexcept;
+template ShiftedSums sum_all_pairs<true>(std::span<const double>, std::span<const double>, Shift) noexcept;
+template ShiftedSums sum_usable_pairs<false>(std::span<const double>, std::span<const double>, Shift) noexcept;
+template ShiftedSums sum_usable_pairs<true>(std::span<const double>, std::span<const double>, Shift) noexcept;
+
+namespace {
+
+inline constexpr const char* same_length_message = "x and y must have the same length";
+inline constexpr const char* length_mismatch_message = "length mismatch";
+
+// The sums of a NaN-propagating walk, or nothing when a NaN was met.  The walk
+// runs without testing elements; a NaN anywhere leaves sx or sy NaN, and only
+// then are the series searched, so the common case pays no test per element.
+// Without a NaN the sums are those of a walk that would have stopped at one.
+template <bool Squares>
+std::optional<ShiftedSums> propagating_sums(std::span<const double> x, std::span<const double> y) noexcept {
+    const ShiftedSums s = sum_all_pairs<Squares>(x, y, shift_of(x, y));
+    if ((std::isnan(s.sx) || std::isnan(s.sy)) && (contains_nan(x) || contains_nan(y))) return std::nullopt;
+    return s;
+}
+
+}  // namespace
+
+Outcome<double> cov(std::span<const double> x, std::span<const double> y) {
+    if (x.size() != y.size()) return value_error(same_length_message);
+    if (x.size() < 2) return nan;
+    const auto s = propagating_sums<false>(x, y);
+    return s ? covariance(*s) : nan;
+}
+
+Outcome<double> corr(std::span<const double> x, std::span<const double> y) {
+    if (x.size() != y.size()) return value_error(same_length_message);
+    if (x.size() < 2) return nan;
+    const auto s = propagating_sums<true>(x, y);
+    return s ? correlation(*s) : nan;
+}
+
+Outcome<double> cov_complete_pairs(std::span<const double> x, std::span<const double> y) {
+    if (x.size() != y.size()) return value_error(length_mismatch_message);
+    const ShiftedSums s = sum_usable_pairs<false>(x, y, shift_of(x, y));
+    return s.k > 1 ? covariance(s) : nan;
+}
+
+Outcome<double> corr_complete_pairs(std::span<const double> x, std::span<const double> y) {
+    if (x.size() != y.size()) return value_error(length_mismatch_message);
+    const ShiftedSums s = sum_usable_pairs<true>(x, y, shift_of(x, y));
+    return s.k > 1 ? correlation(s) : nan;
+}
+
+std::tuple<double, double, std::uint64_t> welford(std::span<const double> a) noexcept {
+    std::uint64_t count = 0;
+    double mean = 0.0;
+    double m2 = 0.0;
+    for (const double v : a) {
+        if (std::isnan(v)) continue;
+        const double delta = v - mean;
+        ++count;
+        mean += delta / static_cast<double>(count);
+        m2 += (v - mean) * delta;  // the new mean against the old difference
+    }
+    if (count == 0) return {nan, nan, 0};
+    if (count == 1) return {mean, nan, 1};
+    return {mean, m2 / static_cast<double>(count - 1), count};
+}
+
+}  // namespace tarnel::pairwise

@@ -1,0 +1,114 @@
+// Covariance and Pearson correlation of two aligned series from shifted sums.
+//
+// Every series is shifted by its first finite element before anything is
+// summed: data sitting far from zero (prices, timestamps) would otherwise lose
+// most of their digits in Σx² − (Σx)²/k.  The shift is taken over the whole
+// series, including positions later dropped for a NaN, so that it does not
+// depend on which pairs are used; rolling windows share the same shift and
+// the same finishing formulas, which is why they live in this header.
+//
+// Each sum is a single accumulator fed in index order, with no compensation;
+// the finishing formulas below fix the rounding of every result.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <span>
+#include <tuple>
+
+#include "outcome.hpp"
+
+namespace tarnel::pairwise {
+
+inline constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+
+// The first element whose absolute value is finite, or 0.0 when there is none.
+inline double first_finite(std::span<const double> x) noexcept {
+    for (const double v : x)
+        if (std::isfinite(v)) return v;
+    return 0.0;
+}
+
+struct Shift {
+    double cx = 0.0;
+    double cy = 0.0;
+};
+
+inline Shift shift_of(std::span<const double> x, std::span<const double> y) noexcept {
+    return {first_finite(x), first_finite(y)};
+}
+
+// Sums of dx = x − cx and dy = y − cy over the pairs used, and their count.
+// sxx and syy stay 0.0 unless the walk asked for squares.
+struct ShiftedSums {
+    double sx = 0.0;
+    double sy = 0.0;
+    double sxx = 0.0;
+    double syy = 0.0;
+    double sxy = 0.0;
+    std::uint64_t k = 0;
+};
+
+// A pair is used by the NaN-deleting forms when neither value is NaN;
+// infinities are values and flow through the arithmetic.
+inline bool usable(double x, double y) noexcept { return !std::isnan(x) && !std::isnan(y); }
+
+// The finishing formulas take k as a double and k − 1 converted on its own,
+// which is exact for every count an array can hold.
+inline double shifted_covariance(double sxy, double sx, double sy, std::uint64_t k) noexcept {
+    return (sxy - sx * sy / static_cast<double>(k)) / static_cast<double>(k - 1);
+}
+inline double shifted_variance(double sxx, double sx, std::uint64_t k) noexcept {
+    return (sxx - sx * sx / static_cast<double>(k)) / static_cast<double>(k - 1);
+}
+
+inline double covariance(const ShiftedSums& s) noexcept { return shifted_covariance(s.sxy, s.sx, s.sy, s.k); }
+inline double variance_x(const ShiftedSums& s) noexcept { return shifted_variance(s.sxx, s.sx, s.k); }
+inline double variance_y(const ShiftedSums& s) noexcept { return shifted_variance(s.syy, s.sy, s.k); }
+
+// Pearson r from a covariance and the two variances: NaN unless both variances
+// are positive (subnormals included) and finite and the covariance is finite;
+// otherwise clamped to [−1, 1], since rounding can carry |r| just past 1.
+//
+// cov/√(vx·vy) is the reference form.  Beyond about 1e±77 in the data the
+// product vx·vy overflows or underflows, so when it is not a finite normal
+// number the square roots are taken first; they cannot leave the range, and
+// the result then no longer depends on a power-of-two scale of the data.
+inline double correlation(double cov, double vx, double vy) noexcept {
+    const bool valid = vx > 0.0 && std::isfinite(vx) && vy > 0.0 && std::isfinite(vy) && std::isfinite(cov);
+    if (!valid) return nan;
+    const double product = vx * vy;
+    const double r = std::isnormal(product) ? cov / std::sqrt(product) : cov / (std::sqrt(vx) * std::sqrt(vy));
+    if (r > 1.0) return 1.0;
+    if (r < -1.0) return -1.0;
+    return r;  // a NaN quotient stays NaN
+}
+
+inline double correlation(const ShiftedSums& s) noexcept {
+    return correlation(covariance(s), variance_x(s), variance_y(s));
+}
+
+// The walks take the shift separately so that a caller may sum a part of the
+// series (a first window) with the shift of the whole series.
+//
+// Sums over every position, NaN included: a NaN turns sx or sy into NaN for
+// good, which is how a caller learns that one was present.
+template <bool Squares>
+ShiftedSums sum_all_pairs(std::span<const double> x, std::span<const double> y, Shift shift) noexcept;
+// Sums over the positions where neither value is NaN.
+template <bool Squares>
+ShiftedSums sum_usable_pairs(std::span<const double> x, std::span<const double> y, Shift shift) noexcept;
+
+// NaN-propagating covariance and correlation: NaN as soon as either series
+// holds a NaN.
+Outcome<double> cov(std::span<const double> x, std::span<const double> y);
+Outcome<double> corr(std::span<const double> x, std::span<const double> y);
+// Pairwise deletion: positions where either value is NaN are dropped.
+Outcome<double> cov_complete_pairs(std::span<const double> x, std::span<const double> y);
+Outcome<double> corr_complete_pairs(std::span<const double> x, std::span<const double> y);
+// One-pass (Welford) mean and sample variance of the values that are not NaN,
+// with their count.
+std::tuple<double, double, std::uint64_t> welford(std::span<const double> a) noexcept;
+
+}  // namespace tarnel::pairwise
