@@ -107,8 +107,7 @@ void raise_failure(std::string_view function, const Failure& failure) {
 }
 
 void raise_downcast(PyObject* obj, const char* label) {
-    const std::string message = "'" + type_qualname(obj) + "' object cannot be converted to '" + label + "'";
-    PyErr_SetString(PyExc_TypeError, message.c_str());
+    PyErr_Format(PyExc_TypeError, "'%s' object cannot be converted to '%s'", type_qualname(obj).c_str(), label);
 }
 
 void prefix_argument_error(PyObject* parameter_name) {
