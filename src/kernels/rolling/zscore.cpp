@@ -3,12 +3,17 @@
 #include <cmath>
 #include <limits>
 
+#include "kernels/rolling/blend.hpp"
 #include "kernels/rolling/engine.hpp"
 
 namespace tarnel::rolling {
 
-void score_oldest(std::span<const double> oldest, std::span<const double> mean, std::span<const double> sd,
-                  double* out) noexcept {
+// Built for wide vectors where the processor has them; every operation is a
+// correctly rounded IEEE one, so the results do not depend on the width.
+__attribute__((target_clones("avx2", "default"))) void score_oldest(std::span<const double> oldest,
+                                                                     std::span<const double> mean,
+                                                                     std::span<const double> sd,
+                                                                     double* out) noexcept {
     constexpr double nan = std::numeric_limits<double>::quiet_NaN();
     const std::size_t len = sd.size();
     for (std::size_t i = 0; i < len; ++i) {
@@ -16,7 +21,7 @@ void score_oldest(std::span<const double> oldest, std::span<const double> mean, 
         // Computed for every entry so that the loop needs no branch; a
         // constant window scores 0.0 rather than 0/0.
         const double centred = (oldest[i] - mean[i]) / s;
-        out[i] = !std::isfinite(s) ? nan : (s > 0.0 ? centred : 0.0);
+        out[i] = pick(std::isfinite(s), pick(s > 0.0, centred, 0.0), nan);
     }
 }
 
