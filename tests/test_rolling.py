@@ -87,7 +87,7 @@ def ref_engine(x, w):
         s, a, b = st_[0], st_[2], st_[4]
         means.append(s / count)
         var = (b - (a * a) / count) / divisor
-        sds.append(NAN if math.isnan(var) else math.sqrt(max(var, 0.0)))
+        sds.append(math.sqrt(max(var, 0.0)) if math.isfinite(var) else NAN)
         if not finite(st_):
             st_ = None
     return means, sds
@@ -473,6 +473,20 @@ def test_engine_recovers_after_overflowing_sums(walk):
     np.testing.assert_allclose(mean[201:], clean_mean[201:], rtol=1e-12)
     np.testing.assert_allclose(sd[201:], clean_sd[201:], rtol=1e-9)
     same_bits(mean[: 200 - w + 1], clean_mean[: 200 - w + 1])
+    for got, want in zip((mean, sd), ref_engine(x, w)):
+        same_bits(got, want)
+
+
+def test_engine_overflowed_variance_is_nan_not_zero():
+    # Window 1 holds four finite values near 5e153 (true std about 8e151): the
+    # squared shifted sum overflows, and that must not read as no spread.
+    x = np.array([0.0, 5e153, 5.1e153, 4.9e153, 5e153, 1.0, 2.0, 3.0, 4.0])
+    w = 4
+    mean, sd = ts.rolling_mean_std_np(x, w)
+    assert np.isnan(sd[:2]).all()
+    assert np.isnan(ts.rolling_var_np(x, w)[:2]).all() and np.isnan(ts.rolling_zscore_np(x, w)[:2]).all()
+    np.testing.assert_allclose(mean[1], 5e153, rtol=1e-15)
+    np.testing.assert_allclose(sd[3], np.std([4.9e153, 5e153, 1.0, 2.0], ddof=1), rtol=1e-12)
     for got, want in zip((mean, sd), ref_engine(x, w)):
         same_bits(got, want)
 

@@ -120,8 +120,10 @@ public:
     [[nodiscard]] double std_dev() const noexcept {
         const double a = shifted_.sum;
         const double var = (squares_.sum - (a * a) / count_) / divisor_;
-        if (std::isnan(var)) return nan;
-        // Cancellation can leave a variance a few ulps below zero.
+        // A variance that overflowed (A * A or B beyond the double range) is
+        // undefined, not zero; cancellation can leave a genuine one a few ulps
+        // below zero, which means no spread.
+        if (!std::isfinite(var)) return nan;
         return std::sqrt(var > 0.0 ? var : 0.0);
     }
 
