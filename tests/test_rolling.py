@@ -262,7 +262,7 @@ def test_results_are_new_float64_arrays(name, walk):
     assert len(arrays) == (2 if name == "rolling_mean_std_np" else 1)
     for r in arrays:
         assert type(r) is np.ndarray and r.dtype == np.float64 and r.ndim == 1
-        assert r.flags.c_contiguous and r.flags.writeable and r.flags.owndata or r.base is not walk
+        assert r.flags.c_contiguous and r.flags.writeable and r.flags.aligned
         assert not np.shares_memory(r, walk)
 
 
@@ -339,6 +339,21 @@ def test_engine_matches_stated_arithmetic_on_awkward_data(name, rng):
     for w in (2, 5, 31):
         for got, want in zip(engine_call(name, x, w), engine_expected(name, x, w)):
             same_bits(got, want)
+
+
+@pytest.mark.parametrize("name", WINDOWED)
+def test_long_series_with_gaps_matches_stated_arithmetic(name, rng):
+    # Long enough to be processed in several pieces, with non-finite values
+    # straddling the piece boundaries and windows wider than the gaps.
+    x = 1000.0 + np.cumsum(rng.standard_normal(1600))
+    x[rng.random(x.size) < 0.03] = NAN
+    x[[510, 511, 1023]] = [NAN, INF, -INF]
+    x[1030] = INF
+    for w in (3, 40):
+        want = engine_expected(name, x, w) if name in ENGINE else (skipna_expected(name, x, w),)
+        got = engine_call(name, x, w)
+        for g, e in zip(got, want):
+            same_bits(g, e)
 
 
 def test_engine_agrees_with_pandas_and_bottleneck(rng):
@@ -427,10 +442,9 @@ def test_engine_confines_a_non_finite_value_to_its_windows(name, bad, walk):
         np.testing.assert_allclose(g[k + 1:], c[k + 1:], rtol=1e-12, atol=1e-12)
         assert np.isfinite(g[k + 1:]).all()
     if name in ("rolling_mean_np", "rolling_mean_std_np"):
-        assert np.all(got[0][holding] == bad) or (math.isnan(bad) and np.isnan(got[0][holding]).all())
-    spread = got[-1]
+        same_bits(got[0][holding], np.full(w, bad))
     if name != "rolling_mean_np":
-        assert np.isnan(spread[holding]).all()
+        assert np.isnan(got[-1][holding]).all()
 
 
 @pytest.mark.parametrize(

@@ -39,7 +39,7 @@ struct Infinities {
 };
 
 // The running sums of the non-NaN values of a trailing window: the raw values
-// (`shifted` false) or the values shifted by a fixed origin together with
+// (`Shifted` false) or the values shifted by a fixed origin together with
 // their squares, which keeps s2 - s1^2/k clear of catastrophic cancellation.
 // A skipped NaN contributes +0.0 instead of a branch: the sums start at +0.0
 // and can never become -0.0, so adding or removing +0.0 changes nothing.
