@@ -26,7 +26,12 @@ PyObject* cached_module = nullptr;
 // Every family's rows, in registration order.
 std::vector<FunctionRow> registration_order() {
     std::vector<FunctionRow> all;
-    for (auto family : {rows::moments(), rows::pairwise()}) all.insert(all.end(), family.begin(), family.end());
+    const std::span<const FunctionRow> families[] = {
+        rows::moments(),
+        rows::pairwise(),
+        rows::rolling(),
+    };
+    for (auto family : families) all.insert(all.end(), family.begin(), family.end());
     std::sort(all.begin(), all.end(), [](const FunctionRow& a, const FunctionRow& b) { return a.number < b.number; });
     for (std::size_t i = 1; i < all.size(); ++i)
         if (all[i].number == all[i - 1].number)

@@ -12,5 +12,6 @@ using frame::FunctionRow;
 
 std::span<const FunctionRow> moments();
 std::span<const FunctionRow> pairwise();
+std::span<const FunctionRow> rolling();
 
 }  // namespace tarnel::rows

@@ -1,0 +1,259 @@
+#include "kernels/rolling/engine.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <limits>
+
+namespace tarnel::rolling {
+
+namespace {
+
+constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+constexpr double inf = std::numeric_limits<double>::infinity();
+
+// Windows are handed out in blocks of this many; the block buffers stay in the
+// first-level cache.
+constexpr std::size_t block_size = 512;
+
+// A Kahan-compensated running sum.  Removing a value is adding its negation,
+// so the compensation carries across the add/remove pair of every slide.
+struct Compensated {
+    double sum = 0.0;
+    double comp = 0.0;
+
+    void add(double v) noexcept {
+        const double y = v - comp;
+        const double t = sum + y;
+        comp = (t - sum) - y;
+        sum = t;
+    }
+};
+
+// Where the latest values that are not finite sit, so that "does the window
+// starting at j hold one" is a single comparison whatever the window length.
+struct NonFinitePositions {
+    std::ptrdiff_t any = -1;
+    std::ptrdiff_t nan_at = -1;
+    std::ptrdiff_t pos_inf = -1;
+    std::ptrdiff_t neg_inf = -1;
+
+    void note(double v, std::ptrdiff_t at) noexcept {
+        any = at;
+        if (std::isnan(v)) nan_at = at;
+        else if (v > 0.0) pos_inf = at;
+        else neg_inf = at;
+    }
+    [[nodiscard]] bool reach(std::ptrdiff_t start) const noexcept { return any >= start; }
+    // The IEEE mean of a window from `start` that holds a value that is not finite.
+    [[nodiscard]] double mean_from(std::ptrdiff_t start) const noexcept {
+        if (nan_at >= start) return nan;
+        const bool pos = pos_inf >= start;
+        const bool neg = neg_inf >= start;
+        if (pos && neg) return nan;
+        return pos ? inf : -inf;
+    }
+};
+
+// The running sums of one window.  `WantMean` keeps the raw sum S, `WantSpread`
+// the sums A and B of the shifted values and of their squares; a caller that
+// needs only one of them does not pay for the other's dependency chain.
+template <bool WantMean, bool WantSpread>
+class WindowSums {
+public:
+    WindowSums(std::span<const double> x, std::size_t window) noexcept
+        : x_(x),
+          window_(window),
+          count_(static_cast<double>(window)),
+          divisor_(static_cast<double>(window - 1)),
+          // The shift only conditions the variance; it stays fixed for the call
+          // so that every window's shifted sums share one origin.
+          shift_(std::isfinite(x[0]) ? x[0] : 0.0) {}
+
+    // Sums of window j built from scratch, value by value in index order.
+    void rebuild(std::size_t j) noexcept {
+        raw_ = {};
+        shifted_ = {};
+        squares_ = {};
+        for (std::size_t k = j; k < j + window_; ++k) {
+            const double v = x_[k];
+            if constexpr (WantSpread) {
+                const double d = v - shift_;
+                shifted_.add(d);
+                squares_.add(d * d);
+            }
+            if constexpr (WantMean) raw_.add(v);
+        }
+    }
+
+    // Moves the sums from window j - 1 to window j: the entering value is
+    // added before the leaving one is removed.
+    void slide(std::size_t j) noexcept {
+        const double in = x_[j + window_ - 1];
+        const double out = x_[j - 1];
+        if constexpr (WantMean) {
+            raw_.add(in);
+            raw_.add(-out);
+        }
+        if constexpr (WantSpread) {
+            const double d_in = in - shift_;
+            const double d_out = out - shift_;
+            shifted_.add(d_in);
+            shifted_.add(-d_out);
+            squares_.add(d_in * d_in);
+            squares_.add(-(d_out * d_out));
+        }
+    }
+
+    // A sum that stayed finite through a step leaves either a finite
+    // compensation or one that turns the sum non-finite at the next step, so
+    // checking the sums alone catches an overflow before it reaches an output.
+    [[nodiscard]] bool finite() const noexcept {
+        bool ok = true;
+        if constexpr (WantMean) ok &= std::isfinite(raw_.sum);
+        if constexpr (WantSpread) ok &= std::isfinite(shifted_.sum) & std::isfinite(squares_.sum);
+        return ok;
+    }
+
+    [[nodiscard]] double mean() const noexcept { return raw_.sum / count_; }
+
+    [[nodiscard]] double std_dev() const noexcept {
+        const double a = shifted_.sum;
+        const double var = (squares_.sum - (a * a) / count_) / divisor_;
+        // A variance that overflowed (A * A or B beyond the double range) is
+        // undefined, not zero; cancellation can leave a genuine one a few ulps
+        // below zero, which means no spread.
+        if (!std::isfinite(var)) return nan;
+        return std::sqrt(var > 0.0 ? var : 0.0);
+    }
+
+private:
+    std::span<const double> x_;
+    std::size_t window_;
+    double count_;
+    double divisor_;
+    double shift_;
+    Compensated raw_;
+    Compensated shifted_;
+    Compensated squares_;
+};
+
+template <bool WantMean, bool WantSpread>
+void scan(std::span<const double> x, std::size_t window, const std::function<void(const WindowBlock&)>& sink) {
+    const std::size_t windows = window_count(x.size(), window);
+    if (windows == 0) return;
+    double means[WantMean ? block_size : 1];
+    double sds[WantSpread ? block_size : 1];
+    const auto block = [&](std::size_t first, std::size_t len) {
+        sink(WindowBlock{first, WantMean ? std::span<const double>(means, len) : std::span<const double>(),
+                         WantSpread ? std::span<const double>(sds, len) : std::span<const double>()});
+    };
+
+    // One value per window: the mean is the value itself and the spread has
+    // no degrees of freedom.
+    if (window == 1) {
+        std::fill_n(sds, WantSpread ? block_size : 1, nan);
+        for (std::size_t first = 0; first < windows; first += block_size) {
+            const std::size_t len = std::min(block_size, windows - first);
+            if constexpr (WantMean) std::copy_n(x.begin() + static_cast<std::ptrdiff_t>(first), len, means);
+            block(first, len);
+        }
+        return;
+    }
+
+    WindowSums<WantMean, WantSpread> sums(x, window);
+    NonFinitePositions bad;
+    for (std::size_t k = 0; k + 1 < window; ++k)
+        if (!std::isfinite(x[k])) bad.note(x[k], static_cast<std::ptrdiff_t>(k));
+
+    // `stale`: the carried sums do not describe the previous window (it held a
+    // value that is not finite, or the sums overflowed), so the next clean
+    // window is summed afresh instead of slid into.
+    bool stale = true;
+    for (std::size_t first = 0; first < windows; first += block_size) {
+        const std::size_t len = std::min(block_size, windows - first);
+        for (std::size_t t = 0; t < len; ++t) {
+            const std::size_t j = first + t;
+            const double entering = x[j + window - 1];
+            if (!std::isfinite(entering)) [[unlikely]]
+                bad.note(entering, static_cast<std::ptrdiff_t>(j + window - 1));
+            const auto start = static_cast<std::ptrdiff_t>(j);
+            if (bad.reach(start)) [[unlikely]] {
+                if constexpr (WantMean) means[t] = bad.mean_from(start);
+                if constexpr (WantSpread) sds[t] = nan;
+                stale = true;
+                continue;
+            }
+            if (!stale) [[likely]] {
+                sums.slide(j);
+                stale = !sums.finite();
+            }
+            if (stale) [[unlikely]] {
+                sums.rebuild(j);
+                stale = !sums.finite();
+            }
+            if constexpr (WantMean) means[t] = sums.mean();
+            if constexpr (WantSpread) sds[t] = sums.std_dev();
+        }
+        block(first, len);
+    }
+}
+
+// Collects one moment of every window; reserving rather than sizing the
+// result spares zero-filling memory that is written anyway.
+template <class Pick>
+std::vector<double> collect(std::span<const double> x, std::size_t window, Moments which, Pick pick) {
+    std::vector<double> out;
+    out.reserve(window_count(x.size(), window));
+    scan_windows(x, window, which, [&](const WindowBlock& b) {
+        const std::span<const double> values = pick(b);
+        out.insert(out.end(), values.begin(), values.end());
+    });
+    return out;
+}
+
+}  // namespace
+
+std::size_t window_count(std::size_t n, std::size_t window) noexcept {
+    return window > n ? 0 : n - window + 1;
+}
+
+void scan_windows(std::span<const double> x, std::size_t window, Moments which,
+                  const std::function<void(const WindowBlock&)>& sink) {
+    switch (which) {
+        case Moments::mean: return scan<true, false>(x, window, sink);
+        case Moments::std_dev: return scan<false, true>(x, window, sink);
+        case Moments::both: return scan<true, true>(x, window, sink);
+    }
+}
+
+std::vector<double> window_means(std::span<const double> x, std::size_t window) {
+    return collect(x, window, Moments::mean, [](const WindowBlock& b) { return b.mean; });
+}
+
+std::vector<double> window_std_devs(std::span<const double> x, std::size_t window) {
+    return collect(x, window, Moments::std_dev, [](const WindowBlock& b) { return b.std_dev; });
+}
+
+std::vector<double> window_variances(std::span<const double> x, std::size_t window) {
+    std::vector<double> out;
+    out.reserve(window_count(x.size(), window));
+    scan_windows(x, window, Moments::std_dev, [&](const WindowBlock& b) {
+        for (const double s : b.std_dev) out.push_back(s * s);
+    });
+    return out;
+}
+
+WindowMoments window_moments(std::span<const double> x, std::size_t window) {
+    WindowMoments m;
+    const std::size_t len = window_count(x.size(), window);
+    m.mean.reserve(len);
+    m.std_dev.reserve(len);
+    scan_windows(x, window, Moments::both, [&](const WindowBlock& b) {
+        m.mean.insert(m.mean.end(), b.mean.begin(), b.mean.end());
+        m.std_dev.insert(m.std_dev.end(), b.std_dev.begin(), b.std_dev.end());
+    });
+    return m;
+}
+
+}  // namespace tarnel::rolling

@@ -1,0 +1,221 @@
+#include "rolling_nan.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+
+#include "kernels/rolling/blend.hpp"
+
+namespace tarnel::rolling_nan {
+
+namespace {
+
+using rolling::pick;
+
+constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+constexpr double inf = std::numeric_limits<double>::infinity();
+
+// Positions are handed to the output step in blocks of this many; the block
+// buffers stay in the first-level cache.
+constexpr std::size_t block_size = 512;
+
+// Positions of the latest infinities, so that "does the window starting at
+// `start` hold one" costs one comparison whatever the window length.
+struct Infinities {
+    std::ptrdiff_t pos = -1;
+    std::ptrdiff_t neg = -1;
+
+    void note(double v, std::ptrdiff_t at) noexcept { (v > 0.0 ? pos : neg) = at; }
+    [[nodiscard]] bool reach(std::ptrdiff_t start) const noexcept { return pos >= start || neg >= start; }
+    // The IEEE mean of non-NaN values that include an infinity.
+    [[nodiscard]] double mean_from(std::ptrdiff_t start) const noexcept {
+        const bool p = pos >= start;
+        const bool q = neg >= start;
+        if (p && q) return nan;
+        return p ? inf : -inf;
+    }
+};
+
+// The running sums of the non-NaN values of a trailing window: the raw values
+// (`Shifted` false) or the values shifted by a fixed origin together with
+// their squares, which keeps s2 - s1^2/k clear of catastrophic cancellation.
+// A skipped NaN contributes +0.0 instead of a branch: the sums start at +0.0
+// and can never become -0.0, so adding or removing +0.0 changes nothing.
+template <bool Shifted>
+struct Sums {
+    double shift = 0.0;
+    double s1 = 0.0;
+    double s2 = 0.0;
+    std::size_t count = 0;
+
+    void add(double v) noexcept {
+        const bool keep = !std::isnan(v);
+        const double d = keep ? (Shifted ? v - shift : v) : 0.0;
+        s1 += d;
+        if constexpr (Shifted) s2 += d * d;
+        count += keep;
+    }
+    void remove(double v) noexcept {
+        const bool keep = !std::isnan(v);
+        const double d = keep ? (Shifted ? v - shift : v) : 0.0;
+        s1 -= d;
+        if constexpr (Shifted) s2 -= d * d;
+        count -= keep;
+    }
+    void reset() noexcept { *this = Sums{.shift = shift}; }
+    [[nodiscard]] bool finite() const noexcept {
+        if constexpr (Shifted) return std::isfinite(s1) & std::isfinite(s2);
+        return std::isfinite(s1);
+    }
+};
+
+// The sums of a block of consecutive positions, as the output step reads
+// them.  The count is kept as a double (exact below 2^53) so that the output
+// step needs no integer conversion.
+struct Block {
+    double s1[block_size];
+    double s2[block_size];
+    double count[block_size];
+};
+
+// The output steps.  Nothing in them depends on the previous position, unlike
+// the sliding sums, so they run per block and are built for wide vectors where
+// the processor has them; every operation is a correctly rounded IEEE one, so
+// the results do not depend on the vector width.  Each computes every lane and
+// then selects, so that the loops need no branch.
+
+__attribute__((target_clones("avx2", "default"))) void block_means(const Block& b, std::size_t len,
+                                                                    double* out) noexcept {
+    for (std::size_t t = 0; t < len; ++t) {
+        const double k = b.count[t];
+        const double mean = b.s1[t] / k;
+        out[t] = pick(k > 0.0, mean, nan);
+    }
+}
+
+// (s2 - s1^2/k) / (k - 1): the shifted-sums sample variance of k >= 2 values.
+inline double shifted_variance(double s1, double s2, double k) noexcept { return (s2 - s1 * s1 / k) / (k - 1.0); }
+
+__attribute__((target_clones("avx2", "default"))) void block_std_devs(const Block& b, std::size_t len,
+                                                                       double* out) noexcept {
+    for (std::size_t t = 0; t < len; ++t) {
+        const double k = b.count[t];
+        const double var = shifted_variance(b.s1[t], b.s2[t], k);
+        // A slightly negative variance is rounding and means no spread; an
+        // overflowed one is undefined, not zero.
+        const double sd = std::sqrt(var > 0.0 ? var : 0.0);
+        out[t] = pick((k >= 2.0) & std::isfinite(var), sd, nan);
+    }
+}
+
+__attribute__((target_clones("avx2", "default"))) void block_zscores(const Block& b, const double* x,
+                                                                      std::size_t len, double shift,
+                                                                      double* out) noexcept {
+    for (std::size_t t = 0; t < len; ++t) {
+        const double k = b.count[t];
+        const double var = shifted_variance(b.s1[t], b.s2[t], k);
+        const double z = ((x[t] - shift) - b.s1[t] / k) / std::sqrt(var);
+        const bool defined = !std::isnan(x[t]) & (k >= 2.0) & (var > 0.0) & std::isfinite(var);
+        out[t] = pick(defined, z, nan);
+    }
+}
+
+// The first element that is neither NaN nor infinite, or 0.0.
+double first_finite(std::span<const double> x) noexcept {
+    for (const double v : x)
+        if (std::isfinite(v)) return v;
+    return 0.0;
+}
+
+enum class Statistic : unsigned char { mean, std_dev, zscore };
+
+// Everything one pass carries from one position to the next.
+template <bool Shifted>
+struct PassState {
+    Sums<Shifted> sums;
+    Infinities infinities;
+    // The carried sums do not describe the previous window (it held an
+    // infinity, or the sums overflowed), so this window is summed afresh.
+    bool stale = false;
+};
+
+// Slides the sums over positions first ... first + len - 1 and parks them per
+// position in `block`.  The state is copied in and out so that the running
+// sums live in registers for the whole loop rather than in memory.
+template <Statistic Stat, bool Shifted>
+[[gnu::noinline]] void fill_block(PassState<Shifted>& state, std::span<const double> x, std::size_t window,
+                                  std::size_t first, std::size_t len, Block& block) noexcept {
+    Sums<Shifted> sums = state.sums;
+    Infinities infinities = state.infinities;
+    bool stale = state.stale;
+    for (std::size_t t = 0; t < len; ++t) {
+        const std::size_t i = first + t;
+        const double v = x[i];
+        if (std::isinf(v)) [[unlikely]]
+            infinities.note(v, static_cast<std::ptrdiff_t>(i));
+        const std::size_t start = i + 1 >= window ? i + 1 - window : 0;
+        if (infinities.reach(static_cast<std::ptrdiff_t>(start))) [[unlikely]] {
+            // Parked so that the output step gives the IEEE mean of the window
+            // (the infinity over a count of one) and NaN spread.
+            block.s1[t] = Stat == Statistic::mean ? infinities.mean_from(static_cast<std::ptrdiff_t>(start)) : nan;
+            block.s2[t] = nan;
+            block.count[t] = Stat == Statistic::mean ? 1.0 : 0.0;
+            stale = true;
+            continue;
+        }
+        if (!stale) [[likely]] {
+            sums.add(v);
+            if (i >= window) sums.remove(x[i - window]);
+            stale = !sums.finite();
+        }
+        if (stale) [[unlikely]] {
+            sums.reset();
+            for (std::size_t k = start; k <= i; ++k) sums.add(x[k]);
+            stale = !sums.finite();
+        }
+        block.s1[t] = sums.s1;
+        if constexpr (Shifted) block.s2[t] = sums.s2;
+        // Through a signed integer: one conversion instruction.
+        block.count[t] = static_cast<double>(static_cast<std::int64_t>(sums.count));
+    }
+    state = PassState<Shifted>{sums, infinities, stale};
+}
+
+// One pass over x, block by block: the sums of each block, then its outputs.
+template <Statistic Stat>
+std::vector<double> trailing(std::span<const double> x, std::size_t window) {
+    constexpr bool shifted = Stat != Statistic::mean;
+    const std::size_t n = x.size();
+    std::vector<double> out;
+    out.reserve(n);
+    PassState<shifted> state{.sums = {.shift = shifted ? first_finite(x) : 0.0}};
+    Block block;
+    for (std::size_t first = 0; first < n; first += block_size) {
+        const std::size_t len = std::min(block_size, n - first);
+        fill_block<Stat>(state, x, window, first, len, block);
+        out.resize(first + len);
+        double* o = out.data() + first;
+        if constexpr (Stat == Statistic::mean) block_means(block, len, o);
+        if constexpr (Stat == Statistic::std_dev) block_std_devs(block, len, o);
+        if constexpr (Stat == Statistic::zscore) block_zscores(block, x.data() + first, len, state.sums.shift, o);
+    }
+    return out;
+}
+
+}  // namespace
+
+std::vector<double> means(std::span<const double> x, std::size_t window) {
+    return trailing<Statistic::mean>(x, window);
+}
+
+std::vector<double> std_devs(std::span<const double> x, std::size_t window) {
+    return trailing<Statistic::std_dev>(x, window);
+}
+
+std::vector<double> zscores(std::span<const double> x, std::size_t window) {
+    return trailing<Statistic::zscore>(x, window);
+}
+
+}  // namespace tarnel::rolling_nan
