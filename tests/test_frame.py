@@ -139,6 +139,36 @@ class TestConversion:
             ts.mean_axis_np(X, 2**70)
         assert not str(info.value).startswith("argument")
 
+    def test_count_kind(self):
+        np.testing.assert_array_equal(ts.rolling_mean_np(X, np.int64(10)), [4.5])
+        np.testing.assert_array_equal(ts.rolling_mean_np(X, True), X)        # bool is an int subclass
+        with pytest.raises(TypeError, match=r"^argument 'window': 'float' object cannot be interpreted as an integer$"):
+            ts.rolling_mean_np(X, 3.0)
+        for bad in (-1, 2**64):
+            with pytest.raises(OverflowError) as info:
+                ts.rolling_mean_np(X, bad)
+            assert not str(info.value).startswith("argument")
+
+    def test_float_kind(self):
+        class Real:
+            def __float__(self):
+                return 0.5
+
+        class Whole:
+            def __index__(self):
+                return 1
+
+        for alpha in (1, np.float32(1.0), np.int8(1), Whole()):
+            np.testing.assert_array_equal(ts.ewma_np(X, alpha), X)
+        assert ts.ewma_np(X, Real())[1] == 0.5
+        with pytest.raises(TypeError, match=r"^argument 'alpha': must be real number, not str$"):
+            ts.ewma_np(X, "0.5")
+        with pytest.raises(TypeError, match=r"^argument 'alpha': "):
+            ts.ewma_np(X, None)      # an explicit None is not the default
+
+    def test_same_array_for_two_parameters(self):
+        assert ts.cov_np(X, X) == ts.var_np(X)
+
     @pytest.mark.parametrize("flag, expected", [(True, 2.0), (False, np.nan), (np.True_, 2.0), (None, np.nan)])
     def test_flag_kind_accepts_bools(self, flag, expected):
         v = np.array([1.0, np.nan, 3.0])
