@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <utility>
 #include <vector>
@@ -14,15 +15,21 @@ namespace tarnel::dist {
 
 inline constexpr const char* q_range_message = "q values must be in [0, 1]";
 
-// out[i] = f(x[i]).  `f` is inlined into the loop; with branch-free bodies
-// (selects instead of ifs) the loop vectorises.
+// out[i] = f(in[i]), compiled once per vector width (the fastest clone the
+// machine supports is picked at load time).  The element functions use only
+// IEEE basic operations, so every clone gives the same bits.  `f` must be
+// always_inline: a lambda compiled for the baseline target is otherwise not
+// inlined into the wider clones, and the loop stays scalar.
+template <class F>
+[[gnu::target_clones("avx512f", "avx2", "default")]]
+void fill_values(const double* in, double* out, std::size_t n, F f) {
+    for (std::size_t i = 0; i < n; ++i) out[i] = f(in[i]);
+}
+
 template <class F>
 std::vector<double> map_values(std::span<const double> x, F f) {
     std::vector<double> out(x.size());
-    const double* in = x.data();
-    double* o = out.data();
-    const std::size_t n = x.size();
-    for (std::size_t i = 0; i < n; ++i) o[i] = f(in[i]);
+    fill_values(x.data(), out.data(), x.size(), f);
     return out;
 }
 
@@ -34,13 +41,19 @@ Outcome<std::vector<double>> map_array(const Array1& x, F f) {
     return map_values(*values, f);
 }
 
-// True when every element is NaN or lies in [0, 1].  The whole array is read
-// without an early exit so the comparison loop vectorises; a failing call is
-// not the case worth optimising.
+// The number of elements below 0 or above 1 (NaN counts as neither).  The
+// whole array is read without an early exit so that the loop vectorises; a
+// failing call is not the case worth optimising.
+[[gnu::target_clones("avx512f", "avx2", "default")]]
+inline std::uint64_t count_outside_unit(const double* q, std::size_t n) noexcept {
+    std::uint64_t outside = 0;
+    for (std::size_t i = 0; i < n; ++i) outside += static_cast<std::uint64_t>(q[i] < 0.0) + (q[i] > 1.0);
+    return outside;
+}
+
+// True when every element is NaN or lies in [0, 1].
 inline bool all_probabilities_or_nan(std::span<const double> q) noexcept {
-    bool bad = false;
-    for (const double v : q) bad |= (v < 0.0) | (v > 1.0);
-    return !bad;
+    return count_outside_unit(q.data(), q.size()) == 0;
 }
 
 // The contiguity check, the probability scan, then the map.

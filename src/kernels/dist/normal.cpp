@@ -11,6 +11,11 @@ namespace tarnel::dist {
 
 namespace {
 
+using special::lane_erfc;
+using special::lane_erfc_inv;
+using special::lane_exp;
+using special::lane_log;
+
 constexpr double inf = std::numeric_limits<double>::infinity();
 
 // Nearest doubles to 1/sqrt(2), sqrt(2*pi), ln sqrt(2*pi) and sqrt(2).
@@ -28,8 +33,8 @@ std::optional<Failure> check_sigma(double sigma) {
 // The survival function through erfc of the positive-going argument: erfc
 // keeps full relative accuracy in its upper tail, so sf stays accurate out to
 // where it underflows (z near 38) instead of cancelling to 0 near z = 8.
-double survival(double x, double mu, double sigma) noexcept {
-    return special::erfc(((x - mu) / sigma) * inv_sqrt2) * 0.5;
+[[gnu::always_inline]] inline double survival(double x, double mu, double sigma) noexcept {
+    return lane_erfc(((x - mu) / sigma) * inv_sqrt2) * 0.5;
 }
 
 }  // namespace
@@ -38,11 +43,11 @@ Outcome<std::vector<double>> norm_pdf(const Array1& x, double mu, double sigma) 
     if (auto f = check_sigma(sigma)) return *f;
     const double inv_sigma = 1.0 / sigma;
     const double scale = inv_sigma / sqrt_2pi;
-    return map_array(x, [=](double v) {
+    return map_array(x, [=](double v) __attribute__((always_inline)) {
         const double z = (v - mu) * inv_sigma;
         // (z * -0.5) * z: halving first is exact, so the exponent carries the
         // single rounding of the square.
-        return scale * std::exp((z * -0.5) * z);
+        return scale * lane_exp((z * -0.5) * z);
     });
 }
 
@@ -50,7 +55,7 @@ Outcome<std::vector<double>> norm_logpdf(const Array1& x, double mu, double sigm
     if (auto f = check_sigma(sigma)) return *f;
     const double inv_sigma = 1.0 / sigma;
     const double offset = -ln_sqrt_2pi - std::log(sigma);
-    return map_array(x, [=](double v) {
+    return map_array(x, [=](double v) __attribute__((always_inline)) {
         const double z = inv_sigma * (v - mu);
         return offset + (z * -0.5) * z;
     });
@@ -59,27 +64,29 @@ Outcome<std::vector<double>> norm_logpdf(const Array1& x, double mu, double sigm
 Outcome<std::vector<double>> norm_cdf(const Array1& x, double mu, double sigma) {
     if (auto f = check_sigma(sigma)) return *f;
     // The lower tail as erfc of -z/sqrt(2), for the same reason as survival().
-    return map_array(x, [=](double v) { return special::erfc(((v - mu) / sigma) * -inv_sqrt2) * 0.5; });
+    return map_array(x, [=](double v) __attribute__((always_inline)) {
+        return lane_erfc(((v - mu) / sigma) * -inv_sqrt2) * 0.5;
+    });
 }
 
 Outcome<std::vector<double>> norm_sf(const Array1& x, double mu, double sigma) {
     if (auto f = check_sigma(sigma)) return *f;
-    return map_array(x, [=](double v) { return survival(v, mu, sigma); });
+    return map_array(x, [=](double v) __attribute__((always_inline)) { return survival(v, mu, sigma); });
 }
 
 Outcome<std::vector<double>> norm_logsf(const Array1& x, double mu, double sigma) {
     if (auto f = check_sigma(sigma)) return *f;
-    return map_array(x, [=](double v) {
+    return map_array(x, [=](double v) __attribute__((always_inline)) {
         const double s = survival(v, mu, sigma);
-        return s <= 0.0 ? -inf : std::log(s);
+        return s <= 0.0 ? -inf : lane_log(s);
     });
 }
 
 Outcome<std::vector<double>> norm_cumhazard(const Array1& x, double mu, double sigma) {
     if (auto f = check_sigma(sigma)) return *f;
-    return map_array(x, [=](double v) {
+    return map_array(x, [=](double v) __attribute__((always_inline)) {
         const double s = survival(v, mu, sigma);
-        return s <= 0.0 ? inf : -std::log(s);
+        return s <= 0.0 ? inf : -lane_log(s);
     });
 }
 
@@ -90,13 +97,12 @@ Outcome<std::vector<double>> norm_ppf(const Array1& q, double mu, double sigma) 
     if (!all_probabilities_or_nan(*values)) return value_error(q_range_message);
     if (std::isnan(mu) || std::isnan(sigma)) return value_error("Invalid normal params: Bad distribution parameters");
     const double spread = sigma * sqrt2;
-    return map_values(*values, [=](double p) {
-        if (std::isnan(p)) return p;
-        if (p == 0.0) return -inf;
-        if (p == 1.0) return inf;
+    return map_values(*values, [=](double p) __attribute__((always_inline)) {
         // Doubling p is exact, so erfc_inv sees the caller's probability
         // unrounded in both tails.
-        return mu - special::erfc_inv(2.0 * p) * spread;
+        const double x = mu - lane_erfc_inv(2.0 * p) * spread;
+        const double edge = p == 0.0 ? -inf : inf;
+        return (p == 0.0 || p == 1.0) ? edge : x;  // NaN p: NaN from erfc_inv
     });
 }
 

@@ -9,7 +9,6 @@
 #include <boost/math/distributions/students_t.hpp>
 #include <boost/math/policies/policy.hpp>
 #include <boost/math/special_functions/beta.hpp>
-#include <boost/math/special_functions/erf.hpp>
 #include <boost/math/special_functions/gamma.hpp>
 
 namespace boost::math::policies {
@@ -63,14 +62,6 @@ bool positive(double v) noexcept { return v > 0.0; }
 }  // namespace
 
 double erf(double x) noexcept { return std::erf(x); }
-double erfc(double x) noexcept { return std::erfc(x); }
-
-double erfc_inv(double z) {
-    if (std::isnan(z) || z < 0.0 || z > 2.0) return nan;
-    if (z == 0.0) return inf;
-    if (z == 2.0) return -inf;
-    return boost::math::erfc_inv(z, Policy());
-}
 
 double lgamma(double x) {
     if (std::isnan(x)) return nan;
@@ -99,12 +90,6 @@ double ibeta(double a, double b, double x) {
 double ibetac(double a, double b, double x) {
     if (!positive(a) || !positive(b) || !is_probability(x)) return nan;
     return boost::math::ibetac(a, b, x, Policy());
-}
-
-double normal_quantile(double p) {
-    // -sqrt(2) * erfc^-1(2p): doubling is exact, so the tails keep their
-    // relative accuracy down to the smallest p.
-    return -1.4142135623730951 * erfc_inv(2.0 * p);
 }
 
 double student_t_cdf(double df, double t) {

@@ -15,18 +15,23 @@
 //    data problem: it throws std::runtime_error, which the call wrapper turns
 //    into the library's fault exception.
 //
-// The implementations live in special_functions.cpp, the one translation unit
+// erfc and its inverse are the branch-free forms of lane_math.hpp, so that a
+// scalar caller and an element-wise kernel get the same bits for the same
+// argument.  The rest lives in special_functions.cpp, the one translation unit
 // that sees the numerical library's headers.
 #pragma once
 
+#include "kernels/special/lane_math.hpp"
+
 namespace tarnel::special {
 
-// Error functions.  erfc is the C library's (the fdlibm algorithm, accurate to
-// about one unit in the last place in both tails); erfc_inv(z) is defined on
-// [0, 2], with erfc_inv(0) = +inf and erfc_inv(2) = -inf.
+// Error functions.  erfc follows the fdlibm algorithm (within 3 ulp, with full
+// relative accuracy in the upper tail down to the subnormals); erfc_inv(z) is
+// defined on [0, 2], with erfc_inv(0) = +inf and erfc_inv(2) = -inf, NaN
+// outside.
 double erf(double x) noexcept;
-double erfc(double x) noexcept;
-double erfc_inv(double z);
+inline double erfc(double x) noexcept { return lane_erfc(x); }
+inline double erfc_inv(double z) noexcept { return lane_erfc_inv(z); }
 
 // ln |Gamma(x)|; +inf at the poles (x = 0, -1, -2, ...).
 double lgamma(double x);
@@ -41,8 +46,10 @@ double gamma_q(double a, double x);
 double ibeta(double a, double b, double x);
 double ibetac(double a, double b, double x);
 
-// Standard normal quantile (probability p in [0, 1]).
-double normal_quantile(double p);
+// Standard normal quantile (probability p in [0, 1]): -sqrt(2) erfc_inv(2p);
+// doubling is exact, so the lower tail keeps its relative accuracy down to the
+// smallest p.
+inline double normal_quantile(double p) noexcept { return -1.4142135623730951 * erfc_inv(2.0 * p); }
 
 // Student t with df > 0 degrees of freedom (df may be +inf).
 double student_t_cdf(double df, double t);
