@@ -1,8 +1,7 @@
 """Distribution functions at n = 1e6 against SciPy and plain NumPy expressions.
 
-Run as a script (``python bench/cases_distributions.py``) it also prints the
-largest relative difference from SciPy of every function over a grid that
-reaches the far tails and the support edges.
+Accuracy against SciPy (tails and support edges) is checked by
+tests/test_distributions.py, not here.
 """
 import numpy as np
 import scipy.special
