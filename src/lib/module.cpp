@@ -30,6 +30,7 @@ std::vector<FunctionRow> registration_order() {
         rows::moments(),
         rows::pairwise(),
         rows::rolling(),
+        rows::distributions(),
     };
     for (auto family : families) all.insert(all.end(), family.begin(), family.end());
     std::sort(all.begin(), all.end(), [](const FunctionRow& a, const FunctionRow& b) { return a.number < b.number; });

@@ -13,5 +13,6 @@ using frame::FunctionRow;
 std::span<const FunctionRow> moments();
 std::span<const FunctionRow> pairwise();
 std::span<const FunctionRow> rolling();
+std::span<const FunctionRow> distributions();
 
 }  // namespace tarnel::rows

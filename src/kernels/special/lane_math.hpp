@@ -1,0 +1,302 @@
+// Branch-free elementary and error functions for element-wise loops.
+//
+// Each function here is a plain scalar function written so that a loop
+// calling it vectorises: every path is computed and the result picked with
+// selects, integers never leave 64-bit lanes, and int <-> double conversions go
+// through the bit pattern.  All operations are IEEE basic operations (add,
+// multiply, divide, square root, bit manipulation), so the result of a call
+// does not depend on the vector width the compiler picks, nor on the machine.
+//
+// Accuracy (largest error found against a 113-bit reference over dense random
+// grids covering the whole double range):
+//   lane_exp      < 1 ulp       (the fdlibm reduction and remez rational form)
+//   lane_expm1    < 2 ulp
+//   lane_log      < 1 ulp       (the fdlibm polynomial in s = f / (2 + f))
+//   lane_log1p    < 2 ulp
+//   lane_erfc     < 4 ulp       (the fdlibm piecewise rational approximations)
+//   lane_erfc_inv < 3 ulp       (rational approximations in p, q and sqrt(-ln q))
+#pragma once
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+
+namespace tarnel::special {
+
+namespace lane_detail {
+
+inline constexpr double inf = std::numeric_limits<double>::infinity();
+inline constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+
+// c[0] + x * (c[1] + x * (... + x * c[N-1])), innermost first.
+template <std::size_t N>
+[[gnu::always_inline]] inline double poly(double x, const double (&c)[N]) noexcept {
+    double r = c[N - 1];
+    for (std::size_t k = N - 1; k-- > 0;) r = r * x + c[k];
+    return r;
+}
+
+inline std::uint64_t bits(double x) noexcept { return std::bit_cast<std::uint64_t>(x); }
+inline double from_bits(std::uint64_t b) noexcept { return std::bit_cast<double>(b); }
+
+// 1.5 * 2^52: adding it rounds a double of magnitude below 2^51 to an integer
+// held in the low mantissa bits; the bit pattern then gives that integer
+// without a (non-vectorisable) double -> int64 conversion.
+inline constexpr double round_shifter = 0x1.8p52;
+inline constexpr std::uint64_t round_shifter_bits = 0x4338000000000000ULL;
+
+// 2^k for k in [-1022, 1023].
+inline double pow2(std::uint64_t biased_k) noexcept { return from_bits(biased_k << 52); }
+
+}  // namespace lane_detail
+
+// e^x.  Overflow gives +inf, underflow rounds correctly into the subnormals.
+[[gnu::always_inline]] inline double lane_exp(double x) noexcept {
+    using namespace lane_detail;
+    constexpr double ln2_hi = 6.93147180369123816490e-01;  // 32 leading bits of ln 2
+    constexpr double ln2_lo = 1.90821492927058770002e-10;  // ln 2 - ln2_hi
+    constexpr double inv_ln2 = 1.44269504088896338700e+00;
+    constexpr double P[] = {1.66666666666666019037e-01, -2.77777777770155933842e-03, 6.61375632143793436117e-05,
+                            -1.65339022054652515390e-06, 4.13813679705723846039e-08};
+    // Past these bounds the result is +inf or 0 anyway; clamping keeps k in
+    // the range where the two-step scaling below is exact.  NaN passes.
+    double xc = x > 710.0 ? 710.0 : x;
+    xc = xc < -746.0 ? -746.0 : xc;
+    const double shifted = xc * inv_ln2 + round_shifter;
+    const double kd = shifted - round_shifter;  // nearest integer to x / ln 2
+    const std::uint64_t k = bits(shifted) - round_shifter_bits;  // two's complement k
+    // x = k ln 2 + (hi - lo); kd * ln2_hi is exact for |k| < 2^21.
+    const double hi = xc - kd * ln2_hi;
+    const double lo = kd * ln2_lo;
+    const double r = hi - lo;
+    const double t = r * r;
+    const double c = r - t * poly(t, P);
+    const double y = 1.0 - ((lo - (r * c) / (2.0 - c)) - hi);
+    // y * 2^k in two exact steps 2^k1 * 2^k2 so that neither factor leaves
+    // the normal range: a subnormal result is rounded once, at the end.
+    const std::uint64_t k_plus = k + 2048;             // positive for every clamped x
+    const std::uint64_t k1 = (k_plus >> 1) - 1024;     // floor(k / 2)
+    const std::uint64_t k2 = k - k1;
+    return y * pow2(k1 + 1023) * pow2(k2 + 1023);
+}
+
+// e^x - 1, accurate near 0.  With x = k ln 2 + r, |r| <= ln 2 / 2:
+// e^x - 1 = 2^k (expm1(r) + (1 - 2^-k)), where 1 - 2^-k is exact for the k
+// that matter, so the only cancellation happens in one final addition.
+[[gnu::always_inline]] inline double lane_expm1(double x) noexcept {
+    using namespace lane_detail;
+    constexpr double ln2_hi = 6.93147180369123816490e-01;
+    constexpr double ln2_lo = 1.90821492927058770002e-10;
+    constexpr double inv_ln2 = 1.44269504088896338700e+00;
+    // 1/2!, 1/3!, ..., 1/13!: the Taylor tail past r^13 is below 1e-17 of the
+    // result for |r| <= ln 2 / 2.
+    constexpr double T[] = {1.0 / 2, 1.0 / 6, 1.0 / 24, 1.0 / 120, 1.0 / 720, 1.0 / 5040, 1.0 / 40320,
+                            1.0 / 362880, 1.0 / 3628800, 1.0 / 39916800, 1.0 / 479001600,
+                            1.0 / 6227020800, 1.0 / 87178291200};
+    // Below -60, e^x - 1 rounds to -1; above 710 it overflows.  NaN passes.
+    double xc = x > 710.0 ? 710.0 : x;
+    xc = xc < -60.0 ? -60.0 : xc;
+    const double shifted = xc * inv_ln2 + round_shifter;
+    const double kd = shifted - round_shifter;
+    const std::uint64_t k = bits(shifted) - round_shifter_bits;
+    // For k = 0 this is r = x exactly.
+    const double r = (xc - kd * ln2_hi) - kd * ln2_lo;
+    const double em1 = r + (r * r) * poly(r, T);
+    // 1 - 2^-k; past k = 60 the 2^-k term is far below the rounding of the sum.
+    const std::uint64_t neg_k = 0 - k;
+    const double one_minus = kd > 60.0 ? 1.0 : 1.0 - pow2(neg_k + 1023);
+    const double t = em1 + one_minus;
+    // t * 2^k in two steps, as in lane_exp (k reaches 1024 at the top).
+    const std::uint64_t k1 = ((k + 2048) >> 1) - 1024;
+    const std::uint64_t k2 = k - k1;
+    const double result = t * pow2(k1 + 1023) * pow2(k2 + 1023);
+    return x == 0.0 ? x : result;  // keeps the sign of a zero
+}
+
+// ln x.  ln 0 = -inf, ln of a negative number is NaN, ln +inf = +inf.
+[[gnu::always_inline]] inline double lane_log(double x) noexcept {
+    using namespace lane_detail;
+    constexpr double ln2_hi = 6.93147180369123816490e-01;
+    constexpr double ln2_lo = 1.90821492927058770002e-10;
+    constexpr double Lg[] = {6.666666666666735130e-01, 3.999999999940941908e-01, 2.857142874366239149e-01,
+                             2.222219843214978396e-01, 1.818357216161805012e-01, 1.531383769920937332e-01,
+                             1.479819860511658591e-01};
+    // Subnormals are scaled into the normal range first.
+    const bool subnormal = x < 0x1p-1022;
+    const double xs = subnormal ? x * 0x1p54 : x;
+    const std::uint64_t k_bias = subnormal ? 1023 + 54 : 1023;
+    // Split x = 2^k * m with m in [sqrt(2)/2, sqrt(2)): adding the offset to
+    // the high word carries into the exponent exactly when m >= sqrt(2).
+    const std::uint64_t u = bits(xs);
+    const std::uint64_t hx = (u >> 32) + (0x3ff00000 - 0x3fe6a09e);
+    const std::uint64_t k = (hx >> 20) - k_bias;  // two's complement
+    const std::uint64_t mant = (((hx & 0x000fffff) + 0x3fe6a09e) << 32) | (u & 0xffffffffULL);
+    const double f = from_bits(mant) - 1.0;
+    const double hfsq = 0.5 * f * f;
+    const double s = f / (2.0 + f);
+    const double z = s * s;
+    const double w = z * z;
+    const double t1 = w * (Lg[1] + w * (Lg[3] + w * Lg[5]));
+    const double t2 = z * (Lg[0] + w * (Lg[2] + w * (Lg[4] + w * Lg[6])));
+    const double R = t2 + t1;
+    const double dk = from_bits(round_shifter_bits + k) - round_shifter;
+    const double result = s * (hfsq + R) + dk * ln2_lo - hfsq + f + dk * ln2_hi;
+    // The special values: the formula above sees them as ordinary bit patterns.
+    double out = x > 0.0 ? result : (x == 0.0 ? -inf : nan);
+    out = x == inf ? inf : out;
+    return x != x ? x : out;
+}
+
+// ln(1 + u) for u >= -1, accurate where 1 + u rounds: the rounding of w = 1 + u
+// is undone by scaling ln w with u / (w - 1), which is exact in w - 1.
+[[gnu::always_inline]] inline double lane_log1p(double u) noexcept {
+    const double w = 1.0 + u;
+    const double d = w - 1.0;
+    const double scaled = lane_log(w) * (u / d);
+    // w == 1: ln(1 + u) = u to within half an ulp; u = +inf: w - 1 = inf.
+    return d == 0.0 ? u : (w == lane_detail::inf ? w : scaled);
+}
+
+// erfc x, with the breakpoints and rational approximations of fdlibm.
+[[gnu::always_inline]] inline double lane_erfc(double x) noexcept {
+    using namespace lane_detail;
+    constexpr double erx = 8.45062911510467529297e-01;
+    // |x| < 0.84375: erf x = x + x * pp(z) / qq(z), z = x^2
+    constexpr double pp[] = {1.28379167095512558561e-01, -3.25042107247001499370e-01, -2.84817495755985104766e-02,
+                             -5.77027029648944159157e-03, -2.37630166566501626084e-05};
+    constexpr double qq[] = {1.0, 3.97917223959155352819e-01, 6.50222499887672944485e-02,
+                             5.08130628187576562776e-03, 1.32494738004321644526e-04, -3.96022827877536812320e-06};
+    // 0.84375 <= |x| < 1.25: erf |x| = erx + pa(s) / qa(s), s = |x| - 1
+    constexpr double pa[] = {-2.36211856075265944077e-03, 4.14856118683748331666e-01, -3.72207876035701323847e-01,
+                             3.18346619901161753674e-01, -1.10894694282396677476e-01, 3.54783043256182359371e-02,
+                             -2.16637559486879084300e-03};
+    constexpr double qa[] = {1.0, 1.06420880400844228286e-01, 5.40397917702171048937e-01, 7.18286544141962662868e-02,
+                             1.26171219808761642112e-01, 1.36370839120290507362e-02, 1.19844998467991074170e-02};
+    // 1.25 <= |x| < 1/0.35: erfc |x| = exp(-x^2 - 0.5625 + ra(s) / sa(s)) / |x|, s = 1 / x^2
+    constexpr double ra[] = {-9.86494403484714822705e-03, -6.93858572707181764372e-01, -1.05586262253232909814e+01,
+                             -6.23753324503260060396e+01, -1.62396669462573470355e+02, -1.84605092906711035994e+02,
+                             -8.12874355063065934246e+01, -9.81432934416914548592e+00};
+    constexpr double sa[] = {1.0, 1.96512716674392571292e+01, 1.37657754143519042600e+02, 4.34565877475229228821e+02,
+                             6.45387271733267880336e+02, 4.29008140027567833386e+02, 1.08635005541779435134e+02,
+                             6.57024977031928170135e+00, -6.04244152148580987438e-02};
+    // 1/0.35 <= |x| < 28: the same form with rb(s) / sb(s)
+    constexpr double rb[] = {-9.86494292470009928597e-03, -7.99283237680523006574e-01, -1.77579549177547519889e+01,
+                             -1.60636384855821916062e+02, -6.37566443368389627722e+02, -1.02509513161107724954e+03,
+                             -4.83519191608651397019e+02};
+    constexpr double sb[] = {1.0, 3.03380607434824582924e+01, 3.25792512996573918826e+02, 1.53672958608443695994e+03,
+                             3.19985821950859553908e+03, 2.55305040643316442583e+03, 4.74528541206955367215e+02,
+                             -2.24409524465858183362e+01};
+
+    const double ax = from_bits(bits(x) & 0x7fffffffffffffffULL);
+    const bool small = ax < 0.84375;
+    const bool middle = ax < 1.25;
+    const bool near_tail = ax < from_bits(0x4006DB6D00000000ULL);  // the breakpoint 1/0.35 as fdlibm rounds it
+
+    // One division serves whichever rational approximation the lane uses.
+    const double z = x * x;
+    const double s_mid = ax - 1.0;
+    const double s_tail = 1.0 / (ax * ax);
+    const double num_tail = near_tail ? poly(s_tail, ra) : poly(s_tail, rb);
+    const double den_tail = near_tail ? poly(s_tail, sa) : poly(s_tail, sb);
+    const double num = small ? poly(z, pp) : (middle ? poly(s_mid, pa) : num_tail);
+    const double den = small ? poly(z, qq) : (middle ? poly(s_mid, qa) : den_tail);
+    const double ratio = num / den;
+
+    // |x| < 0.84375
+    const double r_small = x * ratio;
+    const double v_small = x < 0.25 ? 1.0 - (x + r_small) : 0.5 - (r_small + (x - 0.5));
+    // 0.84375 <= |x| < 1.25
+    const double v_middle = x >= 0.0 ? (1.0 - erx) - ratio : 1.0 + (erx + ratio);
+    // 1.25 <= |x| < 28.  zh keeps the high 21 mantissa bits of |x|, so zh^2 is
+    // exact and the exponent is split without rounding error.
+    const double zh = from_bits(bits(ax) & 0xffffffff00000000ULL);
+    const double e = lane_exp(-zh * zh - 0.5625) * lane_exp((zh - ax) * (zh + ax) + ratio);
+    const double q = e / ax;
+    const double v_tail = x > 0.0 ? q : 2.0 - q;
+    // |x| >= 28 (infinities included): the limits.
+    const double v_far = x > 0.0 ? 0.0 : 2.0;
+
+    const double v = small ? v_small : (middle ? v_middle : (ax < 28.0 ? v_tail : v_far));
+    return x != x ? x : v;
+}
+
+// The inverse of erfc on [0, 2]: lane_erfc_inv(0) = +inf, lane_erfc_inv(2) = -inf,
+// NaN outside.  With q = min(z, 2 - z) and p = 1 - q (both exact for z in
+// [0.5, 2], and q exact below), erfc_inv(z) = +-erf_inv(p), taken from
+//   p <= 0.5:        p (p + 10) (Y0 + R0(p))
+//   q in [0.25, 0.5): sqrt(-2 ln q) / (Y1 + R1(q - 0.25))
+//   q < 0.25:         x (Y + R(x - B)), x = sqrt(-ln q), with (Y, R, B) chosen
+//                     by x < 3, < 6, < 18, and beyond (x < 27.3 for doubles).
+[[gnu::always_inline]] inline double lane_erfc_inv(double z) noexcept {
+    using namespace lane_detail;
+    constexpr double Y0 = 0.0891314744949340820313;
+    constexpr double P0[] = {-0.000508781949658280665617, -0.00836874819741736770379, 0.0334806625409744615033,
+                             -0.0126926147662974029034,   -0.0365637971411762664006,  0.0219878681111168899165,
+                             0.00822687874676915743155,   -0.00538772965071242932965};
+    constexpr double Q0[] = {1.0, -0.970005043303290640362, -1.56574558234175846809, 1.56221558398423026363,
+                             0.662328840472002992063, -0.71228902341542847553, -0.0527396382340099713954,
+                             0.0795283687341571680018, -0.00233393759374190016776, 0.000886216390456424707504};
+    constexpr double Y1 = 2.249481201171875;
+    constexpr double P1[] = {-0.202433508355938759655, 0.105264680699391713268, 8.37050328343119927838,
+                             17.6447298408374015486,   -18.8510648058714251895, -44.6382324441786960818,
+                             17.445385985570866523,    21.1294655448340526258,  -3.67192254707729348546};
+    constexpr double Q1[] = {1.0, 6.24264124854247537712, 3.9713437953343869095, -28.6608180499800029974,
+                             -20.1432634680485188801, 48.5609213108739935468, 10.8268667355460159008,
+                             -22.6436933413139721736, 1.72114765761200282724};
+    constexpr double Y2 = 0.807220458984375;
+    constexpr double P2[] = {-0.131102781679951906451, -0.163794047193317060787, 0.117030156341995252019,
+                             0.387079738972604337464,  0.337785538912035898924,  0.142869534408157156766,
+                             0.0290157910005329060432, 0.00214558995388805277169, -0.679465575181126350155e-6,
+                             0.285225331782217055858e-7, -0.681149956853776992068e-9};
+    constexpr double Q2[] = {1.0, 3.46625407242567245975, 5.38168345707006855425, 4.77846592945843778382,
+                             2.59301921623620271374, 0.848854343457902036425, 0.152264338295331783612,
+                             0.01105924229346489121};
+    constexpr double Y3 = 0.93995571136474609375;
+    constexpr double P3[] = {-0.0350353787183177984712, -0.00222426529213447927281, 0.0185573306514231072324,
+                             0.00950804701325919603619, 0.00187123492819559223345,  0.000157544617424960554631,
+                             0.460469890584317994083e-5, -0.230404776911882601748e-9, 0.266339227425782031962e-11};
+    constexpr double Q3[] = {1.0, 1.3653349817554063097, 0.762059164553623404043, 0.220091105764131249824,
+                             0.0341589143670947727934, 0.00263861676657015992959, 0.764675292302794483503e-4};
+    constexpr double Y4 = 0.98362827301025390625;
+    constexpr double P4[] = {-0.0167431005076633737133, -0.00112951438745580278863, 0.00105628862152492910091,
+                             0.000209386317487588078668, 0.149624783758342370182e-4, 0.449696789927706453732e-6,
+                             0.462596163522878599135e-8, -0.281128735628831791805e-13, 0.99055709973310326855e-16};
+    constexpr double Q4[] = {1.0, 0.591429344886417493481, 0.138151865749083321638, 0.0160746087093676504695,
+                             0.000964011807005165528527, 0.275335474764726041141e-4, 0.282243172016108031869e-6};
+    constexpr double Y5 = 0.99714565277099609375;
+    constexpr double P5[] = {-0.0024978212791898131227, -0.779190719229053954292e-5, 0.254723037413027451751e-4,
+                             0.162397777342510920873e-5, 0.396341011304801168516e-7, 0.411632831190944208473e-9,
+                             0.145596286718675035587e-11, -0.116765012397184275695e-17};
+    constexpr double Q5[] = {1.0, 0.207123112214422517181, 0.0169410838120975906478, 0.000690538265622684595676,
+                             0.145007359818232637924e-4, 0.144437756628144157666e-6, 0.509761276599778486139e-9};
+
+    const bool upper = z > 1.0;
+    const double q = upper ? 2.0 - z : z;
+    const double p = 1.0 - q;
+    const double log_q = lane_log(q);
+    const double g1 = __builtin_sqrt(-2.0 * log_q);
+    const double x = __builtin_sqrt(-log_q);
+
+    const bool central = p <= 0.5;
+    const bool shoulder = q >= 0.25;
+    const double xs1 = q - 0.25;
+    // the tail approximations, picked by x
+    const bool t2 = x < 3.0, t3 = x < 6.0, t4 = x < 18.0;
+    const double xs = x - (t2 ? 1.125 : t3 ? 3.0 : t4 ? 6.0 : 18.0);
+    const double num_tail = t2 ? poly(xs, P2) : t3 ? poly(xs, P3) : t4 ? poly(xs, P4) : poly(xs, P5);
+    const double den_tail = t2 ? poly(xs, Q2) : t3 ? poly(xs, Q3) : t4 ? poly(xs, Q4) : poly(xs, Q5);
+    const double y_tail = t2 ? Y2 : t3 ? Y3 : t4 ? Y4 : Y5;
+
+    const double num = central ? poly(p, P0) : (shoulder ? poly(xs1, P1) : num_tail);
+    const double den = central ? poly(p, Q0) : (shoulder ? poly(xs1, Q1) : den_tail);
+    const double r = num / den;
+    const double g0 = p * (p + 10.0);
+    const double v = central ? g0 * Y0 + g0 * r : (shoulder ? g1 / (Y1 + r) : y_tail * x + r * x);
+
+    double out = upper ? -v : v;
+    out = z == 0.0 ? inf : (z == 2.0 ? -inf : out);
+    return (z >= 0.0 && z <= 2.0) ? out : nan;
+}
+
+}  // namespace tarnel::special
