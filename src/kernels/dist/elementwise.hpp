@@ -41,28 +41,28 @@ Outcome<std::vector<double>> map_array(const Array1& x, F f) {
     return map_values(*values, f);
 }
 
-// The number of elements below 0 or above 1 (NaN counts as neither).  The
-// whole array is read without an early exit so that the loop vectorises; a
-// failing call is not the case worth optimising.
+// out[i] = f(q[i]) while counting the elements below 0 or above 1 (NaN counts
+// as neither).  Checking and mapping in one pass reads the input once; a call
+// that fails discards its output, which is not the case worth optimising.
+template <class F>
 [[gnu::target_clones("avx512f", "avx2", "default")]]
-inline std::uint64_t count_outside_unit(const double* q, std::size_t n) noexcept {
+std::uint64_t fill_probabilities(const double* q, double* out, std::size_t n, F f) {
     std::uint64_t outside = 0;
-    for (std::size_t i = 0; i < n; ++i) outside += static_cast<std::uint64_t>(q[i] < 0.0) + (q[i] > 1.0);
+    for (std::size_t i = 0; i < n; ++i) {
+        outside += static_cast<std::uint64_t>(q[i] < 0.0) + (q[i] > 1.0);
+        out[i] = f(q[i]);
+    }
     return outside;
 }
 
-// True when every element is NaN or lies in [0, 1].
-inline bool all_probabilities_or_nan(std::span<const double> q) noexcept {
-    return count_outside_unit(q.data(), q.size()) == 0;
-}
-
-// The contiguity check, the probability scan, then the map.
+// The contiguity check, then the map with the probability check.
 template <class F>
 Outcome<std::vector<double>> map_probabilities(const Array1& q, F f) {
     Outcome<std::span<const double>> values = q.span();
     if (!values) return std::move(values).failure();
-    if (!all_probabilities_or_nan(*values)) return value_error(q_range_message);
-    return map_values(*values, f);
+    std::vector<double> out(values->size());
+    if (fill_probabilities(values->data(), out.data(), out.size(), f) != 0) return value_error(q_range_message);
+    return out;
 }
 
 }  // namespace tarnel::dist

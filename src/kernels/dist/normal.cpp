@@ -92,18 +92,18 @@ Outcome<std::vector<double>> norm_cumhazard(const Array1& x, double mu, double s
 
 Outcome<std::vector<double>> norm_ppf(const Array1& q, double mu, double sigma) {
     if (auto f = check_sigma(sigma)) return *f;
-    Outcome<std::span<const double>> values = q.span();
-    if (!values) return std::move(values).failure();
-    if (!all_probabilities_or_nan(*values)) return value_error(q_range_message);
-    if (std::isnan(mu) || std::isnan(sigma)) return value_error("Invalid normal params: Bad distribution parameters");
     const double spread = sigma * sqrt2;
-    return map_values(*values, [=](double p) __attribute__((always_inline)) {
+    Outcome<std::vector<double>> out = map_probabilities(q, [=](double p) __attribute__((always_inline)) {
         // Doubling p is exact, so erfc_inv sees the caller's probability
         // unrounded in both tails.
         const double x = mu - lane_erfc_inv(2.0 * p) * spread;
         const double edge = p == 0.0 ? -inf : inf;
         return (p == 0.0 || p == 1.0) ? edge : x;  // NaN p: NaN from erfc_inv
     });
+    // NaN parameters are reported only once the probabilities have passed.
+    if (out && (std::isnan(mu) || std::isnan(sigma)))
+        return value_error("Invalid normal params: Bad distribution parameters");
+    return out;
 }
 
 }  // namespace tarnel::dist
