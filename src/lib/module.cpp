@@ -26,7 +26,7 @@ PyObject* cached_module = nullptr;
 // Every family's rows, in registration order.
 std::vector<FunctionRow> registration_order() {
     std::vector<FunctionRow> all;
-    for (auto family : {rows::moments()}) all.insert(all.end(), family.begin(), family.end());
+    for (auto family : {rows::moments(), rows::quantiles()}) all.insert(all.end(), family.begin(), family.end());
     std::sort(all.begin(), all.end(), [](const FunctionRow& a, const FunctionRow& b) { return a.number < b.number; });
     for (std::size_t i = 1; i < all.size(); ++i)
         if (all[i].number == all[i - 1].number)

@@ -11,5 +11,6 @@ namespace tarnel::rows {
 using frame::FunctionRow;
 
 std::span<const FunctionRow> moments();
+std::span<const FunctionRow> quantiles();
 
 }  // namespace tarnel::rows
