@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 #include <limits>
+#include <memory>
 
 namespace tarnel::quantile {
 
@@ -59,8 +60,9 @@ constexpr std::size_t radix_threshold = 1024;
 void radix_sort_total_order(std::span<double> v) {
     const std::size_t n = v.size();
     constexpr int digits = 8;
-    std::vector<std::uint64_t> keys(n);
-    std::vector<std::uint64_t> scratch(n);
+    // Both buffers are written before they are read: no zero-filling.
+    auto keys = std::make_unique_for_overwrite<std::uint64_t[]>(n);
+    auto scratch = std::make_unique_for_overwrite<std::uint64_t[]>(n);
     std::array<std::array<std::size_t, 256>, digits> counts{};
     for (std::size_t i = 0; i < n; ++i) {
         const std::uint64_t key = total_order_key(v[i]);
@@ -77,7 +79,10 @@ void radix_sort_total_order(std::span<double> v) {
             c = start;
             start += count;
         }
-        for (const std::uint64_t key : keys) scratch[bucket[(key >> shift) & 0xFF]++] = key;
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::uint64_t key = keys[i];
+            scratch[bucket[(key >> shift) & 0xFF]++] = key;
+        }
         keys.swap(scratch);
     }
     for (std::size_t i = 0; i < n; ++i) v[i] = from_total_order_key(keys[i]);
