@@ -60,7 +60,6 @@ double median_finite(std::span<const double> a) {
 
 double mad_finite(std::span<const double> a) {
     std::vector<double> work = finite_values(a);
-    if (work.empty()) return nan;
     return median_and_mad_select(work).mad;
 }
 
