@@ -28,6 +28,7 @@ std::vector<FunctionRow> registration_order() {
     std::vector<FunctionRow> all;
     const std::span<const FunctionRow> families[] = {
         rows::moments(),
+        rows::quantiles(),
         rows::pairwise(),
         rows::rolling(),
         rows::distributions(),

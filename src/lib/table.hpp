@@ -14,5 +14,6 @@ std::span<const FunctionRow> moments();
 std::span<const FunctionRow> pairwise();
 std::span<const FunctionRow> rolling();
 std::span<const FunctionRow> distributions();
+std::span<const FunctionRow> quantiles();
 
 }  // namespace tarnel::rows
