@@ -12,6 +12,7 @@ import numpy as np
 import pytest
 
 import tarnel_stats_rs as ts
+from registration_table import SIGNATURES
 
 X = np.arange(10.0)
 LABEL_1D = "ndarray[float64, 1-D]"
@@ -20,15 +21,20 @@ LABEL_1D = "ndarray[float64, 1-D]"
 
 
 class TestModule:
-    def test_all_lists_registered_functions_in_order(self):
+    def test_all_lists_registered_functions_in_table_order(self):
         assert isinstance(ts.__all__, list)
         assert len(ts.__all__) == len(set(ts.__all__))
-        assert ts.__all__[:3] == ["mean_np", "mean_skipna_np", "mean_nan_np"]
-        for name in ts.__all__:
-            assert callable(getattr(ts, name))
-        # moments in their registration order, the axis means after the robust block
-        moments = [n for n in ts.__all__ if n in {"kurtosis_np", "mean_axis_np", "mean_over_last_axis_dyn_np"}]
-        assert moments == ["kurtosis_np", "mean_axis_np", "mean_over_last_axis_dyn_np"]
+        order = [s.split("(")[0] for s in SIGNATURES]
+        assert len(order) == len(set(order)) == 207
+        assert set(ts.__all__) <= set(order)
+        assert ts.__all__ == [name for name in order if name in set(ts.__all__)]
+        assert {"mean_np", "median_np", "rolling_mean_np", "cov_np", "norm_ppf"} <= set(ts.__all__)
+
+    def test_signatures_match_the_table(self):
+        for signature in SIGNATURES:
+            name = signature.split("(")[0]
+            if name in ts.__all__ and name != "RobustStats":
+                assert name + getattr(ts, name).__text_signature__ == signature
 
     def test_docstring_and_module(self):
         assert ts.__doc__ == ""
