@@ -32,6 +32,41 @@ def main() -> None:
     print(f"  with every 7th year missing: mean {ts.mean_np(gappy)} (propagate), "
           f"{ts.mean_skipna_np(gappy):.2f} (skip), std {ts.std_nan_np(gappy):.2f}")
 
+    print("\nQuantiles and robust estimators")
+    q1, q3, iqr = ts.iqr_np(spots)
+    print(f"  median {ts.median_np(spots):.1f}   quartiles {q1:.1f} / {q3:.1f} (IQR {iqr:.1f})   "
+          f"90th percentile {ts.percentile_np(spots, 90):.1f}")
+    print(f"  robust scale: MAD x 1.4826 = {ts.mad_std_np(spots):.2f}, Qn = {ts.qn_scale_np(spots):.2f}, "
+          f"biweight midvariance = {ts.biweight_midvariance_np(spots):.1f}")
+    print(f"  robust location: 10% trimmed mean {ts.trimmed_mean_np(spots, 0.1):.2f}, "
+          f"5-95% winsorized mean {ts.winsorized_mean_np(spots, 5, 95):.2f}, Huber {ts.huber_location_np(spots):.2f}")
+
+    print("\nThe solar cycle through rolling windows")
+    window = 11  # about one solar cycle
+    means, stds = ts.rolling_mean_std_np(spots, window)
+    k = int(np.argmax(means))
+    print(f"  {window}-year mean peaks at {means[k]:.1f} for {years[k]}-{years[k + window - 1]}, "
+          f"lowest {means.min():.1f} for {years[int(np.argmin(means))]}-{years[int(np.argmin(means)) + window - 1]}")
+    print(f"  {window}-year std ranges {stds.min():.1f} to {stds.max():.1f}")
+    smooth = ts.ewma_np(spots, 0.2)
+    print(f"  exponentially weighted average (alpha 0.2) ends at {smooth[-1]:.1f}; "
+          f"last year's count {spots[-1]:.1f}")
+    lagged = ts.corr_np(spots[:-11], spots[11:])
+    print(f"  correlation with the count 11 years later: {lagged:.3f}; "
+          f"5 years later: {ts.corr_np(spots[:-5], spots[5:]):.3f} (half a cycle out of phase)")
+
+    print("\nHow unusual were the busiest years, if the counts were normal?")
+    mu, sigma = ts.mean_np(spots), ts.std_np(spots)
+    tail = ts.norm_sf(np.array([spots.max()]), mu, sigma)[0]
+    print(f"  P(count >= {spots.max():.0f}) = {tail:.2e} under N({mu:.1f}, {sigma:.1f}^2); "
+          f"observed share {np.mean(spots >= spots.max()):.2e}")
+    lo, hi = ts.norm_ppf(np.array([0.025, 0.975]), mu, sigma)
+    print(f"  the normal 95% band is {lo:.1f} to {hi:.1f}: a negative lower bound, so counts are not normal")
+    quiet = spots[spots > 0]
+    lam = 1.0 / ts.mean_np(quiet)
+    print(f"  an exponential fit (rate {lam:.4f}) puts the median year at {ts.exp_ppf(np.array([0.5]), lam)[0]:.1f} "
+          f"against an observed {ts.median_np(quiet):.1f}")
+
 
 if __name__ == "__main__":
     main()
