@@ -450,15 +450,15 @@ def test_misaligned_contiguous_input_is_read_correctly():
 # The special-function layer that later families build on
 
 @pytest.fixture(scope="module")
-def special_check(tmp_path_factory):
+def math_check(tmp_path_factory):
     compiler = shutil.which("g++")
     if compiler is None:
         pytest.skip("no C++ compiler")
-    exe = tmp_path_factory.mktemp("special") / "special_check"
+    exe = tmp_path_factory.mktemp("special") / "math_check"
     cmd = [compiler, "-std=c++20", "-O1", "-ffp-contract=off", "-fno-math-errno", "-fno-trapping-math",
            f"-I{ROOT / 'src'}", f"-I{ROOT / 'src' / 'lib'}",
-           str(ROOT / "tests" / "native" / "special_check.cpp"),
-           str(ROOT / "src" / "kernels" / "special" / "special_functions.cpp"), "-o", str(exe)]
+           str(ROOT / "tests" / "native" / "math_check.cpp"),
+           str(ROOT / "src" / "kernels" / "math" / "functions.cpp"), "-o", str(exe)]
     # builds share one lock: the machine is small
     subprocess.run(["flock", "/tmp/tarnel-build.lock", *cmd], check=True)
 
@@ -469,7 +469,7 @@ def special_check(tmp_path_factory):
     return run
 
 
-def test_special_functions_match_scipy(special_check):
+def test_special_functions_match_scipy(math_check):
     sc = scipy.special
     cases = []  # (line, expected, rtol)
     for x in np.concatenate([np.linspace(-6, 26, 65), [0.0, 0.5, 1.0]]):  # SciPy flushes erfc to 0 past 26.5
@@ -496,12 +496,12 @@ def test_special_functions_match_scipy(special_check):
     for d1, d2, x in [(3.0, 20.0, 2.5), (1.0, 1.0, 0.5), (10.0, 40.0, 8.0)]:
         cases += [(f"f_cdf {float(d1)!r} {float(d2)!r} {float(x)!r}", scipy.stats.f.cdf(x, d1, d2), 1e-12),
                   (f"f_sf {float(d1)!r} {float(d2)!r} {float(x)!r}", scipy.stats.f.sf(x, d1, d2), 1e-12)]
-    got = special_check([c[0] for c in cases])
+    got = math_check([c[0] for c in cases])
     for (line, expected, rtol), value in zip(cases, got):
         assert_allclose(value, expected, rtol=rtol, atol=0, err_msg=line)
 
 
-def test_special_functions_domain_edges_give_nan_or_limits(special_check):
+def test_special_functions_domain_edges_give_nan_or_limits(math_check):
     lines = {
         "erfc_inv 0": INF, "erfc_inv 2": -INF, "erfc_inv -0.5": NAN, "erfc_inv 2.5": NAN, "erfc_inv nan": NAN,
         "erfc inf": 0.0, "erfc -inf": 2.0, "erfc nan": NAN,
@@ -514,5 +514,5 @@ def test_special_functions_domain_edges_give_nan_or_limits(special_check):
         "chi2_cdf 3 -1": 0.0, "chi2_sf 3 0": 1.0, "chi2_cdf -1 2": NAN, "chi2_sf 3 inf": 0.0,
         "f_cdf 3 4 0": 0.0, "f_sf 3 4 inf": 0.0, "f_cdf 0 4 1": NAN,
     }
-    got = special_check(list(lines))
+    got = math_check(list(lines))
     assert_array_equal(got, np.array(list(lines.values())))

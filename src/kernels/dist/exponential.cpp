@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "kernels/dist/elementwise.hpp"
-#include "kernels/special/lane_math.hpp"
+#include "kernels/math/lane_math.hpp"
 
 namespace tarnel::dist {
 

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "kernels/dist/elementwise.hpp"
-#include "kernels/special/special_functions.hpp"
+#include "kernels/math/functions.hpp"
 
 namespace tarnel::dist {
 

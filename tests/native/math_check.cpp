@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "kernels/special/special_functions.hpp"
+#include "kernels/math/functions.hpp"
 
 int main() {
     namespace s = tarnel::special;

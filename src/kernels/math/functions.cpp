@@ -1,4 +1,4 @@
-#include "special_functions.hpp"
+#include "functions.hpp"
 
 #include <cmath>
 #include <stdexcept>

@@ -17,11 +17,11 @@
 //
 // erfc and its inverse are the branch-free forms of lane_math.hpp, so that a
 // scalar caller and an element-wise kernel get the same bits for the same
-// argument.  The rest lives in special_functions.cpp, the one translation unit
+// argument.  The rest lives in functions.cpp, the one translation unit
 // that sees the numerical library's headers.
 #pragma once
 
-#include "kernels/special/lane_math.hpp"
+#include "kernels/math/lane_math.hpp"
 
 namespace tarnel::special {
 
