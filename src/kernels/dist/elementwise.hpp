@@ -92,6 +92,39 @@ Outcome<std::vector<double>> map_probabilities(const Array1& q, F f) {
 inline constexpr std::size_t region_chunk = 512;  // scratch stays in L1
 inline constexpr std::size_t region_words = region_chunk / 64;
 
+// A region whose formula is evaluated in two passes, second(v, first(v)),
+// the intermediate going through memory: when the chain of dependent
+// operations through one element is long, a single loop keeps fewer elements
+// in flight than the machine could overlap.
+template <class First, class Second>
+struct Staged {
+    First first;
+    Second second;
+};
+
+template <class Region>
+inline constexpr bool is_staged = false;
+template <class First, class Second>
+inline constexpr bool is_staged<Staged<First, Second>> = true;
+
+// out[i] = f(in[i], mid[i]).
+template <class F>
+[[gnu::target_clones("avx512f", "avx2", "default")]]
+void fill_values_with(const double* in, const double* mid, double* out, std::size_t n, F f) {
+    for (std::size_t i = 0; i < n; ++i) out[i] = f(in[i], mid[i]);
+}
+
+// out[i] = region(in[i]); `mid` holds a staged region's intermediates.
+template <class Region>
+void fill_region(const double* in, double* out, double* mid, std::size_t n, Region region) {
+    if constexpr (is_staged<Region>) {
+        fill_values(in, mid, n, region.first);
+        fill_values_with(in, mid, out, n, region.second);
+    } else {
+        fill_values(in, out, n, region);
+    }
+}
+
 // codes[i] = region_of(in[i]) and, with `first` given, out[i] = first(in[i]).
 // Returns the sum of tally(in[i]).
 template <class RegionOf, class Tally, class First>
@@ -109,16 +142,23 @@ std::uint64_t classify_values(const double* in, double* out, std::uint64_t* code
 }
 
 // One bit per element and region: bit j of masks[r * region_words + w] tells
-// whether codes[64 w + j] == r (n <= region_chunk; bits past n are 0).
+// whether codes[64 w + j] == r (n <= region_chunk; bits past n are 0).  The
+// vector loop gathers the bits of the region numbers, one word per bit;
+// each region's mask then takes a few word operations.
 template <std::size_t R>
 [[gnu::target_clones("avx512f", "avx2", "default")]]
 void region_masks(const std::uint64_t* codes, std::size_t n, std::array<std::uint64_t, R * region_words>& masks) {
+    constexpr std::size_t P = std::bit_width(R - 1);
     for (std::size_t w = 0; w < region_words; ++w) {
         const std::size_t len = std::min<std::size_t>(64, n - std::min(n, w * 64));
+        std::array<std::uint64_t, P> plane{};
+        for (std::size_t j = 0; j < len; ++j)
+            for (std::size_t b = 0; b < P; ++b) plane[b] |= ((codes[w * 64 + j] >> b) & 1) << j;
+        const std::uint64_t valid = len == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << len) - 1;
         for (std::size_t r = 0; r < R; ++r) {
-            std::uint64_t word = 0;
-            for (std::size_t j = 0; j < len; ++j) word |= static_cast<std::uint64_t>(codes[w * 64 + j] == r) << j;
-            masks[r * region_words + w] = word;
+            std::uint64_t mask = valid;
+            for (std::size_t b = 0; b < P; ++b) mask &= (r >> b) & 1 ? plane[b] : ~plane[b];
+            masks[r * region_words + w] = mask;
         }
     }
 }
@@ -180,6 +220,7 @@ struct RegionScratch {
     std::array<std::uint16_t, region_chunk + 8> index;
     alignas(64) std::array<double, region_chunk> held;
     alignas(64) std::array<double, region_chunk> done;
+    alignas(64) std::array<double, region_chunk> mid;
 };
 
 // out[i] = region(in[i]) for the elements whose bits are set in `mask`, packed
@@ -194,7 +235,7 @@ void fill_packed(const double* in, double* out, const std::uint64_t* mask, Regio
     // element.
     const std::size_t padded = (m + 7) & ~std::size_t{7};
     for (std::size_t j = m; j < padded; ++j) scratch.held[j] = scratch.held[0];
-    fill_values(scratch.held.data(), scratch.done.data(), padded, region);
+    fill_region(scratch.held.data(), scratch.done.data(), scratch.mid.data(), padded, region);
     for (std::size_t j = 0; j < m; ++j) out[scratch.index[j]] = scratch.done[j];
 }
 
@@ -217,10 +258,16 @@ std::uint64_t fill_by_region(const double* in, double* out, std::size_t n, Tally
         const std::size_t len = std::min(region_chunk, n - start);
         const double* chunk_in = in + start;
         double* chunk_out = out + start;
-        if (first_in_place)
-            total += classify_values(chunk_in, chunk_out, codes.data(), len, region_of, tally, first);
-        else
+        if constexpr (!is_staged<First>) {
+            if (first_in_place) {
+                total += classify_values(chunk_in, chunk_out, codes.data(), len, region_of, tally, first);
+            } else {
+                total += classify_values(chunk_in, chunk_out, codes.data(), len, region_of, tally, nullptr);
+            }
+        } else {
             total += classify_values(chunk_in, chunk_out, codes.data(), len, region_of, tally, nullptr);
+            if (first_in_place) fill_region(chunk_in, chunk_out, scratch.mid.data(), len, first);
+        }
         region_masks<R>(codes.data(), len, masks);
         std::array<std::size_t, R> count{};
         for (std::size_t r = 0; r < R; ++r)
@@ -235,7 +282,7 @@ std::uint64_t fill_by_region(const double* in, double* out, std::size_t n, Tally
             const auto largest = static_cast<std::size_t>(std::max_element(count.begin(), count.end()) - count.begin());
             if (4 * count[largest] >= 3 * len) whole = largest;
             each_region([&](std::size_t r, auto region) {
-                if (r == whole) fill_values(chunk_in, chunk_out, len, region);
+                if (r == whole) fill_region(chunk_in, chunk_out, scratch.mid.data(), len, region);
             });
         }
         each_region([&](std::size_t r, auto region) {

@@ -14,12 +14,15 @@ namespace {
 using special::lane_erfc_core;
 using special::lane_erfc_inv_centre;
 using special::lane_erfc_inv_edge;
-using special::lane_erfc_inv_far_tail;
-using special::lane_erfc_inv_near_tail;
+using special::lane_erfc_inv_far_tail_at;
+using special::lane_erfc_inv_far_tail_root;
+using special::lane_erfc_inv_near_tail_at;
+using special::lane_erfc_inv_near_tail_root;
 using special::lane_erfc_inv_region;
 using special::lane_erfc_inv_shoulder;
 using special::lane_erfc_region;
-using special::lane_erfc_tail;
+using special::lane_erfc_tail_at;
+using special::lane_erfc_tail_ratio;
 using special::lane_exp;
 using special::lane_log;
 
@@ -44,7 +47,10 @@ Outcome<std::vector<double>> map_erfc(const Array1& x, Arg arg, Finish finish) {
     return map_array_by_region(
         x, [=](double v) __attribute__((always_inline)) { return lane_erfc_region(arg(v)); },
         [=](double v) __attribute__((always_inline)) { return finish(lane_erfc_core(arg(v))); },
-        [=](double v) __attribute__((always_inline)) { return finish(lane_erfc_tail(arg(v))); });
+        Staged{[=](double v) __attribute__((always_inline)) { return lane_erfc_tail_ratio(arg(v)); },
+               [=](double v, double ratio) __attribute__((always_inline)) {
+                   return finish(lane_erfc_tail_at(arg(v), ratio));
+               }});
 }
 
 // The survival function through erfc of the positive-going argument: erfc
@@ -114,8 +120,14 @@ Outcome<std::vector<double>> norm_ppf(const Array1& q, double mu, double sigma) 
         q, [](double p) __attribute__((always_inline)) { return lane_erfc_inv_region(2.0 * p); },
         [=](double p) __attribute__((always_inline)) { return quantile(lane_erfc_inv_centre(2.0 * p)); },
         [=](double p) __attribute__((always_inline)) { return quantile(lane_erfc_inv_shoulder(2.0 * p)); },
-        [=](double p) __attribute__((always_inline)) { return quantile(lane_erfc_inv_near_tail(2.0 * p)); },
-        [=](double p) __attribute__((always_inline)) { return quantile(lane_erfc_inv_far_tail(2.0 * p)); },
+        Staged{[](double p) __attribute__((always_inline)) { return lane_erfc_inv_near_tail_root(2.0 * p); },
+               [=](double p, double x) __attribute__((always_inline)) {
+                   return quantile(lane_erfc_inv_near_tail_at(2.0 * p, x));
+               }},
+        Staged{[](double p) __attribute__((always_inline)) { return lane_erfc_inv_far_tail_root(2.0 * p); },
+               [=](double p, double x) __attribute__((always_inline)) {
+                   return quantile(lane_erfc_inv_far_tail_at(2.0 * p, x));
+               }},
         [=](double p) __attribute__((always_inline)) {
             const double edge = p == 0.0 ? -inf : inf;
             // NaN p: NaN from erfc_inv; outside [0, 1]: discarded by the check.

@@ -293,7 +293,11 @@ namespace lane_detail {
     return x != x ? x : v;
 }
 
-[[gnu::always_inline]] inline double lane_erfc_tail(double x) noexcept {
+// The tail in two steps, lane_erfc_tail(x) = lane_erfc_tail_at(x,
+// lane_erfc_tail_ratio(x)), for loops that pass the ratio through memory: the
+// chain of dependent operations through both is too long for the machine to
+// overlap many elements.
+[[gnu::always_inline]] inline double lane_erfc_tail_ratio(double x) noexcept {
     using namespace lane_detail;
     // 1.25 <= |x| < 1/0.35: erfc |x| = exp(-x^2 - 0.5625 + ra(s) / sa(s)) / |x|, s = 1 / x^2
     constexpr double ra[] = {-9.86494403484714822705e-03, -6.93858572707181764372e-01, -1.05586262253232909814e+01,
@@ -314,8 +318,12 @@ namespace lane_detail {
     const bool near_tail = ax < from_bits(0x4006DB6D00000000ULL);  // the breakpoint 1/0.35 as fdlibm rounds it
     // s is finite (0 at infinity) for every |x| >= 1.25.
     const double s = 1.0 / (ax * ax);
-    const double ratio = ratio_pick(s, near_tail, ra, rb, sa, sb);
+    return ratio_pick(s, near_tail, ra, rb, sa, sb);
+}
 
+[[gnu::always_inline]] inline double lane_erfc_tail_at(double x, double ratio) noexcept {
+    using namespace lane_detail;
+    const double ax = from_bits(bits(x) & 0x7fffffffffffffffULL);
     // zh keeps the high 21 mantissa bits of |x|, so zh^2 is exact and the
     // exponent is split without rounding error.
     const double zh = from_bits(bits(ax) & 0xffffffff00000000ULL);
@@ -325,6 +333,10 @@ namespace lane_detail {
     // |x| >= 28 (infinities included): the limits.
     const double v_far = x > 0.0 ? 0.0 : 2.0;
     return ax < 28.0 ? v_tail : v_far;
+}
+
+[[gnu::always_inline]] inline double lane_erfc_tail(double x) noexcept {
+    return lane_erfc_tail_at(x, lane_erfc_tail_ratio(x));
 }
 
 // erfc x, for a caller with one argument: only the argument's region is
@@ -405,7 +417,17 @@ inline constexpr double erfc_inv_near_tail_q = 0x1.02cf22526545ep-13;
     return erfc_inv_sign(z, __builtin_sqrt(-2.0 * lane_log_normal(q)) / (Y1 + r));
 }
 
-[[gnu::always_inline]] inline double lane_erfc_inv_near_tail(double z) noexcept {
+// The tails in two steps, lane_erfc_inv_near_tail(z) =
+// lane_erfc_inv_near_tail_at(z, lane_erfc_inv_near_tail_root(z)) and the same
+// for the far tail, for loops that pass the root x = sqrt(-ln q) through
+// memory: the chain of dependent operations through both is too long for the
+// machine to overlap many elements.
+[[gnu::always_inline]] inline double lane_erfc_inv_near_tail_root(double z) noexcept {
+    using namespace lane_detail;
+    return __builtin_sqrt(-lane_log_normal(erfc_inv_fold(z)));
+}
+
+[[gnu::always_inline]] inline double lane_erfc_inv_near_tail_at(double z, double x) noexcept {
     using namespace lane_detail;
     constexpr double Y2 = 0.807220458984375;
     constexpr double P2[] = {-0.131102781679951906451, -0.163794047193317060787, 0.117030156341995252019,
@@ -416,12 +438,20 @@ inline constexpr double erfc_inv_near_tail_q = 0x1.02cf22526545ep-13;
                              2.59301921623620271374, 0.848854343457902036425, 0.152264338295331783612,
                              0.01105924229346489121};
 
-    const double x = __builtin_sqrt(-lane_log_normal(erfc_inv_fold(z)));
     const double r = poly(x - 1.125, P2) / poly(x - 1.125, Q2);
     return erfc_inv_sign(z, Y2 * x + r * x);
 }
 
-[[gnu::always_inline]] inline double lane_erfc_inv_far_tail(double z) noexcept {
+[[gnu::always_inline]] inline double lane_erfc_inv_near_tail(double z) noexcept {
+    return lane_erfc_inv_near_tail_at(z, lane_erfc_inv_near_tail_root(z));
+}
+
+[[gnu::always_inline]] inline double lane_erfc_inv_far_tail_root(double z) noexcept {
+    using namespace lane_detail;
+    return __builtin_sqrt(-lane_log(erfc_inv_fold(z)));
+}
+
+[[gnu::always_inline]] inline double lane_erfc_inv_far_tail_at(double z, double x) noexcept {
     using namespace lane_detail;
     constexpr double Y3 = 0.93995571136474609375;
     constexpr double P3[] = {-0.0350353787183177984712, -0.00222426529213447927281, 0.0185573306514231072324,
@@ -442,7 +472,6 @@ inline constexpr double erfc_inv_near_tail_q = 0x1.02cf22526545ep-13;
     constexpr double Q5[] = {1.0, 0.207123112214422517181, 0.0169410838120975906478, 0.000690538265622684595676,
                              0.145007359818232637924e-4, 0.144437756628144157666e-6, 0.509761276599778486139e-9};
 
-    const double x = __builtin_sqrt(-lane_log(erfc_inv_fold(z)));
     const bool t3 = x < 6.0, t4 = x < 18.0;
     // Every choice made before the arithmetic, as in ratio_pick.
     const double shift = t3 ? 3.0 : t4 ? 6.0 : 18.0;
@@ -450,6 +479,10 @@ inline constexpr double erfc_inv_near_tail_q = 0x1.02cf22526545ep-13;
     // x - shift is finite (x < 27.3), as ratio_pick needs.
     const double r = ratio_pick(x - shift, t3, t4, P3, P4, P5, Q3, Q4, Q5);
     return erfc_inv_sign(z, y * x + r * x);
+}
+
+[[gnu::always_inline]] inline double lane_erfc_inv_far_tail(double z) noexcept {
+    return lane_erfc_inv_far_tail_at(z, lane_erfc_inv_far_tail_root(z));
 }
 
 // erfc_inv z, for a caller with one argument: only the argument's region is
