@@ -289,6 +289,9 @@ std::uint64_t fill_by_region(const double* in, double* out, std::size_t n, Tally
             if (r != whole && count[r] != 0)
                 fill_packed(chunk_in, chunk_out, masks.data() + r * region_words, region, scratch);
         });
+        // Region 0 stays in the classifying pass while it holds a quarter of
+        // a chunk or more: below that, evaluating it everywhere costs more
+        // than the separate classifying pass.
         first_in_place = 4 * count[0] >= len;
     }
     return total;

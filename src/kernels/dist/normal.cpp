@@ -40,8 +40,8 @@ std::optional<Failure> check_sigma(double sigma) {
     return std::nullopt;
 }
 
-// finish(erfc(arg(v))) for every element, erfc's core and tail evaluated
-// each only where they apply.
+// finish(erfc(arg(v))) for every element, erfc's core and tail (in the order
+// lane_erfc_region numbers them) evaluated each only where they apply.
 template <class Arg, class Finish>
 Outcome<std::vector<double>> map_erfc(const Array1& x, Arg arg, Finish finish) {
     return map_array_by_region(
@@ -116,6 +116,7 @@ Outcome<std::vector<double>> norm_ppf(const Array1& q, double mu, double sigma) 
     // Doubling p is exact, so erfc_inv sees the caller's probability
     // unrounded in both tails.
     const auto quantile = [=](double e) __attribute__((always_inline)) { return mu - e * spread; };
+    // The regions of erfc_inv in the order lane_erfc_inv_region numbers them.
     Outcome<std::vector<double>> out = map_probabilities_by_region(
         q, [](double p) __attribute__((always_inline)) { return lane_erfc_inv_region(2.0 * p); },
         [=](double p) __attribute__((always_inline)) { return quantile(lane_erfc_inv_centre(2.0 * p)); },
