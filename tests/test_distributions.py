@@ -311,6 +311,23 @@ def test_element_results_do_not_depend_on_position():
         assert_array_equal(whole, single, err_msg=name)
 
 
+def test_results_do_not_depend_on_the_regions_around_an_element():
+    # erfc and its inverse are evaluated region by region over chunks of a few
+    # hundred elements, the strategy following the mix of regions met: long
+    # runs of central values, of tail values and of a mix, with the special
+    # values scattered through them, must each come out as they do alone.
+    rng = np.random.default_rng(11)
+    x = np.concatenate([rng.normal(0, 1, 1500), rng.uniform(-40, 40, 1500), rng.normal(0, 3, 1100)])
+    x[rng.choice(x.size, 6, replace=False)] = [NAN, INF, -INF, 0.0, 28.0, -1.25 / 0.7071067811865476]
+    q = np.concatenate([rng.random(1500), np.exp2(-rng.uniform(13, 1074, 1500)), 1 - np.exp2(-rng.uniform(1, 53, 500)),
+                        rng.uniform(0.24, 0.26, 600)])
+    q[rng.choice(q.size, 4, replace=False)] = [NAN, 0.0, 1.0, 0.5]
+    for name, v in [("norm_cdf", x), ("norm_logsf", x), ("norm_ppf", q)]:
+        whole = getattr(ts, name)(v)
+        single = np.array([getattr(ts, name)(v[i:i + 1])[0] for i in range(len(v))])
+        assert_array_equal(whole, single, err_msg=name)
+
+
 # ---------------------------------------------------------------------------
 # Validation: messages and the order of the checks
 
@@ -499,6 +516,20 @@ def test_special_functions_match_scipy(math_check):
     got = math_check([c[0] for c in cases])
     for (line, expected, rtol), value in zip(cases, got):
         assert_allclose(value, expected, rtol=rtol, atol=0, err_msg=line)
+
+
+def test_scalar_and_elementwise_error_functions_agree_bit_for_bit(math_check):
+    # The library's own scalar erfc and normal quantile, and the element-wise
+    # kernels built on the same formulas, must give the same bits.
+    rng = np.random.default_rng(2)
+    z = np.concatenate([np.linspace(-39, 39, 781), rng.normal(0, 2, 200), [NAN, INF, -INF]])
+    x = z * 0.7071067811865476  # norm_sf's erfc argument for mu = 0, sigma = 1
+    scalar = math_check([f"erfc {float(v)!r}" for v in x])
+    assert_array_equal(scalar * 0.5, ts.norm_sf(z))
+    p = np.concatenate([rng.random(300), np.exp2(-rng.uniform(0, 1074, 300)), 1 - np.exp2(-rng.uniform(1, 53, 100)),
+                        [0.0, 1.0, 0.25, 0.75, NAN]])
+    scalar = math_check([f"normal_quantile {float(v)!r}" for v in p])
+    assert_array_equal(scalar, ts.norm_ppf(p))
 
 
 def test_special_functions_domain_edges_give_nan_or_limits(math_check):

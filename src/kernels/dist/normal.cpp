@@ -11,8 +11,18 @@ namespace tarnel::dist {
 
 namespace {
 
-using special::lane_erfc;
-using special::lane_erfc_inv;
+using special::lane_erfc_core;
+using special::lane_erfc_inv_centre;
+using special::lane_erfc_inv_edge;
+using special::lane_erfc_inv_far_tail_at;
+using special::lane_erfc_inv_far_tail_root;
+using special::lane_erfc_inv_near_tail_at;
+using special::lane_erfc_inv_near_tail_root;
+using special::lane_erfc_inv_region;
+using special::lane_erfc_inv_shoulder;
+using special::lane_erfc_region;
+using special::lane_erfc_tail_at;
+using special::lane_erfc_tail_ratio;
 using special::lane_exp;
 using special::lane_log;
 
@@ -30,11 +40,26 @@ std::optional<Failure> check_sigma(double sigma) {
     return std::nullopt;
 }
 
+// finish(erfc(arg(v))) for every element, erfc's core and tail (in the order
+// lane_erfc_region numbers them) evaluated each only where they apply.
+template <class Arg, class Finish>
+Outcome<std::vector<double>> map_erfc(const Array1& x, Arg arg, Finish finish) {
+    return map_array_by_region(
+        x, [=](double v) __attribute__((always_inline)) { return lane_erfc_region(arg(v)); },
+        [=](double v) __attribute__((always_inline)) { return finish(lane_erfc_core(arg(v))); },
+        Staged{[=](double v) __attribute__((always_inline)) { return lane_erfc_tail_ratio(arg(v)); },
+               [=](double v, double ratio) __attribute__((always_inline)) {
+                   return finish(lane_erfc_tail_at(arg(v), ratio));
+               }});
+}
+
 // The survival function through erfc of the positive-going argument: erfc
 // keeps full relative accuracy in its upper tail, so sf stays accurate out to
 // where it underflows (z near 38) instead of cancelling to 0 near z = 8.
-[[gnu::always_inline]] inline double survival(double x, double mu, double sigma) noexcept {
-    return lane_erfc(((x - mu) / sigma) * inv_sqrt2) * 0.5;
+template <class Finish>
+Outcome<std::vector<double>> map_survival(const Array1& x, double mu, double sigma, Finish finish) {
+    return map_erfc(x, [=](double v) __attribute__((always_inline)) { return ((v - mu) / sigma) * inv_sqrt2; },
+                    [=](double e) __attribute__((always_inline)) { return finish(e * 0.5); });
 }
 
 }  // namespace
@@ -63,43 +88,52 @@ Outcome<std::vector<double>> norm_logpdf(const Array1& x, double mu, double sigm
 
 Outcome<std::vector<double>> norm_cdf(const Array1& x, double mu, double sigma) {
     if (auto f = check_sigma(sigma)) return *f;
-    // The lower tail as erfc of -z/sqrt(2), for the same reason as survival().
-    return map_array(x, [=](double v) __attribute__((always_inline)) {
-        return lane_erfc(((v - mu) / sigma) * -inv_sqrt2) * 0.5;
-    });
+    // The lower tail as erfc of -z/sqrt(2), for the same reason as map_survival().
+    return map_erfc(x, [=](double v) __attribute__((always_inline)) { return ((v - mu) / sigma) * -inv_sqrt2; },
+                    [](double e) __attribute__((always_inline)) { return e * 0.5; });
 }
 
 Outcome<std::vector<double>> norm_sf(const Array1& x, double mu, double sigma) {
     if (auto f = check_sigma(sigma)) return *f;
-    return map_array(x, [=](double v) __attribute__((always_inline)) { return survival(v, mu, sigma); });
+    return map_survival(x, mu, sigma, [](double s) __attribute__((always_inline)) { return s; });
 }
 
 Outcome<std::vector<double>> norm_logsf(const Array1& x, double mu, double sigma) {
     if (auto f = check_sigma(sigma)) return *f;
-    return map_array(x, [=](double v) __attribute__((always_inline)) {
-        const double s = survival(v, mu, sigma);
-        return s <= 0.0 ? -inf : lane_log(s);
-    });
+    return map_survival(x, mu, sigma,
+                        [](double s) __attribute__((always_inline)) { return s <= 0.0 ? -inf : lane_log(s); });
 }
 
 Outcome<std::vector<double>> norm_cumhazard(const Array1& x, double mu, double sigma) {
     if (auto f = check_sigma(sigma)) return *f;
-    return map_array(x, [=](double v) __attribute__((always_inline)) {
-        const double s = survival(v, mu, sigma);
-        return s <= 0.0 ? inf : -lane_log(s);
-    });
+    return map_survival(x, mu, sigma,
+                        [](double s) __attribute__((always_inline)) { return s <= 0.0 ? inf : -lane_log(s); });
 }
 
 Outcome<std::vector<double>> norm_ppf(const Array1& q, double mu, double sigma) {
     if (auto f = check_sigma(sigma)) return *f;
     const double spread = sigma * sqrt2;
-    Outcome<std::vector<double>> out = map_probabilities(q, [=](double p) __attribute__((always_inline)) {
-        // Doubling p is exact, so erfc_inv sees the caller's probability
-        // unrounded in both tails.
-        const double x = mu - lane_erfc_inv(2.0 * p) * spread;
-        const double edge = p == 0.0 ? -inf : inf;
-        return (p == 0.0 || p == 1.0) ? edge : x;  // NaN p: NaN from erfc_inv
-    });
+    // Doubling p is exact, so erfc_inv sees the caller's probability
+    // unrounded in both tails.
+    const auto quantile = [=](double e) __attribute__((always_inline)) { return mu - e * spread; };
+    // The regions of erfc_inv in the order lane_erfc_inv_region numbers them.
+    Outcome<std::vector<double>> out = map_probabilities_by_region(
+        q, [](double p) __attribute__((always_inline)) { return lane_erfc_inv_region(2.0 * p); },
+        [=](double p) __attribute__((always_inline)) { return quantile(lane_erfc_inv_centre(2.0 * p)); },
+        [=](double p) __attribute__((always_inline)) { return quantile(lane_erfc_inv_shoulder(2.0 * p)); },
+        Staged{[](double p) __attribute__((always_inline)) { return lane_erfc_inv_near_tail_root(2.0 * p); },
+               [=](double p, double x) __attribute__((always_inline)) {
+                   return quantile(lane_erfc_inv_near_tail_at(2.0 * p, x));
+               }},
+        Staged{[](double p) __attribute__((always_inline)) { return lane_erfc_inv_far_tail_root(2.0 * p); },
+               [=](double p, double x) __attribute__((always_inline)) {
+                   return quantile(lane_erfc_inv_far_tail_at(2.0 * p, x));
+               }},
+        [=](double p) __attribute__((always_inline)) {
+            const double edge = p == 0.0 ? -inf : inf;
+            // NaN p: NaN from erfc_inv; outside [0, 1]: discarded by the check.
+            return (p == 0.0 || p == 1.0) ? edge : quantile(lane_erfc_inv_edge(2.0 * p));
+        });
     // NaN parameters are reported only once the probabilities have passed.
     if (out && (std::isnan(mu) || std::isnan(sigma)))
         return value_error("Invalid normal params: Bad distribution parameters");

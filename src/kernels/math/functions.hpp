@@ -15,9 +15,9 @@
 //    data problem: it throws std::runtime_error, which the call wrapper turns
 //    into the library's fault exception.
 //
-// erfc and its inverse are the branch-free forms of lane_math.hpp, so that a
-// scalar caller and an element-wise kernel get the same bits for the same
-// argument.  The rest lives in functions.cpp, the one translation unit
+// erfc and its inverse are those of lane_math.hpp, so that a scalar caller
+// and an element-wise kernel get the same bits for the same argument.  The
+// rest lives in functions.cpp, the one translation unit
 // that sees the numerical library's headers.
 #pragma once
 

@@ -7,6 +7,12 @@
 // multiply, divide, square root, bit manipulation), so the result of a call
 // does not depend on the vector width the compiler picks, nor on the machine.
 //
+// erfc and its inverse cost very different amounts in different parts of
+// their domain, so they come as one function per region plus a function
+// numbering the region of an argument; element-wise loops evaluate each
+// region over its own elements (dist/elementwise.hpp), and lane_erfc and
+// lane_erfc_inv, for single arguments, branch to the argument's region.
+//
 // Accuracy (largest error found against a 113-bit reference over dense random
 // grids covering the whole double range):
 //   lane_exp      < 1 ulp       (the fdlibm reduction and remez rational form)
@@ -17,10 +23,13 @@
 //   lane_erfc_inv < 3 ulp       (rational approximations in p, q and sqrt(-ln q))
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 namespace tarnel::special {
 
@@ -28,6 +37,18 @@ namespace lane_detail {
 
 inline constexpr double inf = std::numeric_limits<double>::infinity();
 inline constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+
+inline std::uint64_t bits(double x) noexcept { return std::bit_cast<std::uint64_t>(x); }
+inline double from_bits(std::uint64_t b) noexcept { return std::bit_cast<double>(b); }
+
+// `first ? a : b` as a bit blend.  Written as a conditional, a condition
+// tested again further on invites the optimiser to thread the two tests,
+// duplicating everything in between once per outcome, and the vectoriser
+// then executes both copies.
+[[gnu::always_inline]] inline double pick(bool first, double a, double b) noexcept {
+    const std::uint64_t mask = 0 - static_cast<std::uint64_t>(first);
+    return from_bits((bits(a) & mask) | (bits(b) & ~mask));
+}
 
 // c[0] + x * (c[1] + x * (... + x * c[N-1])), innermost first.
 template <std::size_t N>
@@ -37,8 +58,71 @@ template <std::size_t N>
     return r;
 }
 
-inline std::uint64_t bits(double x) noexcept { return std::bit_cast<std::uint64_t>(x); }
-inline double from_bits(std::uint64_t b) noexcept { return std::bit_cast<double>(b); }
+template <std::size_t I, std::size_t N>
+[[gnu::always_inline]] inline double coef_or_zero(const double (&c)[N]) noexcept {
+    if constexpr (I < N) return c[I];
+    else return 0.0;
+}
+
+// The coefficients of the set a lane uses, `a` where `first`, else `b`, the
+// shorter set padded with leading zeros.
+template <std::size_t N, std::size_t M, std::size_t... K>
+[[gnu::always_inline]] inline std::array<double, sizeof...(K)> pick_coefficients(
+    bool first, const double (&a)[N], const double (&b)[M], std::index_sequence<K...>) noexcept {
+    return {(first ? coef_or_zero<K>(a) : coef_or_zero<K>(b))...};
+}
+
+// The same among three sets: `a` where `first`, else `b` where `second`, else `c`.
+template <std::size_t N, std::size_t M, std::size_t L, std::size_t... K>
+[[gnu::always_inline]] inline std::array<double, sizeof...(K)> pick_coefficients(
+    bool first, bool second, const double (&a)[N], const double (&b)[M], const double (&c)[L],
+    std::index_sequence<K...>) noexcept {
+    return {(first ? coef_or_zero<K>(a) : second ? coef_or_zero<K>(b) : coef_or_zero<K>(c))...};
+}
+
+// Horner's rule over coefficients c[0], ..., c[top], innermost first.
+template <std::size_t... K>
+[[gnu::always_inline]] inline double horner(double x, const std::array<double, sizeof...(K) + 1>& c,
+                                            std::index_sequence<K...>) noexcept {
+    constexpr std::size_t top = sizeof...(K);
+    double r = c[top];
+    ((r = r * x + c[top - 1 - K]), ...);
+    return r;
+}
+
+// pa(x) / qa(x) where `first`, else pb(x) / qb(x), so that the lanes of two
+// regions share one evaluation.  A shorter set is padded with leading zeros:
+// 0 * x + 0 stays 0 up to the set's own leading coefficient, so for finite x
+// every lane gets exactly the bits of poly(x, pa) / poly(x, qa) (or pb, qb).
+//
+// All coefficients are picked before any arithmetic: the picks are then
+// plain selects of constants in the vector loop.  Tests of one condition with
+// arithmetic in between are written as bit blends (pick()), since the
+// optimiser duplicates whatever lies between two tests of one condition.
+template <std::size_t N1, std::size_t M1, std::size_t N2, std::size_t M2>
+[[gnu::always_inline]] inline double ratio_pick(double x, bool first, const double (&pa)[N1],
+                                                const double (&pb)[M1], const double (&qa)[N2],
+                                                const double (&qb)[M2]) noexcept {
+    constexpr std::size_t L1 = N1 > M1 ? N1 : M1;
+    constexpr std::size_t L2 = N2 > M2 ? N2 : M2;
+    const std::array<double, L1> p = pick_coefficients(first, pa, pb, std::make_index_sequence<L1>{});
+    const std::array<double, L2> q = pick_coefficients(first, qa, qb, std::make_index_sequence<L2>{});
+    return horner(x, p, std::make_index_sequence<L1 - 1>{}) / horner(x, q, std::make_index_sequence<L2 - 1>{});
+}
+
+// The same among three regions: pa / qa where `first`, else pb / qb where
+// `second`, else pc / qc.
+template <std::size_t N1, std::size_t M1, std::size_t K1, std::size_t N2, std::size_t M2, std::size_t K2>
+[[gnu::always_inline]] inline double ratio_pick(double x, bool first, bool second, const double (&pa)[N1],
+                                                const double (&pb)[M1], const double (&pc)[K1],
+                                                const double (&qa)[N2], const double (&qb)[M2],
+                                                const double (&qc)[K2]) noexcept {
+    constexpr std::size_t L1 = std::max({N1, M1, K1});
+    constexpr std::size_t L2 = std::max({N2, M2, K2});
+    const std::array<double, L1> p = pick_coefficients(first, second, pa, pb, pc, std::make_index_sequence<L1>{});
+    const std::array<double, L2> q = pick_coefficients(first, second, qa, qb, qc, std::make_index_sequence<L2>{});
+    return horner(x, p, std::make_index_sequence<L1 - 1>{}) / horner(x, q, std::make_index_sequence<L2 - 1>{});
+}
 
 // 1.5 * 2^52: adding it rounds a double of magnitude below 2^51 to an integer
 // held in the low mantissa bits; the bit pattern then gives that integer
@@ -114,18 +198,16 @@ inline double pow2(std::uint64_t biased_k) noexcept { return from_bits(biased_k 
     return x == 0.0 ? x : result;  // keeps the sign of a zero
 }
 
-// ln x.  ln 0 = -inf, ln of a negative number is NaN, ln +inf = +inf.
-[[gnu::always_inline]] inline double lane_log(double x) noexcept {
-    using namespace lane_detail;
+namespace lane_detail {
+
+// ln(xs) - (k_bias - 1023) ln 2 for a positive finite normal xs: the fdlibm
+// polynomial in s = f / (2 + f).
+[[gnu::always_inline]] inline double log_scaled(double xs, std::uint64_t k_bias) noexcept {
     constexpr double ln2_hi = 6.93147180369123816490e-01;
     constexpr double ln2_lo = 1.90821492927058770002e-10;
     constexpr double Lg[] = {6.666666666666735130e-01, 3.999999999940941908e-01, 2.857142874366239149e-01,
                              2.222219843214978396e-01, 1.818357216161805012e-01, 1.531383769920937332e-01,
                              1.479819860511658591e-01};
-    // Subnormals are scaled into the normal range first.
-    const bool subnormal = x < 0x1p-1022;
-    const double xs = subnormal ? x * 0x1p54 : x;
-    const std::uint64_t k_bias = subnormal ? 1023 + 54 : 1023;
     // Split x = 2^k * m with m in [sqrt(2)/2, sqrt(2)): adding the offset to
     // the high word carries into the exponent exactly when m >= sqrt(2).
     const std::uint64_t u = bits(xs);
@@ -141,12 +223,25 @@ inline double pow2(std::uint64_t biased_k) noexcept { return from_bits(biased_k 
     const double t2 = z * (Lg[0] + w * (Lg[2] + w * (Lg[4] + w * Lg[6])));
     const double R = t2 + t1;
     const double dk = from_bits(round_shifter_bits + k) - round_shifter;
-    const double result = s * (hfsq + R) + dk * ln2_lo - hfsq + f + dk * ln2_hi;
+    return s * (hfsq + R) + dk * ln2_lo - hfsq + f + dk * ln2_hi;
+}
+
+}  // namespace lane_detail
+
+// ln x.  ln 0 = -inf, ln of a negative number is NaN, ln +inf = +inf.
+[[gnu::always_inline]] inline double lane_log(double x) noexcept {
+    using namespace lane_detail;
+    // Subnormals are scaled into the normal range first.
+    const bool subnormal = x < 0x1p-1022;
+    const double result = log_scaled(subnormal ? x * 0x1p54 : x, subnormal ? 1023 + 54 : 1023);
     // The special values: the formula above sees them as ordinary bit patterns.
     double out = x > 0.0 ? result : (x == 0.0 ? -inf : nan);
     out = x == inf ? inf : out;
     return x != x ? x : out;
 }
+
+// ln x for a positive finite normal x, where it equals lane_log(x).
+[[gnu::always_inline]] inline double lane_log_normal(double x) noexcept { return lane_detail::log_scaled(x, 1023); }
 
 // ln(1 + u) for u >= -1, accurate where 1 + u rounds: the rounding of w = 1 + u
 // is undone by scaling ln w with u / (w - 1), which is exact in w - 1.
@@ -158,8 +253,17 @@ inline double pow2(std::uint64_t biased_k) noexcept { return from_bits(biased_k 
     return d == 0.0 ? u : (w == lane_detail::inf ? w : scaled);
 }
 
-// erfc x, with the breakpoints and rational approximations of fdlibm.
-[[gnu::always_inline]] inline double lane_erfc(double x) noexcept {
+// erfc, with the breakpoints and rational approximations of fdlibm, in two
+// regions: an element-wise loop can then evaluate each element's region only
+// (the tail needs two exponentials, the core none).  lane_erfc_region(x) is 0
+// where lane_erfc_core(x) applies (|x| < 1.25, and NaN), 1 where
+// lane_erfc_tail(x) does.
+[[gnu::always_inline]] inline std::uint64_t lane_erfc_region(double x) noexcept {
+    using namespace lane_detail;
+    return from_bits(bits(x) & 0x7fffffffffffffffULL) >= 1.25;
+}
+
+[[gnu::always_inline]] inline double lane_erfc_core(double x) noexcept {
     using namespace lane_detail;
     constexpr double erx = 8.45062911510467529297e-01;
     // |x| < 0.84375: erf x = x + x * pp(z) / qq(z), z = x^2
@@ -173,6 +277,28 @@ inline double pow2(std::uint64_t biased_k) noexcept { return from_bits(biased_k 
                              -2.16637559486879084300e-03};
     constexpr double qa[] = {1.0, 1.06420880400844228286e-01, 5.40397917702171048937e-01, 7.18286544141962662868e-02,
                              1.26171219808761642112e-01, 1.36370839120290507362e-02, 1.19844998467991074170e-02};
+
+    const double ax = from_bits(bits(x) & 0x7fffffffffffffffULL);
+    const bool small = ax < 0.84375;
+    // One rational function per lane: z = x^2 is finite wherever pp, qq apply.
+    const double t = pick(small, x * x, ax - 1.0);
+    const double ratio = ratio_pick(t, small, pp, pa, qq, qa);
+
+    // |x| < 0.84375
+    const double r_small = x * ratio;
+    const double v_small = x < 0.25 ? 1.0 - (x + r_small) : 0.5 - (r_small + (x - 0.5));
+    // 0.84375 <= |x| < 1.25
+    const double v_middle = x >= 0.0 ? (1.0 - erx) - ratio : 1.0 + (erx + ratio);
+    const double v = pick(small, v_small, v_middle);
+    return x != x ? x : v;
+}
+
+// The tail in two steps, lane_erfc_tail(x) = lane_erfc_tail_at(x,
+// lane_erfc_tail_ratio(x)), for loops that pass the ratio through memory: the
+// chain of dependent operations through both is too long for the machine to
+// overlap many elements.
+[[gnu::always_inline]] inline double lane_erfc_tail_ratio(double x) noexcept {
+    using namespace lane_detail;
     // 1.25 <= |x| < 1/0.35: erfc |x| = exp(-x^2 - 0.5625 + ra(s) / sa(s)) / |x|, s = 1 / x^2
     constexpr double ra[] = {-9.86494403484714822705e-03, -6.93858572707181764372e-01, -1.05586262253232909814e+01,
                              -6.23753324503260060396e+01, -1.62396669462573470355e+02, -1.84605092906711035994e+02,
@@ -189,46 +315,73 @@ inline double pow2(std::uint64_t biased_k) noexcept { return from_bits(biased_k 
                              -2.24409524465858183362e+01};
 
     const double ax = from_bits(bits(x) & 0x7fffffffffffffffULL);
-    const bool small = ax < 0.84375;
-    const bool middle = ax < 1.25;
     const bool near_tail = ax < from_bits(0x4006DB6D00000000ULL);  // the breakpoint 1/0.35 as fdlibm rounds it
+    // s is finite (0 at infinity) for every |x| >= 1.25.
+    const double s = 1.0 / (ax * ax);
+    return ratio_pick(s, near_tail, ra, rb, sa, sb);
+}
 
-    // One division serves whichever rational approximation the lane uses.
-    const double z = x * x;
-    const double s_mid = ax - 1.0;
-    const double s_tail = 1.0 / (ax * ax);
-    const double num_tail = near_tail ? poly(s_tail, ra) : poly(s_tail, rb);
-    const double den_tail = near_tail ? poly(s_tail, sa) : poly(s_tail, sb);
-    const double num = small ? poly(z, pp) : (middle ? poly(s_mid, pa) : num_tail);
-    const double den = small ? poly(z, qq) : (middle ? poly(s_mid, qa) : den_tail);
-    const double ratio = num / den;
-
-    // |x| < 0.84375
-    const double r_small = x * ratio;
-    const double v_small = x < 0.25 ? 1.0 - (x + r_small) : 0.5 - (r_small + (x - 0.5));
-    // 0.84375 <= |x| < 1.25
-    const double v_middle = x >= 0.0 ? (1.0 - erx) - ratio : 1.0 + (erx + ratio);
-    // 1.25 <= |x| < 28.  zh keeps the high 21 mantissa bits of |x|, so zh^2 is
-    // exact and the exponent is split without rounding error.
+[[gnu::always_inline]] inline double lane_erfc_tail_at(double x, double ratio) noexcept {
+    using namespace lane_detail;
+    const double ax = from_bits(bits(x) & 0x7fffffffffffffffULL);
+    // zh keeps the high 21 mantissa bits of |x|, so zh^2 is exact and the
+    // exponent is split without rounding error.
     const double zh = from_bits(bits(ax) & 0xffffffff00000000ULL);
     const double e = lane_exp(-zh * zh - 0.5625) * lane_exp((zh - ax) * (zh + ax) + ratio);
     const double q = e / ax;
     const double v_tail = x > 0.0 ? q : 2.0 - q;
     // |x| >= 28 (infinities included): the limits.
     const double v_far = x > 0.0 ? 0.0 : 2.0;
+    return ax < 28.0 ? v_tail : v_far;
+}
 
-    const double v = small ? v_small : (middle ? v_middle : (ax < 28.0 ? v_tail : v_far));
-    return x != x ? x : v;
+[[gnu::always_inline]] inline double lane_erfc_tail(double x) noexcept {
+    return lane_erfc_tail_at(x, lane_erfc_tail_ratio(x));
+}
+
+// erfc x, for a caller with one argument: only the argument's region is
+// evaluated.
+[[gnu::always_inline]] inline double lane_erfc(double x) noexcept {
+    return lane_erfc_region(x) == 0 ? lane_erfc_core(x) : lane_erfc_tail(x);
 }
 
 // The inverse of erfc on [0, 2]: lane_erfc_inv(0) = +inf, lane_erfc_inv(2) = -inf,
 // NaN outside.  With q = min(z, 2 - z) and p = 1 - q (both exact for z in
 // [0.5, 2], and q exact below), erfc_inv(z) = +-erf_inv(p), taken from
-//   p <= 0.5:        p (p + 10) (Y0 + R0(p))
-//   q in [0.25, 0.5): sqrt(-2 ln q) / (Y1 + R1(q - 0.25))
+//   p <= 0.5:        p (p + 10) (Y0 + R0(p))                     the centre
+//   q in [0.25, 0.5): sqrt(-2 ln q) / (Y1 + R1(q - 0.25))         the shoulder
 //   q < 0.25:         x (Y + R(x - B)), x = sqrt(-ln q), with (Y, R, B) chosen
-//                     by x < 3, < 6, < 18, and beyond (x < 27.3 for doubles).
-[[gnu::always_inline]] inline double lane_erfc_inv(double z) noexcept {
+//                     by x < 3 (the near tail), < 6, < 18, and beyond (the far
+//                     tail, x < 27.3 for doubles).
+// lane_erfc_inv_region(z) numbers the region of z, 0 to 3 in that order, and
+// 4 for the edges: the end points, NaN and every z outside [0, 2].  Each
+// region's function is exact for the z of its region only.
+namespace lane_detail {
+
+[[gnu::always_inline]] inline double erfc_inv_fold(double z) noexcept { return pick(z > 1.0, 2.0 - z, z); }
+
+// The sign of the upper half.
+[[gnu::always_inline]] inline double erfc_inv_sign(double z, double v) noexcept { return pick(z > 1.0, -v, v); }
+
+// The smallest q with sqrt(-lane_log(q)) < 3, so that the near tail is told
+// from the far tail without a logarithm (checked over millions of doubles on
+// either side).
+inline constexpr double erfc_inv_near_tail_q = 0x1.02cf22526545ep-13;
+
+}  // namespace lane_detail
+
+[[gnu::always_inline]] inline std::uint64_t lane_erfc_inv_region(double z) noexcept {
+    using namespace lane_detail;
+    const double q = erfc_inv_fold(z);
+    const std::uint64_t inside = (z > 0.0) & (z < 2.0);  // not NaN either
+    const std::uint64_t beyond_centre = !(1.0 - q <= 0.5);
+    const std::uint64_t beyond_shoulder = !(q >= 0.25);
+    const std::uint64_t beyond_near_tail = !(q >= erfc_inv_near_tail_q);
+    const std::uint64_t region = (0 - beyond_centre) & (1 + beyond_shoulder + beyond_near_tail);
+    return ((0 - inside) & region) | ((inside - 1) & 4);
+}
+
+[[gnu::always_inline]] inline double lane_erfc_inv_centre(double z) noexcept {
     using namespace lane_detail;
     constexpr double Y0 = 0.0891314744949340820313;
     constexpr double P0[] = {-0.000508781949658280665617, -0.00836874819741736770379, 0.0334806625409744615033,
@@ -237,6 +390,20 @@ inline double pow2(std::uint64_t biased_k) noexcept { return from_bits(biased_k 
     constexpr double Q0[] = {1.0, -0.970005043303290640362, -1.56574558234175846809, 1.56221558398423026363,
                              0.662328840472002992063, -0.71228902341542847553, -0.0527396382340099713954,
                              0.0795283687341571680018, -0.00233393759374190016776, 0.000886216390456424707504};
+
+    const double p = 1.0 - erfc_inv_fold(z);
+    const double r = poly(p, P0) / poly(p, Q0);
+    const double g0 = p * (p + 10.0);
+    return erfc_inv_sign(z, g0 * Y0 + g0 * r);
+}
+
+[[gnu::always_inline]] inline double lane_erfc_inv_edge(double z) noexcept {
+    using namespace lane_detail;
+    return z == 0.0 ? inf : (z == 2.0 ? -inf : nan);
+}
+
+[[gnu::always_inline]] inline double lane_erfc_inv_shoulder(double z) noexcept {
+    using namespace lane_detail;
     constexpr double Y1 = 2.249481201171875;
     constexpr double P1[] = {-0.202433508355938759655, 0.105264680699391713268, 8.37050328343119927838,
                              17.6447298408374015486,   -18.8510648058714251895, -44.6382324441786960818,
@@ -244,6 +411,24 @@ inline double pow2(std::uint64_t biased_k) noexcept { return from_bits(biased_k 
     constexpr double Q1[] = {1.0, 6.24264124854247537712, 3.9713437953343869095, -28.6608180499800029974,
                              -20.1432634680485188801, 48.5609213108739935468, 10.8268667355460159008,
                              -22.6436933413139721736, 1.72114765761200282724};
+
+    const double q = erfc_inv_fold(z);
+    const double r = poly(q - 0.25, P1) / poly(q - 0.25, Q1);
+    return erfc_inv_sign(z, __builtin_sqrt(-2.0 * lane_log_normal(q)) / (Y1 + r));
+}
+
+// The tails in two steps, lane_erfc_inv_near_tail(z) =
+// lane_erfc_inv_near_tail_at(z, lane_erfc_inv_near_tail_root(z)) and the same
+// for the far tail, for loops that pass the root x = sqrt(-ln q) through
+// memory: the chain of dependent operations through both is too long for the
+// machine to overlap many elements.
+[[gnu::always_inline]] inline double lane_erfc_inv_near_tail_root(double z) noexcept {
+    using namespace lane_detail;
+    return __builtin_sqrt(-lane_log_normal(erfc_inv_fold(z)));
+}
+
+[[gnu::always_inline]] inline double lane_erfc_inv_near_tail_at(double z, double x) noexcept {
+    using namespace lane_detail;
     constexpr double Y2 = 0.807220458984375;
     constexpr double P2[] = {-0.131102781679951906451, -0.163794047193317060787, 0.117030156341995252019,
                              0.387079738972604337464,  0.337785538912035898924,  0.142869534408157156766,
@@ -252,6 +437,22 @@ inline double pow2(std::uint64_t biased_k) noexcept { return from_bits(biased_k 
     constexpr double Q2[] = {1.0, 3.46625407242567245975, 5.38168345707006855425, 4.77846592945843778382,
                              2.59301921623620271374, 0.848854343457902036425, 0.152264338295331783612,
                              0.01105924229346489121};
+
+    const double r = poly(x - 1.125, P2) / poly(x - 1.125, Q2);
+    return erfc_inv_sign(z, Y2 * x + r * x);
+}
+
+[[gnu::always_inline]] inline double lane_erfc_inv_near_tail(double z) noexcept {
+    return lane_erfc_inv_near_tail_at(z, lane_erfc_inv_near_tail_root(z));
+}
+
+[[gnu::always_inline]] inline double lane_erfc_inv_far_tail_root(double z) noexcept {
+    using namespace lane_detail;
+    return __builtin_sqrt(-lane_log(erfc_inv_fold(z)));
+}
+
+[[gnu::always_inline]] inline double lane_erfc_inv_far_tail_at(double z, double x) noexcept {
+    using namespace lane_detail;
     constexpr double Y3 = 0.93995571136474609375;
     constexpr double P3[] = {-0.0350353787183177984712, -0.00222426529213447927281, 0.0185573306514231072324,
                              0.00950804701325919603619, 0.00187123492819559223345,  0.000157544617424960554631,
@@ -271,32 +472,29 @@ inline double pow2(std::uint64_t biased_k) noexcept { return from_bits(biased_k 
     constexpr double Q5[] = {1.0, 0.207123112214422517181, 0.0169410838120975906478, 0.000690538265622684595676,
                              0.145007359818232637924e-4, 0.144437756628144157666e-6, 0.509761276599778486139e-9};
 
-    const bool upper = z > 1.0;
-    const double q = upper ? 2.0 - z : z;
-    const double p = 1.0 - q;
-    const double log_q = lane_log(q);
-    const double g1 = __builtin_sqrt(-2.0 * log_q);
-    const double x = __builtin_sqrt(-log_q);
+    const bool t3 = x < 6.0, t4 = x < 18.0;
+    // Every choice made before the arithmetic, as in ratio_pick.
+    const double shift = t3 ? 3.0 : t4 ? 6.0 : 18.0;
+    const double y = t3 ? Y3 : t4 ? Y4 : Y5;
+    // x - shift is finite (x < 27.3), as ratio_pick needs.
+    const double r = ratio_pick(x - shift, t3, t4, P3, P4, P5, Q3, Q4, Q5);
+    return erfc_inv_sign(z, y * x + r * x);
+}
 
-    const bool central = p <= 0.5;
-    const bool shoulder = q >= 0.25;
-    const double xs1 = q - 0.25;
-    // the tail approximations, picked by x
-    const bool t2 = x < 3.0, t3 = x < 6.0, t4 = x < 18.0;
-    const double xs = x - (t2 ? 1.125 : t3 ? 3.0 : t4 ? 6.0 : 18.0);
-    const double num_tail = t2 ? poly(xs, P2) : t3 ? poly(xs, P3) : t4 ? poly(xs, P4) : poly(xs, P5);
-    const double den_tail = t2 ? poly(xs, Q2) : t3 ? poly(xs, Q3) : t4 ? poly(xs, Q4) : poly(xs, Q5);
-    const double y_tail = t2 ? Y2 : t3 ? Y3 : t4 ? Y4 : Y5;
+[[gnu::always_inline]] inline double lane_erfc_inv_far_tail(double z) noexcept {
+    return lane_erfc_inv_far_tail_at(z, lane_erfc_inv_far_tail_root(z));
+}
 
-    const double num = central ? poly(p, P0) : (shoulder ? poly(xs1, P1) : num_tail);
-    const double den = central ? poly(p, Q0) : (shoulder ? poly(xs1, Q1) : den_tail);
-    const double r = num / den;
-    const double g0 = p * (p + 10.0);
-    const double v = central ? g0 * Y0 + g0 * r : (shoulder ? g1 / (Y1 + r) : y_tail * x + r * x);
-
-    double out = upper ? -v : v;
-    out = z == 0.0 ? inf : (z == 2.0 ? -inf : out);
-    return (z >= 0.0 && z <= 2.0) ? out : nan;
+// erfc_inv z, for a caller with one argument: only the argument's region is
+// evaluated.
+[[gnu::always_inline]] inline double lane_erfc_inv(double z) noexcept {
+    switch (lane_erfc_inv_region(z)) {
+        case 0: return lane_erfc_inv_centre(z);
+        case 1: return lane_erfc_inv_shoulder(z);
+        case 2: return lane_erfc_inv_near_tail(z);
+        case 3: return lane_erfc_inv_far_tail(z);
+        default: return lane_erfc_inv_edge(z);
+    }
 }
 
 }  // namespace tarnel::special
