@@ -236,7 +236,6 @@ class TestResults:
 
     def test_result_buffers_are_released(self):
         import gc
-        import weakref
         out = ts.zscore_np(np.ones(1000))
         base = out.base
         assert base is not None
