@@ -111,6 +111,15 @@ class TestZscores:
         assert ts.zscore_skipna_np(np.array([])).shape == (0,)
         assert ts.zscore_np(np.array([])).shape == (0,)
 
+    def test_skip_flavour_infinite_spread(self):
+        # The variance overflows to +inf: it is > 0, so the scores are x / inf
+        # (signed zeros), while the propagate flavour needs a finite sd.
+        x = np.array([1e308, -1e308, nan])
+        out = ts.zscore_skipna_np(x)
+        assert [math.copysign(1.0, v) for v in out[:2]] == [1.0, -1.0] and (out[:2] == 0).all()
+        assert np.isnan(out[2])
+        assert np.isnan(ts.zscore_np(x[:2])).all()
+
     def test_exact_expression(self, rng):
         a = rng.standard_normal(50)
         m, sd = ref_mean(a), math.sqrt(ref_var(a))

@@ -180,6 +180,11 @@ EXAMPLES = [
     ("qn_scale_np", (arr(1),), nan),
     ("qn_scale_np", (arr(1, 2, nan),), nan),
     ("qn_scale_np", (arr(1, inf),), inf),
+    # inf - inf is NaN, which ranks after +inf: rank 1 of [inf x3, NaN x3], rank 2 of [inf x4, NaN x6]
+    ("qn_scale_np", (arr(inf, inf, inf, 0),), inf),
+    ("qn_scale_np", (arr(inf, inf, inf, inf, 0),), inf),
+    ("qn_scale_np", (arr(-inf, -inf, inf, inf),), inf),
+    ("qn_scale_np", (arr(inf, inf, inf),), nan),
     ("huber_location_np", (arr(4, 4, 4),), 4.0),
     ("huber_location_np", (arr(),), nan),
     ("huber_location_np", (arr(1, nan, 3),), nan),
