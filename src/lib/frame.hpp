@@ -157,7 +157,8 @@ struct Converter<std::span<const double>> {
     using Storage = Array1;
     static bool convert(PyObject* o, Array1& out) { return convert_array1(o, out); }
     static std::optional<Failure> check(const Array1& a) {
-        if (!a.contiguous) return type_error(not_contiguous_message);
+        Outcome<std::span<const double>> values = a.span();
+        if (!values) return std::move(values).failure();
         return std::nullopt;
     }
     static std::span<const double> get(const Array1& a) { return {a.contiguous_data, a.size}; }

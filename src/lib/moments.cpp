@@ -2,11 +2,11 @@
 
 #include <cmath>
 #include <limits>
+#include "ieee.hpp"
 
 namespace tarnel::moments {
 
 namespace {
-constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 
 double squared_deviations(std::span<const double> x, double centre) noexcept {
     double ss = 0.0;

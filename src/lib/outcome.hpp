@@ -28,6 +28,15 @@ inline Failure value_error(std::string message) { return {Failure::Kind::value, 
 inline Failure type_error(std::string message) { return {Failure::Kind::type, std::move(message)}; }
 inline Failure internal_error(std::string message) { return {Failure::Kind::internal, std::move(message)}; }
 
+template <class T>
+class Outcome;
+template <class T>
+struct is_outcome : std::false_type {};
+template <class T>
+struct is_outcome<Outcome<T>> : std::true_type {};
+template <class T>
+inline constexpr bool is_outcome_v = is_outcome<T>::value;
+
 // Either a value or the failure that prevented it.
 template <class T>
 class Outcome {
@@ -51,14 +60,19 @@ public:
     const Failure& failure() const& { return std::get<1>(state_); }
     Failure&& failure() && { return std::get<1>(std::move(state_)); }
 
+    // f(value) when there is a value, otherwise this failure; f may return a
+    // plain value or an Outcome.  It chains a validation step onto the next.
+    template <class F>
+    auto and_then(F&& f) && {
+        using R = std::invoke_result_t<F, T&&>;
+        using Result = std::conditional_t<is_outcome_v<R>, R, Outcome<R>>;
+        if (!ok()) return Result(std::get<1>(std::move(state_)));
+        return Result(std::forward<F>(f)(std::get<0>(std::move(state_))));
+    }
+
 private:
     std::variant<T, Failure> state_;
 };
-
-template <class T>
-struct is_outcome : std::false_type {};
-template <class T>
-struct is_outcome<Outcome<T>> : std::true_type {};
 
 // A dense row-major matrix of doubles owned by the caller.
 struct Matrix {

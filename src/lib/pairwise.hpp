@@ -18,17 +18,9 @@
 #include <tuple>
 
 #include "outcome.hpp"
+#include "ieee.hpp"
 
 namespace tarnel::pairwise {
-
-inline constexpr double nan = std::numeric_limits<double>::quiet_NaN();
-
-// The first element whose absolute value is finite, or 0.0 when there is none.
-inline double first_finite(std::span<const double> x) noexcept {
-    for (const double v : x)
-        if (std::isfinite(v)) return v;
-    return 0.0;
-}
 
 struct Shift {
     double cx = 0.0;

@@ -12,19 +12,13 @@ namespace tarnel::rolling_api {
 
 namespace {
 
-// The series of a window function, once the window is known to be usable.
-Outcome<std::span<const double>> windowed(const Array1& a, std::uint64_t window) {
-    if (window == 0) return value_error("window must be >= 1");
-    return a.span();
-}
-
-// Runs `kernel(x)` on the checked series, passing a failure through.
+// Runs `kernel(x)` once the window is known to be usable and the series
+// contiguous, in that order.
 template <class Kernel>
 auto checked(const Array1& a, std::uint64_t window, Kernel kernel)
     -> Outcome<decltype(kernel(std::span<const double>{}))> {
-    auto x = windowed(a, window);
-    if (!x) return std::move(x).failure();
-    return kernel(*x);
+    if (window == 0) return value_error("window must be >= 1");
+    return a.span().and_then(kernel);
 }
 
 }  // namespace
@@ -67,9 +61,7 @@ Outcome<Series> zscore_nan(const Array1& a, std::uint64_t window) {
 Outcome<Series> ewma(const Array1& a, double alpha) {
     // Written so that NaN fails too.
     if (!(alpha > 0.0 && alpha <= 1.0)) return value_error("alpha must satisfy 0 < alpha <= 1");
-    auto x = a.span();
-    if (!x) return std::move(x).failure();
-    return smoothing::ewma(*x, alpha);
+    return a.span().and_then([alpha](std::span<const double> x) { return smoothing::ewma(x, alpha); });
 }
 
 }  // namespace tarnel::rolling_api

@@ -6,16 +6,12 @@
 #include <cstdint>
 #include <limits>
 
-#include "kernels/rolling/blend.hpp"
+#include "ieee.hpp"
 
 namespace tarnel::rolling_nan {
 
 namespace {
 
-using rolling::pick;
-
-constexpr double nan = std::numeric_limits<double>::quiet_NaN();
-constexpr double inf = std::numeric_limits<double>::infinity();
 
 // Positions are handed to the output step in blocks of this many; the block
 // buffers stay in the first-level cache.
@@ -120,13 +116,6 @@ __attribute__((target_clones("avx2", "default"))) void block_zscores(const Block
         const bool defined = !std::isnan(x[t]) & (k >= 2.0) & (var > 0.0) & std::isfinite(var);
         out[t] = pick(defined, z, nan);
     }
-}
-
-// The first element that is neither NaN nor infinite, or 0.0.
-double first_finite(std::span<const double> x) noexcept {
-    for (const double v : x)
-        if (std::isfinite(v)) return v;
-    return 0.0;
 }
 
 enum class Statistic : unsigned char { mean, std_dev, zscore };

@@ -41,9 +41,7 @@ std::vector<double> map_values(std::span<const double> x, F f) {
 // The contiguity check, then the map.
 template <class F>
 Outcome<std::vector<double>> map_array(const Array1& x, F f) {
-    Outcome<std::span<const double>> values = x.span();
-    if (!values) return std::move(values).failure();
-    return map_values(*values, f);
+    return x.span().and_then([&](std::span<const double> values) { return map_values(values, f); });
 }
 
 // out[i] = f(q[i]) while counting the elements below 0 or above 1 (NaN counts
@@ -63,11 +61,11 @@ std::uint64_t fill_probabilities(const double* q, double* out, std::size_t n, F 
 // The contiguity check, then the map with the probability check.
 template <class F>
 Outcome<std::vector<double>> map_probabilities(const Array1& q, F f) {
-    Outcome<std::span<const double>> values = q.span();
-    if (!values) return std::move(values).failure();
-    std::vector<double> out(values->size());
-    if (fill_probabilities(values->data(), out.data(), out.size(), f) != 0) return value_error(q_range_message);
-    return out;
+    return q.span().and_then([&](std::span<const double> values) -> Outcome<std::vector<double>> {
+        std::vector<double> out(values.size());
+        if (fill_probabilities(values.data(), out.data(), out.size(), f) != 0) return value_error(q_range_message);
+        return out;
+    });
 }
 
 // ---------------------------------------------------------------------------
@@ -300,26 +298,26 @@ std::uint64_t fill_by_region(const double* in, double* out, std::size_t n, Tally
 // The contiguity check, then the map region by region.
 template <class RegionOf, class... Regions>
 Outcome<std::vector<double>> map_array_by_region(const Array1& x, RegionOf region_of, Regions... regions) {
-    Outcome<std::span<const double>> values = x.span();
-    if (!values) return std::move(values).failure();
-    std::vector<double> out(values->size());
-    fill_by_region(values->data(), out.data(), out.size(), untallied, region_of, regions...);
-    return out;
+    return x.span().and_then([&](std::span<const double> values) {
+        std::vector<double> out(values.size());
+        fill_by_region(values.data(), out.data(), out.size(), untallied, region_of, regions...);
+        return out;
+    });
 }
 
 // The contiguity check, then the map region by region with the probability
 // check.
 template <class RegionOf, class... Regions>
 Outcome<std::vector<double>> map_probabilities_by_region(const Array1& q, RegionOf region_of, Regions... regions) {
-    Outcome<std::span<const double>> values = q.span();
-    if (!values) return std::move(values).failure();
-    std::vector<double> out(values->size());
-    const auto outside = [](double p) __attribute__((always_inline)) {
-        return static_cast<std::uint64_t>(p < 0.0) + (p > 1.0);
-    };
-    if (fill_by_region(values->data(), out.data(), out.size(), outside, region_of, regions...) != 0)
-        return value_error(q_range_message);
-    return out;
+    return q.span().and_then([&](std::span<const double> values) -> Outcome<std::vector<double>> {
+        std::vector<double> out(values.size());
+        const auto outside = [](double p) __attribute__((always_inline)) {
+            return static_cast<std::uint64_t>(p < 0.0) + (p > 1.0);
+        };
+        if (fill_by_region(values.data(), out.data(), out.size(), outside, region_of, regions...) != 0)
+            return value_error(q_range_message);
+        return out;
+    });
 }
 
 }  // namespace tarnel::dist

@@ -6,6 +6,7 @@
 
 #include "kernels/dist/elementwise.hpp"
 #include "kernels/math/lane_math.hpp"
+#include "ieee.hpp"
 
 namespace tarnel::dist {
 
@@ -14,8 +15,6 @@ namespace {
 using special::lane_exp;
 using special::lane_expm1;
 using special::lane_log1p;
-
-constexpr double inf = std::numeric_limits<double>::infinity();
 
 // A NaN rate passes and propagates through the arithmetic.
 std::optional<Failure> check_rate(double lam) {

@@ -6,6 +6,7 @@
 
 #include "kernels/dist/elementwise.hpp"
 #include "kernels/math/functions.hpp"
+#include "ieee.hpp"
 
 namespace tarnel::dist {
 
@@ -25,8 +26,6 @@ using special::lane_erfc_tail_at;
 using special::lane_erfc_tail_ratio;
 using special::lane_exp;
 using special::lane_log;
-
-constexpr double inf = std::numeric_limits<double>::infinity();
 
 // Nearest doubles to 1/sqrt(2), sqrt(2*pi), ln sqrt(2*pi) and sqrt(2).
 constexpr double inv_sqrt2 = 0.7071067811865476;

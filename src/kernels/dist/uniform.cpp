@@ -6,14 +6,13 @@
 
 #include "kernels/dist/elementwise.hpp"
 #include "kernels/math/lane_math.hpp"
+#include "ieee.hpp"
 
 namespace tarnel::dist {
 
 namespace {
 
 using special::lane_log;
-
-constexpr double inf = std::numeric_limits<double>::infinity();
 
 // A NaN bound passes (every comparison with it is false) and propagates.
 std::optional<Failure> check_ordered(double a, double b) {

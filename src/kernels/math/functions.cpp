@@ -10,6 +10,7 @@
 #include <boost/math/policies/policy.hpp>
 #include <boost/math/special_functions/beta.hpp>
 #include <boost/math/special_functions/gamma.hpp>
+#include "ieee.hpp"
 
 namespace boost::math::policies {
 
@@ -49,8 +50,6 @@ using Policy = bp::policy<bp::domain_error<bp::ignore_error>,
                           bp::promote_float<false>,
                           bp::promote_double<false>>;
 
-constexpr double nan = std::numeric_limits<double>::quiet_NaN();
-constexpr double inf = std::numeric_limits<double>::infinity();
 
 bool is_probability(double p) noexcept { return p >= 0.0 && p <= 1.0; }
 

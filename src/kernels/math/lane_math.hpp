@@ -30,25 +30,18 @@
 #include <cstdint>
 #include <limits>
 #include <utility>
+#include "ieee.hpp"
 
 namespace tarnel::special {
 
 namespace lane_detail {
 
-inline constexpr double inf = std::numeric_limits<double>::infinity();
-inline constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+using tarnel::inf;
+using tarnel::nan;
+using tarnel::pick;
 
 inline std::uint64_t bits(double x) noexcept { return std::bit_cast<std::uint64_t>(x); }
 inline double from_bits(std::uint64_t b) noexcept { return std::bit_cast<double>(b); }
-
-// `first ? a : b` as a bit blend.  Written as a conditional, a condition
-// tested again further on invites the optimiser to thread the two tests,
-// duplicating everything in between once per outcome, and the vectoriser
-// then executes both copies.
-[[gnu::always_inline]] inline double pick(bool first, double a, double b) noexcept {
-    const std::uint64_t mask = 0 - static_cast<std::uint64_t>(first);
-    return from_bits((bits(a) & mask) | (bits(b) & ~mask));
-}
 
 // c[0] + x * (c[1] + x * (... + x * c[N-1])), innermost first.
 template <std::size_t N>

@@ -7,12 +7,12 @@
 #include <cstddef>
 #include <limits>
 #include <memory>
+#include "ieee.hpp"
 
 namespace tarnel::quantile {
 
 namespace {
 
-constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 
 // ---------------------------------------------------------------------------
 // Signed zeros
@@ -153,13 +153,6 @@ double select_from(std::span<double> work, std::size_t from, std::size_t k) {
 
 // ---------------------------------------------------------------------------
 // Non-finite data
-
-bool contains_nan(std::span<const double> x) noexcept {
-    // A branch-free reduction: the compiler turns it into packed compares.
-    unsigned found = 0;
-    for (const double v : x) found |= static_cast<unsigned>(v != v);
-    return found != 0;
-}
 
 std::vector<double> copy_unless_nan(std::span<const double> x, bool& guarded) {
     guarded = contains_nan(x);

@@ -18,13 +18,14 @@
 #include <span>
 #include <vector>
 
+#include "ieee.hpp"
+
 namespace tarnel::quantile {
 
 // ---------------------------------------------------------------------------
 // Non-finite data
 
-// The NaN guard: true when any value is NaN (infinities are ordinary values).
-bool contains_nan(std::span<const double> x) noexcept;
+// The NaN guard is tarnel::contains_nan (ieee.hpp).
 // A copy of the data, or an empty vector when the NaN guard trips.
 // `guarded` is set to true in that case.
 std::vector<double> copy_unless_nan(std::span<const double> x, bool& guarded);

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "kernels/quantile/order_statistics.hpp"
+#include "ieee.hpp"
 
 namespace tarnel::quantile {
 
 namespace {
-constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 constexpr std::array<double, 2> quartile_fractions = {0.25, 0.75};
 
 // q3 - q1 of values already free of NaN; `work` is scratch.
@@ -24,13 +24,12 @@ std::tuple<double, double, double> quartiles_of(std::span<double> work) {
 Outcome<double> percentile(const Array1& a, double q) {
     if (!(q >= 0.0 && q <= 100.0))
         return value_error("q must be in the range [0, 100] (numpy.percentile semantics)");
-    auto values = a.span();
-    if (!values) return std::move(values).failure();
-    const std::span<const double> x = *values;
-    if (x.empty() || contains_nan(x)) return nan;
-    if (x.size() == 1) return x[0];
-    std::vector<double> work(x.begin(), x.end());
-    return linear_quantile_select(work, std::clamp(q, 0.0, 100.0) / 100.0);
+    return a.span().and_then([q](std::span<const double> x) {
+        if (x.empty() || contains_nan(x)) return nan;
+        if (x.size() == 1) return x[0];
+        std::vector<double> work(x.begin(), x.end());
+        return linear_quantile_select(work, std::clamp(q, 0.0, 100.0) / 100.0);
+    });
 }
 
 std::tuple<double, double, double> quartiles(std::span<const double> a) {

@@ -8,6 +8,7 @@
 
 #include "kernels/quantile/order_statistics.hpp"
 #include "kernels/robust/robust.hpp"
+#include "ieee.hpp"
 
 namespace tarnel::robust {
 
@@ -20,7 +21,7 @@ constexpr double relative_step_tolerance = 1e-6;
 double huber_location(std::span<const double> a, std::optional<double> k, std::optional<std::uint64_t> max_iter) {
     const double kk = k.value_or(default_huber_k);
     const std::uint64_t iterations = max_iter.value_or(default_huber_iterations);
-    if (a.empty()) return std::numeric_limits<double>::quiet_NaN();
+    if (a.empty()) return nan;
     const quantile::MedianMad start = quantile::median_and_mad(a);
     double mu = start.median;
     if (std::isnan(mu)) return mu;

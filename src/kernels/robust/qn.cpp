@@ -18,12 +18,12 @@
 
 #include "kernels/quantile/order_statistics.hpp"
 #include "kernels/robust/robust.hpp"
+#include "ieee.hpp"
 
 namespace tarnel::robust {
 
 namespace {
 
-constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 
 std::uint64_t pair_count(std::uint64_t n) noexcept { return n % 2 == 0 ? (n / 2) * (n - 1) : n * ((n - 1) / 2); }
 
@@ -139,9 +139,9 @@ double pairwise_difference_order_statistic(std::span<const double> sorted, std::
     // inf - inf is NaN, which ranks after +inf in the total order.
     const std::size_t n = sorted.size();
     std::size_t lo = 0;
-    while (lo < n && sorted[lo] == -std::numeric_limits<double>::infinity()) ++lo;
+    while (lo < n && sorted[lo] == -inf) ++lo;
     std::size_t hi = n;
-    while (hi > lo && sorted[hi - 1] == std::numeric_limits<double>::infinity()) --hi;
+    while (hi > lo && sorted[hi - 1] == inf) --hi;
     const std::uint64_t finite = hi - lo;
     const std::uint64_t infinite = n - finite;
     const std::uint64_t finite_pairs = pair_count(finite);
@@ -149,13 +149,13 @@ double pairwise_difference_order_statistic(std::span<const double> sorted, std::
     const std::uint64_t negative_infinities = lo;
     const std::uint64_t positive_infinities = n - hi;
     const std::uint64_t infinite_pairs = finite * infinite + negative_infinities * positive_infinities;
-    if (k < finite_pairs + infinite_pairs) return std::numeric_limits<double>::infinity();
+    if (k < finite_pairs + infinite_pairs) return inf;
     return nan;
 }
 
 double qn_scale(std::span<const double> a) {
     const std::size_t n = a.size();
-    if (n < 2 || quantile::contains_nan(a)) return nan;
+    if (n < 2 || contains_nan(a)) return nan;
     if (n == 2) return std::fabs(a[0] - a[1]) * qn_pair_consistency;
     const std::vector<double> sorted = quantile::sorted_copy(a);
     return pairwise_difference_order_statistic(sorted, pair_count(n) / 4) * qn_consistency;

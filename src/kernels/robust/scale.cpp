@@ -5,11 +5,11 @@
 
 #include "kernels/quantile/order_statistics.hpp"
 #include "kernels/robust/robust.hpp"
+#include "ieee.hpp"
 
 namespace tarnel::robust {
 
 namespace {
-constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 constexpr double default_biweight_c = 9.0;
 }  // namespace
 

@@ -9,12 +9,12 @@
 #include "kernels/quantile/order_statistics.hpp"
 #include "kernels/robust/robust.hpp"
 #include "moments.hpp"
+#include "ieee.hpp"
 
 namespace tarnel::robust {
 
 namespace {
 
-constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 
 bool valid_proportion(double p) noexcept { return std::isfinite(p) && p >= 0.0 && p < 0.5; }
 
@@ -28,19 +28,19 @@ bool nothing_left(std::size_t g, std::size_t n) noexcept { return g >= n || n - 
 
 Outcome<double> validated_trimmed_mean(const Array1& a, double proportion_to_cut, bool finite_only) {
     if (!valid_proportion(proportion_to_cut)) return value_error("proportion_to_cut must be in the range [0, 0.5)");
-    auto values = a.span();
-    if (!values) return std::move(values).failure();
-    std::vector<double> work;
-    if (finite_only) {
-        work = quantile::finite_values(*values);
-    } else {
-        bool guarded = false;
-        work = quantile::copy_unless_nan(*values, guarded);
-        if (guarded) return nan;
-    }
-    if (work.empty()) return nan;
-    quantile::sort_total_order(work);
-    return trimmed_mean_sorted(work, proportion_to_cut);
+    return a.span().and_then([&](std::span<const double> values) {
+        std::vector<double> work;
+        if (finite_only) {
+            work = quantile::finite_values(values);
+        } else {
+            bool guarded = false;
+            work = quantile::copy_unless_nan(values, guarded);
+            if (guarded) return nan;
+        }
+        if (work.empty()) return nan;
+        quantile::sort_total_order(work);
+        return trimmed_mean_sorted(work, proportion_to_cut);
+    });
 }
 
 }  // namespace
@@ -73,13 +73,7 @@ double trimmed_std(std::span<const double> a, double proportion_to_cut) {
     const std::size_t m = n - 2 * g;
     if (m < 2) return nan;
     const std::span<const double> kept = std::span<const double>(v).subspan(g, m);
-    const double mean = moments::sequential_sum(kept) / static_cast<double>(m);
-    double ss = 0.0;
-    for (const double x : kept) {
-        const double d = x - mean;
-        ss += d * d;
-    }
-    return std::sqrt(ss / static_cast<double>(m - 1));
+    return std::sqrt(moments::sample_variance(kept));
 }
 
 double winsorized_mean(std::span<const double> a, double lower_percentile, double upper_percentile) {

@@ -4,13 +4,12 @@
 #include <cmath>
 #include <cstddef>
 #include <limits>
+#include "ieee.hpp"
 
 namespace tarnel::rolling {
 
 namespace {
 
-constexpr double nan = std::numeric_limits<double>::quiet_NaN();
-constexpr double inf = std::numeric_limits<double>::infinity();
 
 // Windows are handed out in blocks of this many; the block buffers stay in the
 // first-level cache.

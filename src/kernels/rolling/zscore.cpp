@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "kernels/rolling/blend.hpp"
+#include "ieee.hpp"
 #include "kernels/rolling/engine.hpp"
 
 namespace tarnel::rolling {
@@ -14,7 +14,6 @@ __attribute__((target_clones("avx2", "default"))) void score_oldest(std::span<co
                                                                      std::span<const double> mean,
                                                                      std::span<const double> sd,
                                                                      double* out) noexcept {
-    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
     const std::size_t len = sd.size();
     for (std::size_t i = 0; i < len; ++i) {
         const double s = sd[i];
