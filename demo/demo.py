@@ -67,6 +67,22 @@ def main() -> None:
     print(f"  an exponential fit (rate {lam:.4f}) puts the median year at {ts.exp_ppf(np.array([0.5]), lam)[0]:.1f} "
           f"against an observed {ts.median_np(quiet):.1f}")
 
+    # Section: robust policies and transforms.
+
+    # Section: the fused rolling engine, rolling order statistics, rolling pairwise and autocorrelation.
+
+    # Section: covariance matrices and the kernel density estimate.
+
+    # Section: tests of means, variances and ranks.
+
+    # Section: correlation tests, effect sizes, chi-square and normality.
+
+    # Section: resampling.
+
+    # Section: autocorrelation, serial-correlation diagnostics and spectra.
+
+    # Section: unit roots and stationarity.
+
 
 if __name__ == "__main__":
     main()

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "frame.hpp"
+#include "lib/frame.hpp"
 
 namespace tarnel::frame {
 

@@ -1,4 +1,4 @@
-#include "ewma.hpp"
+#include "lib/ewma.hpp"
 
 namespace tarnel::smoothing {
 

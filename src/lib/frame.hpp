@@ -22,9 +22,9 @@
 #include <utility>
 #include <vector>
 
-#include "outcome.hpp"
-#include "signature.hpp"
-#include "views.hpp"
+#include "core/outcome.hpp"
+#include "lib/signature.hpp"
+#include "core/views.hpp"
 
 namespace tarnel::frame {
 

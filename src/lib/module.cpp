@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "frame.hpp"
-#include "table.hpp"
+#include "lib/frame.hpp"
+#include "lib/table.hpp"
 
 namespace tarnel::frame {
 namespace {
@@ -32,6 +32,15 @@ std::vector<FunctionRow> registration_order() {
         rows::pairwise(),
         rows::rolling(),
         rows::distributions(),
+        rows::robust_policies(),
+        rows::transforms(),
+        rows::rolling_extended(),
+        rows::matrices(),
+        rows::mean_variance_rank_tests(),
+        rows::association_normality_tests(),
+        rows::resampling(),
+        rows::autocorrelation_spectral(),
+        rows::stationarity(),
     };
     for (auto family : families) all.insert(all.end(), family.begin(), family.end());
     std::sort(all.begin(), all.end(), [](const FunctionRow& a, const FunctionRow& b) { return a.number < b.number; });

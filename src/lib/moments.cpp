@@ -1,39 +1,19 @@
-#include "moments.hpp"
+#include "lib/moments.hpp"
 
 #include <cmath>
 #include <limits>
-#include "ieee.hpp"
+#include "core/ieee.hpp"
+#include "core/sums.hpp"
 
 namespace tarnel::moments {
 
-namespace {
-
-double squared_deviations(std::span<const double> x, double centre) noexcept {
-    double ss = 0.0;
-    for (const double v : x) {
-        const double d = v - centre;
-        ss += d * d;
-    }
-    return ss;
-}
-}  // namespace
-
-double sequential_sum(std::span<const double> x) noexcept {
-    double sum = 0.0;
-    for (const double v : x) sum += v;
-    return sum;
-}
+using sums::sequential_sum;
+using sums::squared_deviations;
+using sums::sample_variance;
 
 double mean(std::span<const double> x) noexcept {
     if (x.empty()) return nan;
     return sequential_sum(x) / static_cast<double>(x.size());
-}
-
-double sample_variance(std::span<const double> x) noexcept {
-    const std::size_t n = x.size();
-    if (n < 2) return nan;
-    const double m = sequential_sum(x) / static_cast<double>(n);
-    return squared_deviations(x, m) / static_cast<double>(n - 1);
 }
 
 double variance(std::span<const double> x) noexcept { return sample_variance(x); }

@@ -10,15 +10,11 @@
 #include <span>
 #include <vector>
 
-#include "outcome.hpp"
-#include "views.hpp"
+#include "core/outcome.hpp"
+#include "core/views.hpp"
 
 namespace tarnel::moments {
 
-// Sequential sum in index order, starting from +0.0.
-double sequential_sum(std::span<const double> x) noexcept;
-// Two-pass sample variance (divisor n - 1) of all values; NaN when n < 2.
-double sample_variance(std::span<const double> x) noexcept;
 // The values that are not NaN, in index order.
 std::vector<double> drop_nan(std::span<const double> x);
 

@@ -2,7 +2,7 @@
 //
 // NumPy's C function table is fetched on the first array operation, not at
 // import, so importing the module costs nothing when no array is used.
-#include "frame.hpp"
+#include "lib/frame.hpp"
 
 #define PY_ARRAY_UNIQUE_SYMBOL tarnel_numpy_api
 #include <numpy/arrayobject.h>

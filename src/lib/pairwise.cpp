@@ -1,4 +1,4 @@
-#include "pairwise.hpp"
+#include "lib/pairwise.hpp"
 
 #include <optional>
 

@@ -17,8 +17,8 @@
 #include <span>
 #include <tuple>
 
-#include "outcome.hpp"
-#include "ieee.hpp"
+#include "core/outcome.hpp"
+#include "core/ieee.hpp"
 
 namespace tarnel::pairwise {
 

@@ -1,12 +1,12 @@
-#include "rolling.hpp"
+#include "lib/rolling.hpp"
 
 #include <span>
 #include <utility>
 
-#include "ewma.hpp"
+#include "lib/ewma.hpp"
 #include "kernels/rolling/engine.hpp"
 #include "kernels/rolling/zscore.hpp"
-#include "rolling_nan.hpp"
+#include "lib/rolling_nan.hpp"
 
 namespace tarnel::rolling_api {
 

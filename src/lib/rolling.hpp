@@ -7,8 +7,8 @@
 #include <tuple>
 #include <vector>
 
-#include "outcome.hpp"
-#include "views.hpp"
+#include "core/outcome.hpp"
+#include "core/views.hpp"
 
 namespace tarnel::rolling_api {
 

@@ -1,4 +1,4 @@
-#include "rolling_nan.hpp"
+#include "lib/rolling_nan.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "ieee.hpp"
+#include "core/ieee.hpp"
 
 namespace tarnel::rolling_nan {
 

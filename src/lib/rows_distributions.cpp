@@ -4,7 +4,7 @@
 #include "kernels/dist/exponential.hpp"
 #include "kernels/dist/normal.hpp"
 #include "kernels/dist/uniform.hpp"
-#include "table.hpp"
+#include "lib/table.hpp"
 
 namespace tarnel::rows {
 

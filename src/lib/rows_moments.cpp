@@ -1,7 +1,7 @@
 // Moments: whole-array mean, variance, standard deviation, z-scores, skewness,
 // kurtosis and the axis means.
-#include "moments.hpp"
-#include "table.hpp"
+#include "lib/moments.hpp"
+#include "lib/table.hpp"
 
 namespace tarnel::rows {
 

@@ -1,7 +1,7 @@
 // Pairwise covariance and correlation of two series, and the one-pass
 // mean and variance.
-#include "pairwise.hpp"
-#include "table.hpp"
+#include "lib/pairwise.hpp"
+#include "lib/table.hpp"
 
 namespace tarnel::rows {
 

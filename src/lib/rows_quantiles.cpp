@@ -3,7 +3,7 @@
 #include "kernels/quantile/order_statistics.hpp"
 #include "kernels/quantile/quantiles.hpp"
 #include "kernels/robust/robust.hpp"
-#include "table.hpp"
+#include "lib/table.hpp"
 
 namespace tarnel::rows {
 

@@ -1,7 +1,7 @@
 // Rolling moments: full-window mean, variance, standard deviation and z-score,
 // their NaN-skipping same-length variants, and the exponentially weighted mean.
-#include "rolling.hpp"
-#include "table.hpp"
+#include "lib/rolling.hpp"
+#include "lib/table.hpp"
 
 namespace tarnel::rows {
 

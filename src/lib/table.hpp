@@ -4,7 +4,7 @@
 
 #include <span>
 
-#include "frame.hpp"
+#include "lib/frame.hpp"
 
 namespace tarnel::rows {
 
@@ -15,5 +15,14 @@ std::span<const FunctionRow> pairwise();
 std::span<const FunctionRow> rolling();
 std::span<const FunctionRow> distributions();
 std::span<const FunctionRow> quantiles();
+std::span<const FunctionRow> robust_policies();
+std::span<const FunctionRow> transforms();
+std::span<const FunctionRow> rolling_extended();
+std::span<const FunctionRow> matrices();
+std::span<const FunctionRow> mean_variance_rank_tests();
+std::span<const FunctionRow> association_normality_tests();
+std::span<const FunctionRow> resampling();
+std::span<const FunctionRow> autocorrelation_spectral();
+std::span<const FunctionRow> stationarity();
 
 }  // namespace tarnel::rows

@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "outcome.hpp"
-#include "views.hpp"
+#include "core/outcome.hpp"
+#include "core/views.hpp"
 
 namespace tarnel::dist {
 

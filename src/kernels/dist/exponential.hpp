@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "outcome.hpp"
-#include "views.hpp"
+#include "core/outcome.hpp"
+#include "core/views.hpp"
 
 namespace tarnel::dist {
 

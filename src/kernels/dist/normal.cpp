@@ -6,7 +6,7 @@
 
 #include "kernels/dist/elementwise.hpp"
 #include "kernels/math/functions.hpp"
-#include "ieee.hpp"
+#include "core/ieee.hpp"
 
 namespace tarnel::dist {
 

@@ -1,4 +1,4 @@
-#include "functions.hpp"
+#include "kernels/math/functions.hpp"
 
 #include <cmath>
 #include <stdexcept>
@@ -10,7 +10,7 @@
 #include <boost/math/policies/policy.hpp>
 #include <boost/math/special_functions/beta.hpp>
 #include <boost/math/special_functions/gamma.hpp>
-#include "ieee.hpp"
+#include "core/ieee.hpp"
 
 namespace boost::math::policies {
 

@@ -30,7 +30,7 @@
 #include <cstdint>
 #include <limits>
 #include <utility>
-#include "ieee.hpp"
+#include "core/ieee.hpp"
 
 namespace tarnel::special {
 

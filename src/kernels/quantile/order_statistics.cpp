@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <limits>
 #include <memory>
-#include "ieee.hpp"
+#include "core/ieee.hpp"
 
 namespace tarnel::quantile {
 

@@ -18,7 +18,7 @@
 #include <span>
 #include <vector>
 
-#include "ieee.hpp"
+#include "core/ieee.hpp"
 
 namespace tarnel::quantile {
 

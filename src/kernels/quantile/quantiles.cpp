@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "kernels/quantile/order_statistics.hpp"
-#include "ieee.hpp"
+#include "core/ieee.hpp"
 
 namespace tarnel::quantile {
 

@@ -6,8 +6,8 @@
 #include <span>
 #include <tuple>
 
-#include "outcome.hpp"
-#include "views.hpp"
+#include "core/outcome.hpp"
+#include "core/views.hpp"
 
 namespace tarnel::quantile {
 

@@ -18,7 +18,7 @@
 
 #include "kernels/quantile/order_statistics.hpp"
 #include "kernels/robust/robust.hpp"
-#include "ieee.hpp"
+#include "core/ieee.hpp"
 
 namespace tarnel::robust {
 

@@ -8,8 +8,8 @@
 #include <optional>
 #include <span>
 
-#include "outcome.hpp"
-#include "views.hpp"
+#include "core/outcome.hpp"
+#include "core/views.hpp"
 
 namespace tarnel::robust {
 

@@ -8,8 +8,8 @@
 
 #include "kernels/quantile/order_statistics.hpp"
 #include "kernels/robust/robust.hpp"
-#include "moments.hpp"
-#include "ieee.hpp"
+#include "core/sums.hpp"
+#include "core/ieee.hpp"
 
 namespace tarnel::robust {
 
@@ -50,7 +50,7 @@ double trimmed_mean_sorted(std::span<const double> sorted, double proportion_to_
     const std::size_t g = cut_count(proportion_to_cut, n);
     if (nothing_left(g, n)) return nan;
     const std::size_t kept = n - 2 * g;
-    return moments::sequential_sum(sorted.subspan(g, kept)) / static_cast<double>(kept);
+    return sums::sequential_sum(sorted.subspan(g, kept)) / static_cast<double>(kept);
 }
 
 Outcome<double> trimmed_mean(const Array1& a, double proportion_to_cut) {
@@ -73,7 +73,7 @@ double trimmed_std(std::span<const double> a, double proportion_to_cut) {
     const std::size_t m = n - 2 * g;
     if (m < 2) return nan;
     const std::span<const double> kept = std::span<const double>(v).subspan(g, m);
-    return std::sqrt(moments::sample_variance(kept));
+    return std::sqrt(sums::sample_variance(kept));
 }
 
 double winsorized_mean(std::span<const double> a, double lower_percentile, double upper_percentile) {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <limits>
-#include "ieee.hpp"
+#include "core/ieee.hpp"
 
 namespace tarnel::rolling {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "ieee.hpp"
+#include "core/ieee.hpp"
 #include "kernels/rolling/engine.hpp"
 
 namespace tarnel::rolling {

@@ -10,7 +10,7 @@
 #include <span>
 #include <vector>
 
-#include "outcome.hpp"
+#include "core/outcome.hpp"
 
 namespace tarnel {
 
