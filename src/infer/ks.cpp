@@ -58,26 +58,41 @@ private:
 };
 
 // out = a * b (all m x m), each entry a Kahan sum over the inner index in
-// ascending order, zero entries of `a` skipped.  The accumulators of one row
-// of `out` are advanced together, which leaves every entry's sequence of
-// operations unchanged and lets the inner loop run on vector lanes.
+// ascending order, zero entries of `a` skipped.  The accumulators of a block
+// of rows and columns of `out` are advanced together: every entry still sees
+// its own sequence of operations, but each row of `b` is fetched once per
+// block of rows rather than once per row, and the column loop runs on vector
+// lanes.
+constexpr std::size_t row_block = 8;
+constexpr std::size_t column_block = 256;
+
 [[gnu::target_clones("avx512f", "avx2", "default")]]
-void kahan_product(const double* a, const double* b, double* out, double* compensation, std::size_t m) {
-    for (std::size_t i = 0; i < m; ++i) {
-        double* sum = out + i * m;
-        for (std::size_t j = 0; j < m; ++j) sum[j] = 0.0;
-        for (std::size_t j = 0; j < m; ++j) compensation[j] = 0.0;
-        const double* a_row = a + i * m;
-        for (std::size_t l = 0; l < m; ++l) {
-            const double factor = a_row[l];
-            if (factor == 0.0) continue;
-            const double* b_row = b + l * m;
-            for (std::size_t j = 0; j < m; ++j) {
-                const double y = factor * b_row[j] - compensation[j];
-                const double t = sum[j] + y;
-                compensation[j] = (t - sum[j]) - y;
-                sum[j] = t;
+void kahan_product(const double* __restrict a, const double* __restrict b, double* __restrict out, std::size_t m) {
+    alignas(64) double sum[row_block][column_block];
+    alignas(64) double compensation[row_block][column_block];
+    for (std::size_t i0 = 0; i0 < m; i0 += row_block) {
+        const std::size_t rows = std::min(row_block, m - i0);
+        for (std::size_t j0 = 0; j0 < m; j0 += column_block) {
+            const std::size_t cols = std::min(column_block, m - j0);
+            for (std::size_t r = 0; r < rows; ++r)
+                for (std::size_t j = 0; j < cols; ++j) sum[r][j] = compensation[r][j] = 0.0;
+            for (std::size_t l = 0; l < m; ++l) {
+                const double* __restrict b_row = b + l * m + j0;
+                for (std::size_t r = 0; r < rows; ++r) {
+                    const double factor = a[(i0 + r) * m + l];
+                    if (factor == 0.0) continue;
+                    double* __restrict s = sum[r];
+                    double* __restrict c = compensation[r];
+                    for (std::size_t j = 0; j < cols; ++j) {
+                        const double y = factor * b_row[j] - c[j];
+                        const double t = s[j] + y;
+                        c[j] = (t - s[j]) - y;
+                        s[j] = t;
+                    }
+                }
             }
+            for (std::size_t r = 0; r < rows; ++r)
+                for (std::size_t j = 0; j < cols; ++j) out[(i0 + r) * m + j0 + j] = sum[r][j];
         }
     }
 }
@@ -132,17 +147,16 @@ double matrix_method(std::uint64_t n, double d) {
     ScaledMatrix r(m);
     for (std::size_t i = 0; i < m; ++i) r.at(i, i) = 1.0;
     ScaledMatrix scratch(m);
-    std::vector<double> compensation(m);
 
     for (std::uint64_t bits = n;;) {
         if (bits & 1u) {
-            kahan_product(r.row(0), p.row(0), scratch.row(0), compensation.data(), m);
+            kahan_product(r.row(0), p.row(0), scratch.row(0), m);
             std::swap(r.values(), scratch.values());
             r.log_scale = r.log_scale + p.log_scale + rescale(r.values());
         }
         bits >>= 1;
         if (bits == 0) break;
-        kahan_product(p.row(0), p.row(0), scratch.row(0), compensation.data(), m);
+        kahan_product(p.row(0), p.row(0), scratch.row(0), m);
         std::swap(p.values(), scratch.values());
         p.log_scale = 2.0 * p.log_scale + rescale(p.values());
     }
@@ -202,11 +216,13 @@ double ks_two_sided_pvalue(std::uint64_t n, double d) {
     if (d <= 0.0) return 1.0;
     if (d >= 1.0) return 0.0;
     if (n > 10000) return kolmogorov_series(n, d);
-    // Beyond n d^2 = 18 the two tails cannot both be reached by one sample
-    // to within a relative 1e-40, and the p-value is below 1e-15: twice the
-    // one-sided value is exact there, and the matrix (of order 2 n d + 1)
-    // would be needlessly large.
-    if (static_cast<double>(n) * d * d >= 18.0) return clamp_probability(2.0 * ks_one_sided_pvalue(n, d));
+    // Both tails are reached by one sample with a probability that is, relative
+    // to either tail alone, of order exp(-6 n d^2): from n d^2 = 6 on twice the
+    // one-sided value equals the two-sided one to the last bit (and is below
+    // 1.3e-5).  The matrix method is both slow there (its order 2 n d + 1
+    // grows as sqrt(n)) and poor: it finds p as 1 - P(D < d), whose rounding
+    // residue of about 1e-11 at n = 10000 would swamp such p-values.
+    if (static_cast<double>(n) * d * d >= 6.0) return clamp_probability(2.0 * ks_one_sided_pvalue(n, d));
     return matrix_method(n, d);
 }
 
