@@ -96,6 +96,17 @@ def test_degenerate_t_statistics():
     assert lo > hi
 
 
+def test_upper_tail_is_one_minus_the_distribution_function():
+    # p-values are taken as 1 - F (and 2 (1 - F)), not from a survival
+    # function: beyond F = 1 - 2^-53 they are 0 where SciPy still resolves them.
+    x = np.arange(10.0) + 1e4
+    assert ts.t_test_1samp_np(x, 0.0, "greater")["pvalue"] == 0.0
+    assert ts.t_test_1samp_np(x, 0.0)["pvalue"] == 0.0
+    assert 0 < st.ttest_1samp(x, 0.0, alternative="greater").pvalue < 1e-30
+    far = [arr(0, 1, 2, 3), arr(1e4, 1e4 + 1, 1e4 + 2, 1e4 + 3)]
+    assert ts.f_test_oneway_np(far)["pvalue"] == 0.0 < st.f_oneway(*far).pvalue
+
+
 @settings(max_examples=60, deadline=None)
 @given(hs.lists(hs.floats(-1e6, 1e6), min_size=2, max_size=30),
        hs.lists(hs.floats(-1e6, 1e6), min_size=2, max_size=30))
