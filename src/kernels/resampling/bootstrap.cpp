@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numeric>
 #include <string>
 
 #include "core/ieee.hpp"
@@ -122,12 +123,83 @@ std::vector<double> mean_draws(std::span<const double> x, std::uint64_t B, std::
     return draw_all(B, x.size(), seed, [x](Pcg64& g) { return resample_mean(x, g); });
 }
 
-std::vector<double> median_draws(std::span<const double> x, std::uint64_t B, std::uint64_t seed) {
-    return draw_all_with_buffer(B, x.size(), seed, [x](Pcg64& g, std::vector<double>& values) {
-        gather_resample(x, g, values);
-        return median_of(values);
+// Median draws by counting: x is ranked once (NaN last), a resample is then a
+// histogram over the ranks, and its middle order statistics are read off the
+// running count.  This gives the values a sort of the resample would put in
+// the middle, at O(n) per resample with no comparisons.
+struct RankedSample {
+    std::vector<double> sorted;      // x ascending, NaN last
+    std::vector<std::uint32_t> rank; // rank[i]: position of x[i] in `sorted`
+    std::size_t ordered = 0;         // values before the NaN
+};
+
+RankedSample rank_sample(std::span<const double> x) {
+    const std::size_t n = x.size();
+    std::vector<std::uint32_t> order(n);
+    std::iota(order.begin(), order.end(), std::uint32_t{0});
+    std::sort(order.begin(), order.end(), [x](std::uint32_t i, std::uint32_t j) {
+        const double a = x[i], b = x[j];
+        const bool na = std::isnan(a), nb = std::isnan(b);
+        if (na || nb) return !na && nb ? true : (na == nb && i < j);
+        if (a != b) return a < b;
+        if (std::signbit(a) != std::signbit(b)) return std::signbit(a);
+        return i < j;
     });
+    RankedSample r;
+    r.sorted.resize(n);
+    r.rank.resize(n);
+    for (std::size_t k = 0; k < n; ++k) {
+        r.sorted[k] = x[order[k]];
+        r.rank[order[k]] = static_cast<std::uint32_t>(k);
+        if (!std::isnan(r.sorted[k])) r.ordered = k + 1;
+    }
+    return r;
 }
+
+}  // namespace
+
+std::vector<double> median_draws(std::span<const double> x, std::uint64_t B, std::uint64_t seed) {
+    const std::size_t n = x.size();
+    if (n > std::numeric_limits<std::uint32_t>::max()) {
+        return draw_all_with_buffer(B, n, seed, [x](Pcg64& g, std::vector<double>& values) {
+            gather_resample(x, g, values);
+            return median_of(values);
+        });
+    }
+    const RankedSample ranked = rank_sample(x);
+    std::vector<double> draws(B);
+    pool::for_each_index_with_scratch(
+        B, [n] { return std::vector<std::uint32_t>(n); },
+        [&](std::size_t b, std::vector<std::uint32_t>& count) {
+            Pcg64 g = resample_generator(seed, b);
+            std::fill(count.begin(), count.end(), 0u);
+            std::uint32_t highest = 0;
+            for (std::size_t j = 0; j < n; ++j) {
+                const std::uint32_t r = ranked.rank[uniform_index(g, n)];
+                ++count[r];
+                highest = std::max(highest, r);
+            }
+            if (highest >= ranked.ordered) {  // the resample holds a NaN
+                draws[b] = nan;
+                return;
+            }
+            // Order statistic k is the first rank whose running count exceeds k.
+            const std::size_t k = n % 2 == 1 ? n / 2 : n / 2 - 1;
+            std::size_t r = 0, seen = count[0];
+            while (seen <= k) seen += count[++r];
+            const double lower = ranked.sorted[r];
+            if (n % 2 == 1) {
+                draws[b] = lower;
+                return;
+            }
+            while (seen <= k + 1) seen += count[++r];
+            draws[b] = (lower + ranked.sorted[r]) * 0.5;
+        },
+        resample_grain(n));
+    return draws;
+}
+
+namespace {
 
 // One-pass population std: S2/n - (S1/n)^2, clamped to 0 below.
 std::vector<double> population_std_draws(std::span<const double> x, std::uint64_t B, std::uint64_t seed) {

@@ -48,6 +48,8 @@ double interpolated_quantile(std::span<const double> sorted, double q) noexcept;
 // Median of values gathered into `work` (left permuted); NaN when one of them
 // is NaN.
 double median_of(std::span<double> work);
+// The median of each of B resamples (generator of resample b for draw b).
+std::vector<double> median_draws(std::span<const double> x, std::uint64_t B, std::uint64_t seed);
 
 // --- basic bootstrap -------------------------------------------------------------
 

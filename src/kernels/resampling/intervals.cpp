@@ -194,19 +194,24 @@ Outcome<Triple> bootstrap_bca_ci(std::span<const double> x, std::string_view sta
     const double estimate = statistic_of(stat, x);
     const std::uint64_t seed = random_state.value_or(0);
 
-    std::vector<double> draws(n_resamples);
-    pool::for_each_index_with_scratch(
-        n_resamples, [n] { return std::vector<double>(n); },
-        [&](std::size_t b, std::vector<double>& values) {
-            Pcg64 g = resample_generator(seed, b);
-            if (stat == Stat::mean) {
-                draws[b] = resample_mean(x, g);
-                return;
-            }
-            gather_resample(x, g, values);
-            draws[b] = stat == Stat::median ? median_of(values) : one_pass_sample_std(values);
-        },
-        resample_grain(n));
+    std::vector<double> draws;
+    if (stat == Stat::median) {
+        draws = median_draws(x, n_resamples, seed);
+    } else {
+        draws.resize(n_resamples);
+        pool::for_each_index_with_scratch(
+            n_resamples, [n] { return std::vector<double>(n); },
+            [&](std::size_t b, std::vector<double>& values) {
+                Pcg64 g = resample_generator(seed, b);
+                if (stat == Stat::mean) {
+                    draws[b] = resample_mean(x, g);
+                    return;
+                }
+                gather_resample(x, g, values);
+                draws[b] = one_pass_sample_std(values);
+            },
+            resample_grain(n));
+    }
     sort_draws(draws);
     // A confidence of 1 or more asks for the whole range of the draws (the
     // normal quantiles of 0 and 1 are not finite).
