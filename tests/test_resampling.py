@@ -351,3 +351,257 @@ def test_statistically_close_to_scipy(rng):
         assert abs(lo - ref.low) < 0.15 * width and abs(hi - ref.high) < 0.15 * width
     se = scipy.stats.bootstrap((x,), np.mean, n_resamples=4000, random_state=1).standard_error
     assert_allclose(ts.bootstrap_se(x, "mean", 4000), se, rtol=0.1)
+
+
+# ---------------------------------------------------------------------------
+# Advanced intervals
+
+ACKLAM_A = (-3.969683028665376e+01, 2.209460984245205e+02, -2.759285104469687e+02, 1.383577518672690e+02,
+            -3.066479806614716e+01, 2.506628277459239e+00)
+ACKLAM_B = (-5.447609879822406e+01, 1.615858368580409e+02, -1.556989798598866e+02, 6.680131188771972e+01,
+            -1.328068155288572e+01)
+ACKLAM_C = (-7.784894002430293e-03, -3.223964580411365e-01, -2.400758277161838e+00, -2.549732539343734e+00,
+            4.374664141464968e+00, 2.938163982698783e+00)
+ACKLAM_D = (7.784695709041462e-03, 3.224671290700398e-01, 2.445134137142996e+00, 3.754408661907416e+00)
+
+
+def horner(coefs, v, last=None):
+    acc = coefs[0]
+    for c in coefs[1:]:
+        acc = acc * v + c
+    return acc if last is None else acc * v + last
+
+
+def ref_inverse_normal(p):
+    if not 0 < p < 1:
+        return nan
+    if p < 0.02425:
+        q = math.sqrt(-2 * math.log(p))
+        return horner(ACKLAM_C, q) / horner(ACKLAM_D, q, 1.0)
+    if p > 1 - 0.02425:
+        q = math.sqrt(-2 * math.log(1 - p))
+        return (-horner(ACKLAM_C, q)) / horner(ACKLAM_D, q, 1.0)
+    q = p - 0.5
+    r = q * q
+    return (q * horner(ACKLAM_A, r)) / horner(ACKLAM_B, r, 1.0)
+
+
+def ref_normal_cdf(z):
+    k = 1 / (abs(z) * 0.2316419 + 1)
+    tail = ((((1.330274429 * k - 1.821255978) * k + 1.781477937) * k - 0.356563782) * k + 0.31938153) * (
+        math.exp(-0.5 * z * z) * 0.3989422804014327 * k)
+    return tail if z < 0 else 1 - tail
+
+
+def test_normal_approximations_are_close_to_scipy():
+    # Acklam's rational function: relative error about 1.2e-9; the A&S
+    # polynomial: absolute error below 7.5e-8.
+    p = np.array([1e-12, 0.005, 0.02, 0.02425, 0.3, 0.5, 0.9, 0.97575, 0.995, 1 - 1e-9])
+    assert_allclose([ref_inverse_normal(v) for v in p], scipy.special.ndtri(p), rtol=2e-9)
+    assert abs(ref_inverse_normal(0.005) - -2.5758) < 1e-4
+    z = np.linspace(-6, 6, 101)
+    assert_allclose([ref_normal_cdf(v) for v in z], scipy.special.ndtr(z), atol=8e-8)
+
+
+def ref_bca_mean(x, B, conf, seed):
+    n = len(x)
+    theta = seq_sum(x) / n
+    draws = sorted(ref_draws(x, ref_mean, B, seed))
+    c = sum(1 for d in draws if d < theta)
+    z0 = ref_inverse_normal(min(max(c / B, 1e-10), 0.9999999999))
+    s1 = seq_sum(x)
+    jack = [(s1 - v) / (n - 1) for v in x]
+    tbar = seq_sum(jack) / n
+    dev = [tbar - t for t in jack]
+    a3, a2 = seq_sum(d * (d * d) for d in dev), seq_sum(d * d for d in dev)
+    acc = a3 / (a2 ** 1.5 * 6) if a2 > 0 else 0.0
+    a = (1 - conf) * 0.5
+    out = [theta]
+    for z in (ref_inverse_normal(a), ref_inverse_normal(1 - a)):
+        t = z0 + z
+        alpha = min(max(ref_normal_cdf(t / (1 - acc * t) + z0), 0.0), 1.0)
+        out.append(ref_interp(draws, alpha))
+    return tuple(out)
+
+
+@pytest.mark.parametrize("conf", [0.95, 0.99, 0.5])
+def test_bca_mean_replay(conf):
+    # skewed data so that bias and acceleration are both non-zero
+    x = [0.1, 0.2, 0.25, 0.4, 0.9, 1.7, 3.5, 8.0, 0.05]
+    got = ts.bootstrap_bca_ci(np.array(x), "mean", 300, conf, 4)
+    want = ref_bca_mean(x, 300, conf, 4)
+    # exp, log and pow of the C library and of Python may differ in the last
+    # bit, which the interpolation carries on: 1e-12 relative
+    assert_allclose(got, want, rtol=1e-12)
+
+
+@pytest.mark.parametrize("stat", ["mean", "median", "std"])
+def test_bca_close_to_scipy_and_conf_one_gives_range(rng, stat):
+    x = rng.gamma(2.0, size=300)
+    fn = {"mean": np.mean, "median": np.median, "std": lambda v, axis: np.std(v, ddof=1, axis=axis)}[stat]
+    ref = scipy.stats.bootstrap((x,), fn, n_resamples=3000, method="BCa", random_state=2).confidence_interval
+    est, lo, hi = ts.bootstrap_bca_ci(x, stat, 3000, 0.95, 2)
+    width = ref.high - ref.low
+    assert abs(lo - ref.low) < 0.2 * width and abs(hi - ref.high) < 0.2 * width
+    # conf >= 1: the estimate and the smallest and largest draw (the BCa draws
+    # are the resamples of bootstrap_ci; its std is the sample std there)
+    for conf in (1.0, 1.5, inf):
+        est1, lo1, hi1 = ts.bootstrap_bca_ci(x, stat, 500, conf, 3)
+        assert est1 == est
+        if stat != "std":
+            d = ts.bootstrap_ci_with_draws(x, stat, 500, 0.95, 3)[3]
+            assert (lo1, hi1) == (d.min(), d.max())
+        assert lo1 < hi1
+
+
+def test_bca_size_guards_and_stat():
+    assert all(math.isnan(v) for v in ts.bootstrap_bca_ci(arr(1.0, 2.0), "nope", 10))
+    assert all(math.isnan(v) for v in ts.bootstrap_bca_ci(arr(1.0, 2.0, 3.0), "mean", 0))
+    with pytest.raises(ValueError, match=r"^Unsupported stat\. Use 'mean', 'median', or 'std'\.$"):
+        ts.bootstrap_bca_ci(arr(1.0, 2.0, 3.0), "nope", 10)
+    # a NaN leaves the std NaN rather than the 0 of a vanished variance
+    est, lo, hi = ts.bootstrap_bca_ci(arr(1.0, nan, 3.0, 4.0), "std", 50)
+    assert math.isnan(est)
+    assert ts.bootstrap_bca_ci(arr(2.0, 2.0, 2.0), "std", 50) == (0.0, 0.0, 0.0)
+
+
+def test_bootstrap_t_replay_and_constant_series():
+    x = [2.0, 3.5, 1.0, 7.25, 4.0, 0.5]
+    n, B, conf, seed = len(x), 80, 0.9, 6
+    mean = seq_sum(x) / n
+    se = math.sqrt(seq_sum((v - mean) ** 2 for v in x) / (n - 1)) / math.sqrt(n)
+    t = []
+    for b in range(B):
+        r = [x[i] for i in indices(seed, b, n)]
+        m = seq_sum(r) / n
+        se_b = math.sqrt(seq_sum((v - m) * (v - m) for v in r) / (n - 1)) / math.sqrt(n)
+        if se_b > 0:
+            t.append((m - mean) / se_b)
+    t.sort()
+    a = (1 - conf) * 0.5
+    want = (mean, mean - se * ref_interp(t, 1 - a), mean - se * ref_interp(t, a))
+    assert same(ts.bootstrap_t_ci_mean(np.array(x), B, conf, seed), want)
+    est, lo, hi = ts.bootstrap_t_ci_mean(np.full(5, 3.0), 50)
+    assert est == 3.0 and math.isnan(lo) and math.isnan(hi)
+    for x1, B1 in ((arr(1.0), 10), (arr(1.0, 2.0), 0)):
+        assert all(math.isnan(v) for v in ts.bootstrap_t_ci_mean(x1, B1))
+
+
+def ref_bayesian(x, stat, B, conf, seed):
+    n = len(x)
+    draws = []
+    for b in range(B):
+        g = resample_gen(seed, b)
+        e = [-math.log(max(g.unit(), 1e-15)) for _ in range(n)]
+        total = seq_sum(e)
+        inv = 1 / total
+        w = [v * inv for v in e]
+        if stat == "mean":
+            draws.append(seq_sum(wi * xi for wi, xi in zip(w, x)))
+        elif stat == "std":
+            m = seq_sum(wi * xi for wi, xi in zip(w, x))
+            s = seq_sum((wi * (xi - m)) * (xi - m) for wi, xi in zip(w, x))
+            draws.append(math.sqrt(s) if s > 0 else 0.0)
+        else:
+            run, pick = 0.0, None
+            for xi, wi in sorted(zip(x, w), key=lambda p: p[0]):
+                run += wi
+                if run >= 0.5:
+                    pick = xi
+                    break
+            draws.append(max(x) if pick is None else pick)
+    draws.sort()
+    a = (1 - conf) * 0.5
+    return ref_interp(draws, a), ref_interp(draws, 1 - a)
+
+
+@pytest.mark.parametrize("stat", ["mean", "median", "std"])
+def test_bayesian_replay(stat):
+    x = [4.0, -1.0, 2.5, 2.5, 9.0, 0.0, 3.25]
+    lo, hi = ts.bayesian_bootstrap_ci(np.array(x), stat, 40, 0.8, 12)[1:]
+    # log of the C library and of Python may differ in the last bit
+    assert_allclose((lo, hi), ref_bayesian(x, stat, 40, 0.8, 12), rtol=1e-13)
+
+
+def test_bayesian_guards(rng):
+    x = rng.standard_normal(30)
+    for conf in (1.0, 0.0, 1.5, -0.1):
+        assert all(math.isnan(v) for v in ts.bayesian_bootstrap_ci(x, "mean", 50, conf))
+    assert all(math.isnan(v) for v in ts.bayesian_bootstrap_ci(arr(2.0), "std", 50))
+    assert all(math.isnan(v) for v in ts.bayesian_bootstrap_ci(np.empty(0), "nope", 50))
+    with pytest.raises(ValueError, match=r"^Unsupported stat\."):
+        ts.bayesian_bootstrap_ci(x, "nope", 50)
+    est, lo, hi = ts.bayesian_bootstrap_ci(x, "mean", 2000, 0.95, 1)
+    assert est == seq_sum(x) / 30 and lo < est < hi
+
+
+BLOCKS = [ts.moving_block_bootstrap_mean_ci, ts.circular_block_bootstrap_mean_ci, ts.stationary_bootstrap_mean_ci]
+
+
+@pytest.mark.parametrize("fn, expected", [
+    (ts.stationary_bootstrap_mean_ci, (4.5, 4.64, 5.68)),
+    (ts.moving_block_bootstrap_mean_ci, (4.5, 3.55, 7.25)),
+    (ts.circular_block_bootstrap_mean_ci, (4.5, 3.66, 6.04)),
+])
+def test_block_reference_results(fn, expected):
+    assert fn(np.arange(10.0), 3, 5, 0.9, 0) == expected
+    assert fn(np.arange(10.0), 3, 5, 0.9) == expected
+
+
+def ref_block_draws(x, L, B, seed, kind):
+    n = len(x)
+    g = Gen(seed)
+    K = -(-n // L)
+    out = []
+    for _ in range(B):
+        if kind == "stationary":
+            p = min(1.0, max(1e-12, 1.0 / L))
+            pos, s = g.index(n), 0.0
+            for _ in range(n):
+                s += x[pos]
+                pos = g.index(n) if g.unit() < p else (pos + 1) % n
+            out.append(s / n)
+            continue
+        s, m, k = 0.0, 0, 0
+        while True:
+            start = g.index(n)
+            if kind == "moving":
+                block = x[start:min(start + L, n)]
+            else:
+                block = [x[(start + j) % n] for j in range(min(L, n - m))]
+            for v in block:
+                s += v
+            m += len(block)
+            if m >= n:
+                break
+            k += 1
+            if k == K:
+                break
+        out.append(s / m)
+    return out
+
+
+@pytest.mark.parametrize("kind, fn", list(zip(["moving", "circular", "stationary"], BLOCKS)))
+@pytest.mark.parametrize("L", [1, 4, 13, 40])
+def test_block_replay(kind, fn, L):
+    x = list(np.random.default_rng(L).standard_normal(13))
+    B, conf = 30, 0.8
+    d = sorted(ref_block_draws(x, L, B, 21, kind))
+    a = (1 - conf) * 0.5
+    want = (seq_sum(x) / 13, ref_interp(d, a), ref_interp(d, 1 - a))
+    assert same(fn(np.array(x), L, B, conf, 21), want)
+
+
+def test_block_stream_and_guards():
+    x = np.random.default_rng(0).standard_normal(20)
+    for fn in BLOCKS:
+        # one stream for the call: B = 1 is the first draw of B = 2
+        first = fn(x, 4, 1)[1]
+        assert first in fn(x, 4, 2, 1.0)[1:]
+        for L, B, data in ((0, 10, x), (3, 0, x), (3, 10, np.empty(0))):
+            assert all(math.isnan(v) for v in fn(data, L, B))
+        # conf is not validated: >= 1 gives the extreme draws
+        assert fn(x, 4, 50, 1.0)[1] <= fn(x, 4, 50, 0.5)[1]
+    # L >= n: circular draws are the mean up to rounding
+    est, lo, hi = ts.circular_block_bootstrap_mean_ci(x, 50, 40)
+    assert_allclose((lo, hi), est, rtol=1e-14, atol=1e-15)
