@@ -605,3 +605,330 @@ def test_block_stream_and_guards():
     # L >= n: circular draws are the mean up to rounding
     est, lo, hi = ts.circular_block_bootstrap_mean_ci(x, 50, 40)
     assert_allclose((lo, hi), est, rtol=1e-14, atol=1e-15)
+
+
+# ---------------------------------------------------------------------------
+# Jackknife
+
+def test_jackknife_mean_example_and_standard_error_identity(rng):
+    est, bias, se = ts.jackknife_mean(arr(1.0, 2.0, 3.0, 4.0))
+    assert_allclose((est, bias, se), (2.5, 0.0, math.sqrt(5 / 12)), rtol=1e-15, atol=1e-15)
+    # for the mean the jackknife standard error is the usual s / sqrt(n)
+    x = rng.standard_normal(500)
+    est, bias, se = ts.jackknife_mean(x)
+    assert_allclose(se, scipy.stats.sem(x), rtol=1e-12)
+    assert_allclose(est, x.mean(), rtol=1e-12) and abs(bias) < 1e-12
+
+
+def test_jackknife_arithmetic_replay():
+    x = [0.1, 7.0, 2.2, -3.3, 1e3, 0.7]
+    n, S = len(x), seq_sum(x)
+    loo = [(S - v) / (n - 1) for v in x]
+    tbar = seq_sum(loo) / n
+    ss = seq_sum((v - tbar) * (v - tbar) for v in loo)
+    est = (S / n) * n - tbar * (n - 1)
+    assert same(ts.jackknife_mean(np.array(x)), (est, S / n - est, math.sqrt(((n - 1) / n) * ss)))
+    C = seq_sum(loo)
+    est_ci = (S / n) * n - (n - 1) * (C / n)
+    for conf in (0.95, 0.5, 1.0, 0.0):
+        _, lo, hi = ref_percentile(loo, conf)
+        assert same(ts.jackknife_mean_ci(np.array(x), conf), (est_ci, lo, hi))
+    assert same(ts.influence_mean(np.array(x)), [(S / n - (S - v) / (n - 1)) * (n - 1) for v in x])
+
+
+def ref_delete_d(x, d):
+    n, S = len(x), seq_sum(x)
+    est = []
+    for start in range(0, n, d):
+        block = x[start:start + d]
+        e = (S - seq_sum(block)) / (n - len(block))
+        if math.isfinite(e):
+            est.append(e)
+    g = len(est)
+    m = seq_sum(est) / g
+    ss = seq_sum((e - m) * (e - m) for e in est)
+    j = (S / n) * g - m * (g - 1)
+    return j, S / n - j, math.sqrt(((g - 1) / g) * ss)
+
+
+def test_delete_d_jackknife():
+    x = list(np.random.default_rng(3).standard_normal(10))
+    assert same(ts.delete_d_jackknife_mean(np.array(x), 3), ref_delete_d(x, 3))   # blocks of 3, 3, 3, 1
+    assert same(ts.delete_d_jackknife_mean(np.array(x), 1), ref_delete_d(x, 1))
+    assert_allclose(ts.delete_d_jackknife_mean(np.array(x), 1), ts.jackknife_mean(np.array(x)), rtol=1e-12,
+                    atol=1e-15)
+    for data, d in ((x, 0), (x, 9), (x, 10), (x, 2**64 - 1), (x[:2], 1)):
+        assert all(math.isnan(v) for v in ts.delete_d_jackknife_mean(np.array(data), d))
+    # an infinity makes every block estimate non-finite: none is left
+    assert all(math.isnan(v) for v in ts.delete_d_jackknife_mean(arr(1.0, 2.0, inf, 4.0, 5.0, 6.0), 2))
+
+
+def test_jackknife_small_inputs():
+    for fn in (ts.jackknife_mean, ts.jackknife_mean_ci):
+        for x in (np.empty(0), arr(3.0)):
+            assert all(math.isnan(v) for v in fn(x))
+    for x in (np.empty(0), arr(3.0)):
+        out = ts.influence_mean(x)
+        assert out.dtype == np.float64 and out.shape == (0,)
+
+
+def test_jackknife_after_bootstrap_replay():
+    x = [1.0, 4.0, 2.5, 8.0, -1.0]
+    n, B, seed = len(x), 15, 8
+    se = []
+    for i in range(n):
+        sub = x[:i] + x[i + 1:]
+        g = resample_gen(seed, i)
+        means = [seq_sum(sub[g.index(n - 1)] for _ in range(n - 1)) / (n - 1) for _ in range(B)]
+        m = seq_sum(means) / B
+        se.append(math.sqrt(seq_sum((v - m) * (v - m) for v in means) / (B - 1)))
+    u = seq_sum(se) / n
+    want = math.sqrt(seq_sum((s - u) * (s - u) for s in se) * ((n - 1) / n))
+    assert same(ts.jackknife_after_bootstrap_se_mean(np.array(x), B, seed), want)
+    assert same(ts.jackknife_after_bootstrap_se_mean(np.array(x)), ts.jackknife_after_bootstrap_se_mean(np.array(x), 200, 0))
+    for data, B in ((x[:2], 10), (x, 0)):
+        assert math.isnan(ts.jackknife_after_bootstrap_se_mean(np.array(data), B))
+    # one resample: every bootstrap standard error is 0
+    assert ts.jackknife_after_bootstrap_se_mean(np.array(x), 1) == 0.0
+
+
+# ---------------------------------------------------------------------------
+# Permutation tests
+
+PX, PY = arr(1.0, 2.0, 3.0, 4.0, 5.0), arr(2.0, 1.0, 4.0, 3.0, 5.0)
+
+
+@pytest.mark.parametrize("alternative, corr_hits, diff_hits", [
+    ("two-sided", 3, 21), ("two_sided", 3, 21), ("greater", 1, 13), ("less", 21, 10)])
+def test_permutation_reference_results(alternative, corr_hits, diff_hits):
+    r, p = ts.permutation_corr_test(PX, PY, 20, alternative, 0)
+    assert r == 0.7999999999999998 and p == corr_hits / 21
+    d, p = ts.permutation_mean_diff_test(PX, PY, 20, alternative, 0)
+    assert d == 0.0 and p == diff_hits / 21
+    assert ts.permutation_corr_test(PX, PY, 20, alternative) == ts.permutation_corr_test(PX, PY, 20, alternative, 0)
+
+
+def shuffled(values, seed, e):
+    v, g = list(values), resample_gen(seed, e)
+    for k in range(len(v) - 1, 0, -1):
+        j = g.index(k + 1)
+        v[k], v[j] = v[j], v[k]
+    return v
+
+
+def test_permutation_replay(rng):
+    x, y = rng.standard_normal(9), rng.standard_normal(9) + rng.standard_normal(9)
+    P, seed, n = 60, 17, 9
+    sx, sy = seq_sum(x), seq_sum(y)
+    mx, my = sx / n, sy / n
+    vx = seq_sum(v * v for v in x) / n - mx * mx
+    vy = seq_sum(v * v for v in y) / n - my * my
+    r = (seq_sum(a * b for a, b in zip(x, y)) / n - mx * my) / math.sqrt(vx * vy)
+    hits = 0
+    for e in range(P):
+        yp = shuffled(y, seed, e)
+        m = seq_sum(yp) / n
+        v = seq_sum(t * t for t in yp) / n - m * m
+        rp = (seq_sum(a * b for a, b in zip(x, yp)) / n - m * mx) / math.sqrt(vx * v)
+        hits += abs(rp) >= abs(r)
+    assert same(ts.permutation_corr_test(x, y, P, "two-sided", seed), (r, (hits + 1) / (P + 1)))
+    y2 = y[:4]
+    pooled = list(x) + list(y2)
+    D = seq_sum(x) / 9 - seq_sum(y2) / 4
+    hits = sum(seq_sum(v[:9]) / 9 - seq_sum(v[9:]) / 4 >= D for v in (shuffled(pooled, seed, e) for e in range(P)))
+    assert same(ts.permutation_mean_diff_test(x, y2, P, "greater", seed), (D, (hits + 1) / (P + 1)))
+    # close to SciPy's exact-or-Monte-Carlo permutation p-value
+    ref = scipy.stats.permutation_test((x, y2), lambda a, b: np.mean(a) - np.mean(b), n_resamples=20000,
+                                       alternative="greater", random_state=0).pvalue
+    assert abs(ts.permutation_mean_diff_test(x, y2, 20000, "greater", seed)[1] - ref) < 0.02
+
+
+def test_permutation_degenerate_cases():
+    e = np.empty(0)
+    assert all(math.isnan(v) for v in ts.permutation_corr_test(np.zeros(5), PY, 20))
+    for x, y, P in ((PX, PY[:4], 20), (e, e, 20), (PX, PY, 0)):
+        assert all(math.isnan(v) for v in ts.permutation_corr_test(x, y, P))
+    for x, y, P in ((e, PY, 20), (PX, e, 20), (PX, PY, 0)):
+        assert all(math.isnan(v) for v in ts.permutation_mean_diff_test(x, y, P))
+    # identical samples: every permutation is at least as extreme as 0
+    assert ts.permutation_mean_diff_test(PX, PX, 50) == (0.0, 1.0)
+    p = ts.permutation_corr_test(PX, PY[::-1].copy(), 50, "greater")[1]
+    assert p >= 1 / 51
+
+
+@pytest.mark.parametrize("fn", [ts.permutation_corr_test, ts.permutation_mean_diff_test])
+def test_permutation_mended_rules(fn):
+    # an unknown alternative is an error, not p = 1 / (P + 1)
+    for alternative in ("two sided", "Greater", "", "less "):
+        with pytest.raises(ValueError, match=f"^{ALT_MESSAGE}$"):
+            fn(PX, PY, 20, alternative)
+    # ... once there is something to test
+    assert all(math.isnan(v) for v in fn(PX, PY, 0, "nope"))
+    # a NaN statistic has a NaN p-value
+    stat, p = fn(arr(1.0, nan, 3.0, 4.0, 5.0), PY, 20)
+    assert math.isnan(stat) and math.isnan(p)
+
+
+# ---------------------------------------------------------------------------
+# Arguments, contiguity, hostile sizes
+
+ALL = {
+    "bootstrap_mean": lambda x, y: (x, 50),
+    "bootstrap_mean_ci": lambda x, y: (x, 50),
+    "bootstrap_ci": lambda x, y: (x, "median", 50),
+    "bootstrap_ci_with_draws": lambda x, y: (x, "std", 50),
+    "bootstrap_corr": lambda x, y: (x, y, 50),
+    "jackknife_mean": lambda x, y: (x,),
+    "jackknife_mean_ci": lambda x, y: (x,),
+    "bootstrap_se": lambda x, y: (x, "median", 50),
+    "bootstrap_var": lambda x, y: (x, "std", 50),
+    "bootstrap_t_ci_mean": lambda x, y: (x, 50),
+    "bootstrap_bca_ci": lambda x, y: (x, "median", 50),
+    "bayesian_bootstrap_ci": lambda x, y: (x, "median", 50),
+    "moving_block_bootstrap_mean_ci": lambda x, y: (x, 3, 50),
+    "circular_block_bootstrap_mean_ci": lambda x, y: (x, 3, 50),
+    "stationary_bootstrap_mean_ci": lambda x, y: (x, 3, 50),
+    "permutation_corr_test": lambda x, y: (x, y, 50),
+    "permutation_mean_diff_test": lambda x, y: (x, y, 50),
+    "influence_mean": lambda x, y: (x,),
+    "delete_d_jackknife_mean": lambda x, y: (x, 2),
+    "jackknife_after_bootstrap_se_mean": lambda x, y: (x, 20),
+}
+TWO_ARRAYS = {"bootstrap_corr", "permutation_corr_test", "permutation_mean_diff_test"}
+
+
+@pytest.mark.parametrize("name", sorted(ALL))
+def test_contiguity_comes_after_conversion_x_before_y(name):
+    fn, x = getattr(ts, name), np.arange(12.0)
+    with pytest.raises(TypeError, match=f"^{NOT_CONTIGUOUS}$"):
+        fn(*ALL[name](x[::2], x[:6]))
+    if name in TWO_ARRAYS:
+        with pytest.raises(TypeError, match=f"^{NOT_CONTIGUOUS}$"):
+            fn(*ALL[name](x[:6], x[::2]))
+        # y is converted before the contiguity of x is looked at
+        with pytest.raises(TypeError, match=r"^argument 'y': "):
+            fn(*ALL[name](x[::2], np.ones((2, 3))))
+    # F-contiguous and read-only arrays are accepted and left untouched
+    ro = np.arange(12.0)
+    ro.setflags(write=False)
+    fn(*ALL[name](ro, ro.copy()))
+    assert np.array_equal(ro, np.arange(12.0))
+
+
+COUNT_PARAMS = [
+    ("bootstrap_mean", "n_resamples"), ("bootstrap_mean_ci", "n_resamples"), ("bootstrap_ci", "n_resamples"),
+    ("bootstrap_ci_with_draws", "n_resamples"), ("bootstrap_corr", "n_resamples"), ("bootstrap_se", "n_resamples"),
+    ("bootstrap_var", "n_resamples"), ("bootstrap_t_ci_mean", "n_resamples"), ("bootstrap_bca_ci", "n_resamples"),
+    ("bayesian_bootstrap_ci", "n_resamples"), ("moving_block_bootstrap_mean_ci", "n_resamples"),
+    ("circular_block_bootstrap_mean_ci", "n_resamples"), ("stationary_bootstrap_mean_ci", "n_resamples"),
+    ("jackknife_after_bootstrap_se_mean", "n_resamples"), ("permutation_corr_test", "n_permutations"),
+    ("permutation_mean_diff_test", "n_permutations"),
+]
+
+
+@pytest.mark.parametrize("name, param", COUNT_PARAMS)
+def test_counts_beyond_memory_and_time_are_refused(name, param):
+    fn = getattr(ts, name)
+    x = arr(1.0, 2.0, 4.0, 3.0)
+    extra = {"block_len": 2} if "block" in name or "stationary" in name else {}
+    for bad in (-1, 2**64):
+        with pytest.raises(OverflowError):
+            fn(x, *(() if name not in TWO_ARRAYS else (x,)), **extra, **{param: bad})
+    with pytest.raises(TypeError, match=f"^argument '{param}': "):
+        fn(x, *(() if name not in TWO_ARRAYS else (x,)), **extra, **{param: 3.0})
+    for huge in (MAX_RESAMPLES + 1, 2**63, 2**64 - 1):
+        with pytest.raises(ValueError, match=rf"^{param} is too large \(at most {MAX_RESAMPLES}\)$"):
+            fn(x, *(() if name not in TWO_ARRAYS else (x,)), **extra, **{param: huge})
+    # an empty sample is still the degenerate case, whatever the count
+    out = fn(np.empty(0), *(() if name not in TWO_ARRAYS else (np.empty(0),)), **extra, **{param: 2**63})
+    assert np.all(np.isnan(np.asarray(out if not isinstance(out, tuple) else out[:3], dtype=float)))
+
+
+@pytest.mark.parametrize("L", [2**63, 2**64 - 1, 10**6])
+@pytest.mark.parametrize("fn", BLOCKS)
+def test_huge_block_lengths_finish(fn, L):
+    # ceil(n / L) must not wrap around for L near 2^64
+    x = np.arange(7.0)
+    est, lo, hi = fn(x, L, 30, 0.9, 1)
+    assert est == 3.0 and 0.0 <= lo <= hi <= 6.0
+
+
+HOSTILE = {
+    "empty": np.empty(0), "one": arr(2.0), "all_nan": np.full(6, nan), "inf": arr(1.0, inf, -inf, 2.0),
+    "huge": np.full(6, 1e308), "subnormal": np.full(6, 5e-324), "mixed": arr(1e308, -1e308, 5e-324, 0.0, -0.0, nan),
+}
+
+
+@pytest.mark.parametrize("data", sorted(HOSTILE))
+@pytest.mark.parametrize("name", sorted(ALL))
+def test_hostile_arrays_give_a_result(name, data):
+    fn, x = getattr(ts, name), HOSTILE[data]
+    out = fn(*ALL[name](x, x.copy()))
+    for conf in (nan, inf, -inf, 2.0, -3.0):
+        if "conf" in fn.__text_signature__:
+            fn(*ALL[name](x, x.copy()), conf=conf)
+    assert out is not None
+
+
+def test_signatures_defaults():
+    x = np.random.default_rng(0).standard_normal(30)
+    assert same(ts.bootstrap_se(x), ts.bootstrap_se(x, "mean", 1000, 0))
+    assert same(ts.bootstrap_bca_ci(x), ts.bootstrap_bca_ci(x, "mean", 1000, 0.95, 0))
+    assert same(ts.permutation_corr_test(x, x[::-1].copy()),
+                ts.permutation_corr_test(x, x[::-1].copy(), 1000, "two-sided", 0))
+    assert same(ts.stationary_bootstrap_mean_ci(x, 4), ts.stationary_bootstrap_mean_ci(x, 4, 1000, 0.95, 0))
+    with pytest.raises(TypeError, match=r"missing 1 required positional argument: 'n_resamples'"):
+        ts.bootstrap_mean(x)
+
+
+# ---------------------------------------------------------------------------
+# One worker against all of them
+
+DETERMINISM_SCRIPT = r"""
+import os, pickle, sys
+one = sys.argv[1] == "one"
+if one:
+    os.sched_setaffinity(0, {sorted(os.sched_getaffinity(0))[0]})
+import numpy as np
+import tarnel_stats_rs as ts
+rng = np.random.default_rng(4)
+x, y = rng.standard_normal(300), rng.standard_normal(300)
+calls = [
+    ("bootstrap_mean", (x, 3000, 5)), ("bootstrap_mean_ci", (x, 3000, 0.9, 5)),
+    ("bootstrap_ci", (x, "mean", 3000, 0.9, 5)), ("bootstrap_ci", (x, "median", 3000, 0.9, 5)),
+    ("bootstrap_ci", (x, "std", 3000, 0.9, 5)), ("bootstrap_ci_with_draws", (x, "median", 3000, 0.9, 5)),
+    ("bootstrap_corr", (x, x + y, 3000, 0.9, 5)), ("jackknife_mean", (x,)), ("jackknife_mean_ci", (x, 0.9)),
+    ("bootstrap_se", (x, "median", 3000, 5)), ("bootstrap_se", (x, "std", 3000, 5)),
+    ("bootstrap_var", (x, "mean", 3000, 5)), ("bootstrap_t_ci_mean", (x, 3000, 0.9, 5)),
+    ("bootstrap_bca_ci", (x, "mean", 3000, 0.9, 5)), ("bootstrap_bca_ci", (x, "median", 3000, 0.9, 5)),
+    ("bootstrap_bca_ci", (x, "std", 3000, 0.9, 5)), ("bayesian_bootstrap_ci", (x, "mean", 3000, 0.9, 5)),
+    ("bayesian_bootstrap_ci", (x, "median", 3000, 0.9, 5)), ("bayesian_bootstrap_ci", (x, "std", 3000, 0.9, 5)),
+    ("moving_block_bootstrap_mean_ci", (x, 7, 500, 0.9, 5)), ("circular_block_bootstrap_mean_ci", (x, 7, 500, 0.9, 5)),
+    ("stationary_bootstrap_mean_ci", (x, 7, 500, 0.9, 5)), ("permutation_corr_test", (x, x + y, 3000, "greater", 5)),
+    ("permutation_mean_diff_test", (x, y[:100] + 0.1, 3000, "less", 5)), ("influence_mean", (x,)),
+    ("delete_d_jackknife_mean", (x, 7)), ("jackknife_after_bootstrap_se_mean", (x[:60], 100, 5)),
+]
+out = {"results": [(name, getattr(ts, name)(*args)) for name, args in calls],
+       "threads": len(os.listdir("/proc/self/task")), "cpus": len(os.sched_getaffinity(0))}
+sys.stdout.buffer.write(pickle.dumps(out))
+"""
+
+
+def run_determinism(mode):
+    env = dict(os.environ, PYTHONPATH=os.pathsep.join(p for p in sys.path if p))
+    done = subprocess.run([sys.executable, "-c", DETERMINISM_SCRIPT, mode], capture_output=True, env=env, check=True)
+    return pickle.loads(done.stdout)
+
+
+def test_one_worker_gives_the_same_bits():
+    one, all_ = run_determinism("one"), run_determinism("all")
+    # the pool really ran on one thread: no worker thread was ever started
+    assert one["cpus"] == 1 and one["threads"] == 1
+    if all_["cpus"] < 2:
+        pytest.skip("one processor: nothing to compare against")
+    assert all_["threads"] > 1
+    for (name, a), (_, b) in zip(one["results"], all_["results"]):
+        assert same(a, b), name
+    # and the same as this process computes
+    assert same(one["results"][3][1], ts.bootstrap_ci(*(np.random.default_rng(4).standard_normal(300), "median",
+                                                        3000, 0.9, 5)))
