@@ -403,14 +403,32 @@ def test_normal_approximations_are_close_to_scipy():
     assert_allclose([ref_normal_cdf(v) for v in z], scipy.special.ndtr(z), atol=8e-8)
 
 
-def ref_bca_mean(x, B, conf, seed):
+def ref_one_pass_sample_std(v):
+    n = len(v)
+    s1, s2 = seq_sum(v), seq_sum(e * e for e in v)
+    m = s1 / n
+    var = (s2 - (n * m) * m) / (n - 1)
+    return math.sqrt(var) if var > 0 else 0.0
+
+
+def ref_bca(x, B, conf, seed, stat="mean"):
     n = len(x)
-    theta = seq_sum(x) / n
-    draws = sorted(ref_draws(x, ref_mean, B, seed))
+    fn = {"mean": ref_mean, "median": ref_median, "std": ref_one_pass_sample_std}[stat]
+    theta = fn(x)
+    draws = sorted(ref_draws(x, fn, B, seed))
     c = sum(1 for d in draws if d < theta)
     z0 = ref_inverse_normal(min(max(c / B, 1e-10), 0.9999999999))
-    s1 = seq_sum(x)
-    jack = [(s1 - v) / (n - 1) for v in x]
+    s1, s2 = seq_sum(x), seq_sum(v * v for v in x)
+    if stat == "mean":
+        jack = [(s1 - v) / (n - 1) for v in x]
+    elif stat == "median":
+        jack = [ref_median(x[:i] + x[i + 1:]) for i in range(n)]
+    else:
+        jack = []
+        for v in x:
+            m = (s1 - v) / (n - 1)
+            var = ((s2 - v * v) - (m * (n - 1)) * m) / (n - 2)
+            jack.append(math.sqrt(var) if var > 0 else 0.0)
     tbar = seq_sum(jack) / n
     dev = [tbar - t for t in jack]
     a3, a2 = seq_sum(d * (d * d) for d in dev), seq_sum(d * d for d in dev)
@@ -424,15 +442,17 @@ def ref_bca_mean(x, B, conf, seed):
     return tuple(out)
 
 
+@pytest.mark.parametrize("stat", ["mean", "median", "std"])
 @pytest.mark.parametrize("conf", [0.95, 0.99, 0.5])
-def test_bca_mean_replay(conf):
+def test_bca_replay(conf, stat):
     # skewed data so that bias and acceleration are both non-zero
-    x = [0.1, 0.2, 0.25, 0.4, 0.9, 1.7, 3.5, 8.0, 0.05]
-    got = ts.bootstrap_bca_ci(np.array(x), "mean", 300, conf, 4)
-    want = ref_bca_mean(x, 300, conf, 4)
-    # exp, log and pow of the C library and of Python may differ in the last
-    # bit, which the interpolation carries on: 1e-12 relative
-    assert_allclose(got, want, rtol=1e-12)
+    # (odd and even leave-one-out sizes for the jackknife medians)
+    for x in ([0.1, 0.2, 0.25, 0.4, 0.9, 1.7, 3.5, 8.0, 0.05], [0.1, 0.2, 0.2, 0.4, 0.9, 1.7, 3.5, 8.0, 0.05, 12.0]):
+        got = ts.bootstrap_bca_ci(np.array(x), stat, 300, conf, 4)
+        want = ref_bca(x, 300, conf, 4, stat)
+        # exp, log and pow of the C library and of Python may differ in the last
+        # bit, which the interpolation carries on: 1e-12 relative
+        assert_allclose(got, want, rtol=1e-12)
 
 
 @pytest.mark.parametrize("stat", ["mean", "median", "std"])
