@@ -98,6 +98,20 @@ def main() -> None:
     # Section: correlation tests, effect sizes, chi-square and normality.
 
     # Section: resampling.
+    print("\nResampling (seeded: the same numbers on any machine)")
+    est, lo, hi = ts.bootstrap_ci(spots, "median", 2000, 0.95, 7)
+    print(f"  median {est:.1f} (mean of 2000 bootstrap medians), 95% percentile interval {lo:.1f} to {hi:.1f}")
+    est, lo, hi = ts.bootstrap_bca_ci(spots, "mean", 2000, 0.95, 7)
+    _, t_lo, t_hi = ts.bootstrap_t_ci_mean(spots, 2000, 0.95, 7)
+    print(f"  mean {est:.2f}: BCa interval {lo:.2f} to {hi:.2f}, studentized {t_lo:.2f} to {t_hi:.2f}")
+    _, lo, hi = ts.circular_block_bootstrap_mean_ci(spots, 11, 2000, 0.95, 7)
+    print(f"  resampling whole 11-year cycles widens the interval of the mean to {lo:.2f} to {hi:.2f}")
+    est, bias, se = ts.jackknife_mean(spots)
+    print(f"  jackknife standard error of the mean {se:.2f} (bias {bias:.1e})")
+    r, p = ts.permutation_corr_test(spots[:-11], spots[11:], 2000, "greater", 7)
+    print(f"  correlation with the count 11 years later {r:.3f}: permutation p = {p:.4f} (2000 shuffles)")
+    d, p = ts.permutation_mean_diff_test(spots[-100:], spots[:100], 2000, "greater", 7)
+    print(f"  the last century averages {d:.1f} more spots than the first: permutation p = {p:.4f}")
 
     # Section: autocorrelation, serial-correlation diagnostics and spectra.
 

@@ -67,6 +67,26 @@ __all__ = [
     "two_proportions_ztest_np",
     "var_ci_np",
     "anova_effect_sizes_np",
+    "bootstrap_mean",
+    "bootstrap_mean_ci",
+    "bootstrap_ci",
+    "bootstrap_ci_with_draws",
+    "bootstrap_corr",
+    "jackknife_mean",
+    "jackknife_mean_ci",
+    "bootstrap_se",
+    "bootstrap_var",
+    "bootstrap_t_ci_mean",
+    "bootstrap_bca_ci",
+    "bayesian_bootstrap_ci",
+    "moving_block_bootstrap_mean_ci",
+    "circular_block_bootstrap_mean_ci",
+    "stationary_bootstrap_mean_ci",
+    "permutation_corr_test",
+    "permutation_mean_diff_test",
+    "influence_mean",
+    "delete_d_jackknife_mean",
+    "jackknife_after_bootstrap_se_mean",
     "norm_pdf",
     "norm_logpdf",
     "norm_cdf",
@@ -367,6 +387,66 @@ def var_ci_np(x: NDArray[np.float64], confidence: float = ...) -> VarCiNpResult:
 
 def anova_effect_sizes_np(groups: Sequence[NDArray[np.float64]]) -> AnovaEffectSizesNpResult:
     """Eta-squared and omega-squared of a one-way ANOVA with its sums of squares."""
+
+def bootstrap_mean(x: NDArray[np.float64], n_resamples: int, random_state: int | None = ...) -> float:
+    """Mean of n_resamples bootstrap means (seeded; None means seed 0)."""
+
+def bootstrap_mean_ci(x: NDArray[np.float64], n_resamples: int, conf: float = ..., random_state: int | None = ...) -> tuple[float, float, float]:
+    """Percentile bootstrap interval of the mean as (estimate, lower, upper)."""
+
+def bootstrap_ci(x: NDArray[np.float64], stat: str = ..., n_resamples: int = ..., conf: float = ..., random_state: int | None = ...) -> tuple[float, float, float]:
+    """Percentile bootstrap interval of 'mean', 'median' or 'std' as (estimate, lower, upper)."""
+
+def bootstrap_ci_with_draws(x: NDArray[np.float64], stat: str = ..., n_resamples: int = ..., conf: float = ..., random_state: int | None = ...) -> tuple[float, float, float, NDArray[np.float64]]:
+    """bootstrap_ci plus the array of draws in generation order."""
+
+def bootstrap_corr(x: NDArray[np.float64], y: NDArray[np.float64], n_resamples: int, conf: float = ..., random_state: int | None = ...) -> tuple[float, float, float]:
+    """Percentile interval of the correlation over resampled pairs (finite draws only)."""
+
+def jackknife_mean(x: NDArray[np.float64]) -> tuple[float, float, float]:
+    """Jackknife of the mean as (estimate, bias, standard_error)."""
+
+def jackknife_mean_ci(x: NDArray[np.float64], conf: float = ...) -> tuple[float, float, float]:
+    """Jackknife estimate of the mean with percentile bounds of the leave-one-out means."""
+
+def bootstrap_se(x: NDArray[np.float64], stat: str = ..., n_resamples: int = ..., random_state: int | None = ...) -> float:
+    """Bootstrap standard error of 'mean', 'median' or 'std' (sample std)."""
+
+def bootstrap_var(x: NDArray[np.float64], stat: str = ..., n_resamples: int = ..., random_state: int | None = ...) -> float:
+    """Square of bootstrap_se."""
+
+def bootstrap_t_ci_mean(x: NDArray[np.float64], n_resamples: int = ..., conf: float = ..., random_state: int | None = ...) -> tuple[float, float, float]:
+    """Studentized (bootstrap-t) interval of the mean as (mean, lower, upper)."""
+
+def bootstrap_bca_ci(x: NDArray[np.float64], stat: str = ..., n_resamples: int = ..., conf: float = ..., random_state: int | None = ...) -> tuple[float, float, float]:
+    """Bias-corrected and accelerated bootstrap interval as (estimate, lower, upper)."""
+
+def bayesian_bootstrap_ci(x: NDArray[np.float64], stat: str = ..., n_resamples: int = ..., conf: float = ..., random_state: int | None = ...) -> tuple[float, float, float]:
+    """Bayesian bootstrap (Dirichlet weights) interval as (estimate, lower, upper)."""
+
+def moving_block_bootstrap_mean_ci(x: NDArray[np.float64], block_len: int, n_resamples: int = ..., conf: float = ..., random_state: int | None = ...) -> tuple[float, float, float]:
+    """Moving-block bootstrap interval of a series mean as (mean, lower, upper)."""
+
+def circular_block_bootstrap_mean_ci(x: NDArray[np.float64], block_len: int, n_resamples: int = ..., conf: float = ..., random_state: int | None = ...) -> tuple[float, float, float]:
+    """Circular-block bootstrap interval of a series mean as (mean, lower, upper)."""
+
+def stationary_bootstrap_mean_ci(x: NDArray[np.float64], block_len: int, n_resamples: int = ..., conf: float = ..., random_state: int | None = ...) -> tuple[float, float, float]:
+    """Stationary (random block length) bootstrap interval of a series mean."""
+
+def permutation_corr_test(x: NDArray[np.float64], y: NDArray[np.float64], n_permutations: int = ..., alternative: str = ..., random_state: int | None = ...) -> tuple[float, float]:
+    """Permutation test of the correlation as (observed_corr, p_value)."""
+
+def permutation_mean_diff_test(x: NDArray[np.float64], y: NDArray[np.float64], n_permutations: int = ..., alternative: str = ..., random_state: int | None = ...) -> tuple[float, float]:
+    """Permutation test of the difference of means as (observed_diff, p_value)."""
+
+def influence_mean(x: NDArray[np.float64]) -> NDArray[np.float64]:
+    """Influence values (n - 1) * (mean - leave-one-out mean)."""
+
+def delete_d_jackknife_mean(x: NDArray[np.float64], d: int) -> tuple[float, float, float]:
+    """Delete-a-block jackknife of the mean over blocks of d as (estimate, bias, standard_error)."""
+
+def jackknife_after_bootstrap_se_mean(x: NDArray[np.float64], n_resamples: int = ..., random_state: int | None = ...) -> float:
+    """Jackknife spread of the bootstrap standard error of the mean."""
 
 def norm_pdf(x: NDArray[np.float64], mu: float = ..., sigma: float = ...) -> NDArray[np.float64]:
     """Normal PDF: 1D x -> 1D pdf(x)"""
