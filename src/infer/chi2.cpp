@@ -9,7 +9,8 @@
 #include "core/sums.hpp"
 #include "infer/common.hpp"
 #include "infer/ranks.hpp"
-#include "kernels/quantile/order_statistics.hpp"
+#include "infer/value_sort.hpp"
+#include "kernels/math/functions.hpp"
 
 namespace tarnel::infer {
 
@@ -170,24 +171,73 @@ JarqueBeraParts jarque_bera_parts(const CentralMoments& m, std::size_t n) {
     return {g1, b2, jb, clamp_probability(1.0 - chi2_cdf(2.0, jb))};
 }
 
+// out[i] = f(in[i]), compiled once per vector width (the fastest clone the
+// machine supports is picked at load time).  The element functions use only
+// IEEE basic operations, so every clone gives the same bits; `f` must be
+// always_inline, or the wider clones would call a scalar body.
+template <class F>
+[[gnu::target_clones("avx512f", "avx2", "default")]]
+void fill_each(const double* in, double* out, std::size_t n, F f) {
+    for (std::size_t i = 0; i < n; ++i) out[i] = f(in[i]);
+}
+
 // ln of a probability kept inside [1e-300, 1], so that a value at the end of
 // the sample never contributes -inf.
-double bounded_log(double p) noexcept { return std::log(std::min(std::max(p, 1e-300), 1.0)); }
+[[gnu::always_inline]] inline double bounded_log(double p) noexcept {
+    return special::lane_log(std::min(std::max(p, 1e-300), 1.0));
+}
+
+// Replaces each probability p by its bounded ln p, and writes the bounded
+// ln(1 - p) beside it.
+[[gnu::target_clones("avx512f", "avx2", "default")]]
+void bounded_logs(double* p_to_lower, double* upper, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) {
+        const double p = p_to_lower[i];
+        upper[i] = bounded_log(1.0 - p);
+        p_to_lower[i] = bounded_log(p);
+    }
+}
+
+constexpr double sqrt2 = 1.4142135623730951;
+
+// Phi(z) = erfc(-z/sqrt 2)/2 of ascending z, the same bits as normal_cdf.
+// erfc has a core (|arg| < 1.25) and a tail formula; over ascending z the core
+// is one run of positions, so each formula runs over its own run in a loop
+// without branches.
+void normal_cdf_ascending(std::span<const double> z, std::span<double> phi) {
+    const std::size_t n = z.size();
+    const auto tail = [&](std::size_t i) { return special::lane_erfc_region(-z[i] / sqrt2) != 0; };
+    std::size_t lo = 0;
+    while (lo < n && tail(lo)) ++lo;
+    std::size_t hi = n;
+    while (hi > lo && tail(hi - 1)) --hi;
+    const auto tail_cdf = [](double v) __attribute__((always_inline)) {
+        return 0.5 * special::lane_erfc_tail(-v / sqrt2);
+    };
+    const auto core_cdf = [](double v) __attribute__((always_inline)) {
+        return 0.5 * special::lane_erfc_core(-v / sqrt2);
+    };
+    fill_each(z.data(), phi.data(), lo, tail_cdf);
+    fill_each(z.data() + lo, phi.data() + lo, hi - lo, core_cdf);
+    fill_each(z.data() + hi, phi.data() + hi, n - hi, tail_cdf);
+}
 
 // The adjusted A^2 of the values standardised by `mean` and `s`.
 double anderson_darling_statistic(std::span<const double> x, double mean, double s) {
     const std::size_t n = x.size();
     std::vector<double> z(n);
-    for (std::size_t i = 0; i < n; ++i) z[i] = (x[i] - mean) / s;
-    quantile::sort_total_order(z);
-    std::vector<double> phi(n);
-    for (std::size_t i = 0; i < n; ++i) phi[i] = normal_cdf(z[i]);
+    fill_each(x.data(), z.data(), n, [=](double v) __attribute__((always_inline)) { return (v - mean) / s; });
+    // A NaN z (the mean or s overflowed) makes a term, and so the sum, NaN
+    // wherever it sorts.
+    if (contains_nan(z)) return nan;
+    sort_by_value(z, [](double v) { return v; });
+    // lower[i] = ln Phi(z_i), upper[i] = ln(1 - Phi(z_i)); the sum pairs
+    // lower[i] with upper[n - 1 - i].
+    std::vector<double> lower(n), upper(n);
+    normal_cdf_ascending(z, lower);
+    bounded_logs(lower.data(), upper.data(), n);
     double sum = 0.0;
-    for (std::size_t i = 0; i < n; ++i) {
-        const double lower = bounded_log(phi[i]);
-        const double upper = bounded_log(1.0 - phi[n - 1 - i]);
-        sum += static_cast<double>(2 * i + 1) * (lower + upper);
-    }
+    for (std::size_t i = 0; i < n; ++i) sum += static_cast<double>(2 * i + 1) * (lower[i] + upper[n - 1 - i]);
     const double nn = static_cast<double>(n);
     const double a2 = -nn - sum / nn;
     return a2 * (1.0 + 4.0 / nn - 25.0 / (nn * nn));

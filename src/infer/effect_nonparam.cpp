@@ -5,7 +5,7 @@
 
 #include "infer/common.hpp"
 #include "infer/ranks.hpp"
-#include "kernels/quantile/order_statistics.hpp"
+#include "infer/value_sort.hpp"
 
 namespace tarnel::infer {
 
@@ -35,8 +35,10 @@ Outcome<CliffsDelta> cliffs_delta(std::span<const double> x, std::span<const dou
     // Counting over sorted copies gives the same integers as comparing every
     // pair: for each x (ascending), `below` y values lie under it and
     // `not_above` do not exceed it, and both only grow.
-    const std::vector<double> xs = quantile::sorted_copy(x);
-    const std::vector<double> ys = quantile::sorted_copy(y);
+    std::vector<double> xs(x.begin(), x.end());
+    std::vector<double> ys(y.begin(), y.end());
+    sort_by_value(xs, [](double v) { return v; });
+    sort_by_value(ys, [](double v) { return v; });
     const std::size_t ny = ys.size();
     std::uint64_t greater = 0, less = 0;
     std::size_t below = 0, not_above = 0;

@@ -1,12 +1,11 @@
 #include "infer/p_adjust.hpp"
 
 #include <algorithm>
-#include <array>
-#include <bit>
-#include <cstdint>
+#include <cstring>
 
 #include "infer/common.hpp"
 #include "infer/common_extra.hpp"
+#include "infer/ranks.hpp"
 
 namespace tarnel::infer {
 
@@ -14,54 +13,37 @@ namespace {
 
 enum class Adjustment { bonferroni, holm, benjamini_hochberg };
 
-struct Keyed {
-    std::uint64_t key;
-    std::size_t position;
-};
-
-// The positions of the p-values in ascending order of p, equal values in
-// input order (a stable sort).  Every p lies in [0, 1], so the bit pattern of
-// p + 0.0 (which turns -0.0 into +0.0) orders like the value; the top two
-// bits are zero, and a byte-wise LSD radix sort skips every byte that all
-// keys share.  With `descending` the keys are complemented, which reverses
-// the order of distinct values and keeps equal ones in input order.
-std::vector<Keyed> stable_order(std::span<const double> p, bool descending) {
+// True when 0 <= p <= 1 for every p (so no NaN or infinity either).  Written
+// on two-lane vectors: the compiler does not turn an or-reduction of scalar
+// comparisons into packed compares, and this scan is most of the cost of a
+// Bonferroni adjustment.
+bool all_probabilities(std::span<const double> p) noexcept {
+    using Lanes = double __attribute__((vector_size(16)));
+    using Masks = long long __attribute__((vector_size(16)));
     const std::size_t n = p.size();
-    const std::uint64_t flip = descending ? ~std::uint64_t{0} : 0;
-    std::vector<Keyed> items(n);
-    for (std::size_t i = 0; i < n; ++i) items[i] = {std::bit_cast<std::uint64_t>(p[i] + 0.0) ^ flip, i};
-    if (n < 256) {
-        std::stable_sort(items.begin(), items.end(), [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
-        return items;
+    const double* data = p.data();
+    Masks good = {-1, -1};
+    std::size_t i = 0;
+    for (; i + 2 <= n; i += 2) {
+        Lanes v;
+        std::memcpy(&v, data + i, sizeof v);
+        good &= (v >= 0.0) & (v <= 1.0);
     }
-    constexpr int digits = 8;
-    std::array<std::array<std::size_t, 256>, digits> counts{};
-    for (const Keyed& item : items)
-        for (int d = 0; d < digits; ++d) ++counts[d][(item.key >> (8 * d)) & 0xFF];
-    std::vector<Keyed> scratch(n);
-    for (int d = 0; d < digits; ++d) {
-        auto& bucket = counts[d];
-        const int shift = 8 * d;
-        if (bucket[(items[0].key >> shift) & 0xFF] == n) continue;
-        std::size_t start = 0;
-        for (std::size_t& c : bucket) {
-            const std::size_t count = c;
-            c = start;
-            start += count;
-        }
-        for (const Keyed& item : items) scratch[bucket[(item.key >> shift) & 0xFF]++] = item;
-        items.swap(scratch);
-    }
-    return items;
+    bool ok = (good[0] & good[1]) != 0;
+    for (; i < n; ++i) ok &= data[i] >= 0.0 && data[i] <= 1.0;
+    return ok;
 }
 
 }  // namespace
 
 Outcome<std::vector<double>> p_adjust(std::span<const double> pvalues, std::string_view method) {
     if (pvalues.empty()) return std::vector<double>{};
-    if (auto f = reject_non_finite(pvalues, "pvalues")) return *std::move(f);
-    for (const double p : pvalues)
-        if (p < 0.0 || p > 1.0) return value_error("p-values must be in [0, 1]");
+    // Every p in [0, 1] is also finite: one scan clears both checks in the
+    // usual case, and only a failing array is scanned again for its message.
+    if (!all_probabilities(pvalues)) {
+        if (auto f = reject_non_finite(pvalues, "pvalues")) return *std::move(f);
+        return value_error("p-values must be in [0, 1]");
+    }
     const auto name = lower_case_option(method);
     Adjustment adjustment;
     if (name && *name == "bonferroni") {
@@ -86,12 +68,14 @@ Outcome<std::vector<double>> p_adjust(std::span<const double> pvalues, std::stri
             // ..., and the running maximum keeps the result monotone.
             double running = 0.0;
             std::size_t c = n;
-            for (const Keyed& item : stable_order(pvalues, false)) {
-                const double v = std::min(static_cast<double>(c) * pvalues[item.position], 1.0);
-                if (v > running) running = v;
-                adjusted[item.position] = running;
-                --c;
-            }
+            with_value_order(pvalues, [&](const auto& order) {
+                for (const auto i : order) {
+                    const double v = std::min(static_cast<double>(c) * pvalues[i], 1.0);
+                    if (v > running) running = v;
+                    adjusted[i] = running;
+                    --c;
+                }
+            });
             break;
         }
         case Adjustment::benjamini_hochberg: {
@@ -99,12 +83,24 @@ Outcome<std::vector<double>> p_adjust(std::span<const double> pvalues, std::stri
             // running minimum.
             double running = 1.0;
             std::size_t w = n;
-            for (const Keyed& item : stable_order(pvalues, true)) {
-                const double v = std::min(pvalues[item.position] * count / static_cast<double>(w), 1.0);
-                if (v < running) running = v;
-                adjusted[item.position] = running;
-                --w;
-            }
+            // Descending and stable: runs of equal p from the largest down,
+            // each run walked in input order.
+            with_value_order(pvalues, [&](const auto& order) {
+                std::size_t end = n;
+                while (end > 0) {
+                    const double p = pvalues[order[end - 1]];
+                    std::size_t begin = end - 1;
+                    while (begin > 0 && pvalues[order[begin - 1]] == p) --begin;
+                    for (std::size_t k = begin; k < end; ++k) {
+                        const auto i = order[k];
+                        const double v = std::min(pvalues[i] * count / static_cast<double>(w), 1.0);
+                        if (v < running) running = v;
+                        adjusted[i] = running;
+                        --w;
+                    }
+                    end = begin;
+                }
+            });
             break;
         }
     }
