@@ -232,9 +232,11 @@ double anderson_darling_statistic(std::span<const double> x, double mean, double
     if (contains_nan(z)) return nan;
     sort_by_value(z, [](double v) { return v; });
     // lower[i] = ln Phi(z_i), upper[i] = ln(1 - Phi(z_i)); the sum pairs
-    // lower[i] with upper[n - 1 - i].
-    std::vector<double> lower(n), upper(n);
+    // lower[i] with upper[n - 1 - i].  z is not needed once Phi is known, so
+    // the upper logarithms take its place.
+    std::vector<double> lower(n);
     normal_cdf_ascending(z, lower);
+    std::vector<double>& upper = z;
     bounded_logs(lower.data(), upper.data(), n);
     double sum = 0.0;
     for (std::size_t i = 0; i < n; ++i) sum += static_cast<double>(2 * i + 1) * (lower[i] + upper[n - 1 - i]);

@@ -70,13 +70,14 @@ void sort_range(Item* first, Item* last, Item* scratch, std::uint32_t* bucket, V
         const double t = (value(first[i]) - lo) * scale;  // in [0, m], finite
         bucket[i] = static_cast<std::uint32_t>(t < top ? t : top);
     }
+    // start[b] first counts bucket b, then becomes the end of the bucket; the
+    // items are placed from the last one backwards, each at the end of its
+    // bucket moved down by one, which keeps equal values in input order and
+    // leaves start[b] at the start of bucket b.
     std::vector<std::uint32_t> start(m + 1, 0);
-    for (std::size_t i = 0; i < m; ++i) ++start[bucket[i] + 1];
+    for (std::size_t i = 0; i < m; ++i) ++start[bucket[i]];
     for (std::size_t b = 0; b < m; ++b) start[b + 1] += start[b];
-    {
-        std::vector<std::uint32_t> next(start.begin(), start.end() - 1);
-        for (std::size_t i = 0; i < m; ++i) scratch[next[bucket[i]]++] = first[i];
-    }
+    for (std::size_t i = m; i-- > 0;) scratch[--start[bucket[i]]] = first[i];
     std::copy(scratch, scratch + m, first);
     for (std::size_t b = 0; b < m; ++b) {
         const std::size_t begin = start[b], end = start[b + 1];
