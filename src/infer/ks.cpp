@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstring>
 
 #include "core/sums.hpp"
 #include "infer/common.hpp"
@@ -97,6 +98,100 @@ void kahan_product(const double* __restrict a, const double* __restrict b, doubl
     }
 }
 
+// The same product with the accumulators of a tile of `Rows` rows by 32
+// columns held in vector registers over the whole inner index, so that each
+// step of a Kahan sum costs its five operations and one load of `b`, not the
+// loads and stores of the accumulators as well.  Columns beyond the last full
+// tile are left to the caller.  Bit for bit the sums of kahan_product.
+using Lanes = double __attribute__((vector_size(64)));
+
+using LanesUnaligned = double __attribute__((vector_size(64), aligned(8)));
+
+[[gnu::target("avx512f"), gnu::always_inline]] inline void kahan_step(Lanes& sum, Lanes& compensation, Lanes f,
+                                                                       Lanes b) {
+    const Lanes y = f * b - compensation;
+    const Lanes t = sum + y;
+    compensation = (t - sum) - y;
+    sum = t;
+}
+
+// Two rows (or one, when `pair` is false) by 32 columns.
+[[gnu::target("avx512f"), gnu::always_inline]] inline void kahan_tile(const double* __restrict a,
+                                                                       const double* __restrict b,
+                                                                       double* __restrict out, std::size_t m,
+                                                                       std::size_t i0, std::size_t j0, bool pair) {
+    Lanes s0{}, s1{}, s2{}, s3{}, c0{}, c1{}, c2{}, c3{};
+    Lanes u0{}, u1{}, u2{}, u3{}, d0{}, d1{}, d2{}, d3{};
+    const double* a0 = a + i0 * m;
+    const double* a1 = pair ? a0 + m : a0;
+    for (std::size_t l = 0; l < m; ++l) {
+        const auto* column = reinterpret_cast<const LanesUnaligned*>(b + l * m + j0);
+        const Lanes b0 = column[0], b1 = column[1], b2 = column[2], b3 = column[3];
+        const double f0 = a0[l];
+        if (f0 != 0.0) {
+            const Lanes f = f0 - Lanes{};
+            kahan_step(s0, c0, f, b0);
+            kahan_step(s1, c1, f, b1);
+            kahan_step(s2, c2, f, b2);
+            kahan_step(s3, c3, f, b3);
+        }
+        const double f1 = a1[l];
+        if (pair && f1 != 0.0) {
+            const Lanes f = f1 - Lanes{};
+            kahan_step(u0, d0, f, b0);
+            kahan_step(u1, d1, f, b1);
+            kahan_step(u2, d2, f, b2);
+            kahan_step(u3, d3, f, b3);
+        }
+    }
+    auto* row0 = reinterpret_cast<LanesUnaligned*>(out + i0 * m + j0);
+    row0[0] = s0, row0[1] = s1, row0[2] = s2, row0[3] = s3;
+    if (pair) {
+        auto* row1 = reinterpret_cast<LanesUnaligned*>(out + (i0 + 1) * m + j0);
+        row1[0] = u0, row1[1] = u1, row1[2] = u2, row1[3] = u3;
+    }
+}
+
+[[gnu::target("avx512f")]] void kahan_product_tiled(const double* __restrict a, const double* __restrict b,
+                                                    double* __restrict out, std::size_t m) {
+    const std::size_t tiled = m / 32 * 32;
+    // A strip of 32 columns of b (m x 256 bytes) stays in cache while every
+    // pair of rows passes over it.
+    for (std::size_t j0 = 0; j0 < tiled; j0 += 32) {
+        std::size_t i0 = 0;
+        for (; i0 + 2 <= m; i0 += 2) kahan_tile(a, b, out, m, i0, j0, true);
+        if (i0 < m) kahan_tile(a, b, out, m, i0, j0, false);
+    }
+    // the last m - tiled columns, one row at a time
+    if (tiled == m) return;
+    double sum[32];
+    double compensation[32];
+    const std::size_t cols = m - tiled;
+    for (std::size_t i = 0; i < m; ++i) {
+        for (std::size_t j = 0; j < cols; ++j) sum[j] = compensation[j] = 0.0;
+        for (std::size_t l = 0; l < m; ++l) {
+            const double factor = a[i * m + l];
+            if (factor == 0.0) continue;
+            const double* b_row = b + l * m + tiled;
+            for (std::size_t j = 0; j < cols; ++j) {
+                const double y = factor * b_row[j] - compensation[j];
+                const double t = sum[j] + y;
+                compensation[j] = (t - sum[j]) - y;
+                sum[j] = t;
+            }
+        }
+        for (std::size_t j = 0; j < cols; ++j) out[i * m + tiled + j] = sum[j];
+    }
+}
+
+void matrix_product(const double* a, const double* b, double* out, std::size_t m) {
+    static const bool wide = __builtin_cpu_supports("avx512f");
+    if (wide)
+        kahan_product_tiled(a, b, out, m);
+    else
+        kahan_product(a, b, out, m);
+}
+
 // Divides every entry by s when the largest magnitude u leaves [1e-100, 1e100]
 // and returns ln s (0 when nothing was done).
 double rescale(std::vector<double>& v) {
@@ -150,13 +245,13 @@ double matrix_method(std::uint64_t n, double d) {
 
     for (std::uint64_t bits = n;;) {
         if (bits & 1u) {
-            kahan_product(r.row(0), p.row(0), scratch.row(0), m);
+            matrix_product(r.row(0), p.row(0), scratch.row(0), m);
             std::swap(r.values(), scratch.values());
             r.log_scale = r.log_scale + p.log_scale + rescale(r.values());
         }
         bits >>= 1;
         if (bits == 0) break;
-        kahan_product(p.row(0), p.row(0), scratch.row(0), m);
+        matrix_product(p.row(0), p.row(0), scratch.row(0), m);
         std::swap(p.values(), scratch.values());
         p.log_scale = 2.0 * p.log_scale + rescale(p.values());
     }
