@@ -96,6 +96,26 @@ def main() -> None:
           f"p = {prop['pvalue']:.2g})")
 
     # Section: correlation tests, effect sizes, chi-square and normality.
+    print("\nCorrelation tests, effect sizes, chi-square and normality")
+    now, later = spots[:-11], spots[11:]
+    pear, spear = ts.pearson_corr_test_np(now, later), ts.spearman_corr_test_np(now, later)
+    ci = ts.corr_ci_np(now, later)
+    print(f"  count vs 11 years later: Pearson r {pear['correlation']:.3f} (p {pear['pvalue']:.2g}, "
+          f"95% CI {ci['ci_lower']:.3f} to {ci['ci_upper']:.3f}), Spearman {spear['correlation']:.3f}")
+    early, late = spots[:154], spots[154:]
+    cliff = ts.cliffs_delta_np(late, early)
+    print(f"  second half of the record against the first: Cohen's d {ts.cohens_d_2samp_np(late, early, True):.3f}, "
+          f"Cliff's delta {cliff['delta']:.3f} ({cliff['magnitude']})")
+    active = spots[:300] > ts.median_np(spots)
+    by_century = np.array([[np.sum(c), np.sum(~c)] for c in active.reshape(3, 100)], dtype=float)
+    chi = ts.chi2_independence_np(by_century)
+    print(f"  active years per century {by_century[:, 0].astype(int).tolist()}: "
+          f"chi-square {chi['statistic']:.2f} on {chi['df']:.0f} df, p {chi['pvalue']:.3f}")
+    normal = ts.normality_summary_np(spots)
+    print(f"  normality: skewness {normal['skewness']:.3f}, Jarque-Bera {normal['jb_statistic']:.1f} "
+          f"(p {normal['jb_pvalue']:.1e}), Anderson-Darling {normal['ad_statistic']:.2f}")
+    raw = np.array([pear["pvalue"], spear["pvalue"], chi["pvalue"], normal["jb_pvalue"]])
+    print("  the four p-values after Holm: " + ", ".join(f"{p:.2g}" for p in ts.p_adjust_np(raw, "holm")))
 
     # Section: resampling.
     print("\nResampling (seeded: the same numbers on any machine)")

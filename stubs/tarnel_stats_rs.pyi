@@ -55,18 +55,32 @@ __all__ = [
     "corr_skipna",
     "t_test_1samp_np",
     "t_test_2samp_np",
+    "chi2_gof_np",
+    "chi2_independence_np",
     "mean_diff_ci_np",
+    "cohens_d_2samp_np",
+    "hedges_g_2samp_np2",
     "mann_whitney_u_np",
     "ks_1samp_np",
     "f_test_oneway_np",
     "levene_test_np",
+    "jarque_bera_np",
+    "anderson_darling_np",
+    "pearson_corr_test_np",
+    "spearman_corr_test_np",
     "f_test_var_np",
     "bartlett_test_np",
     "t_test_paired_np",
+    "p_adjust_np",
     "proportion_ztest_np",
     "two_proportions_ztest_np",
+    "corr_ci_np",
     "var_ci_np",
+    "odds_ratio_np",
+    "rank_biserial_np",
+    "cliffs_delta_np",
     "anova_effect_sizes_np",
+    "normality_summary_np",
     "bootstrap_mean",
     "bootstrap_mean_ci",
     "bootstrap_ci",
@@ -127,6 +141,18 @@ class TTest2sampNpResult(TypedDict):
     equal_var: bool
 
 @type_check_only
+class Chi2GofNpResult(TypedDict):
+    statistic: float
+    pvalue: float
+    df: float
+
+@type_check_only
+class Chi2IndependenceNpResult(TypedDict):
+    statistic: float
+    pvalue: float
+    df: float
+
+@type_check_only
 class MannWhitneyUNpResult(TypedDict):
     statistic: float
     pvalue: float
@@ -149,6 +175,31 @@ class LeveneTestNpResult(TypedDict):
     pvalue: float
     df_between: float
     df_within: float
+
+@type_check_only
+class JarqueBeraNpResult(TypedDict):
+    statistic: float
+    pvalue: float
+    skewness: float
+    kurtosis: float
+
+@type_check_only
+class AndersonDarlingNpResult(TypedDict):
+    statistic: float
+
+@type_check_only
+class PearsonCorrTestNpResult(TypedDict):
+    correlation: float
+    statistic: float
+    pvalue: float
+    df: float
+
+@type_check_only
+class SpearmanCorrTestNpResult(TypedDict):
+    correlation: float
+    statistic: float
+    pvalue: float
+    df: float
 
 @type_check_only
 class FTestVarNpResult(TypedDict):
@@ -185,6 +236,14 @@ class TwoProportionsZtestNpResult(TypedDict):
     diff: float
 
 @type_check_only
+class CorrCiNpResult(TypedDict):
+    correlation: float
+    ci_lower: float
+    ci_upper: float
+    z: float
+    se: float
+
+@type_check_only
 class VarCiNpResult(TypedDict):
     variance: float
     ci_lower: float
@@ -195,12 +254,42 @@ class VarCiNpResult(TypedDict):
     std_ci_upper: float
 
 @type_check_only
+class OddsRatioNpResult(TypedDict):
+    odds_ratio: float
+    log_odds_ratio: float
+    ci_lower: float
+    ci_upper: float
+    se: float
+
+@type_check_only
+class RankBiserialNpResult(TypedDict):
+    rank_biserial: float
+    u_statistic: float
+
+@type_check_only
+class CliffsDeltaNpResult(TypedDict):
+    delta: float
+    dominance_greater: int
+    dominance_less: int
+    magnitude: str
+
+@type_check_only
 class AnovaEffectSizesNpResult(TypedDict):
     eta_squared: float
     omega_squared: float
     ss_between: float
     ss_within: float
     ss_total: float
+
+@type_check_only
+class NormalitySummaryNpResult(TypedDict):
+    skewness: float
+    kurtosis: float
+    excess_kurtosis: float
+    jb_statistic: float
+    jb_pvalue: float
+    ad_statistic: float
+    n: int
 
 def mean_np(a: NDArray[np.float64]) -> float:
     """Arithmetic mean; NaN propagates."""
@@ -352,8 +441,20 @@ def t_test_1samp_np(x: NDArray[np.float64], popmean: float, alternative: str = .
 def t_test_2samp_np(x: NDArray[np.float64], y: NDArray[np.float64], equal_var: bool, alternative: str = ...) -> TTest2sampNpResult:
     """Two-sample t-test, pooled (equal_var=True) or Welch; dict of statistic, pvalue, df, mean_x, mean_y, equal_var."""
 
+def chi2_gof_np(observed: NDArray[np.float64], expected: NDArray[np.float64] | None = ..., *, sum_check: bool = ...) -> Chi2GofNpResult:
+    """Chi-square goodness-of-fit test of observed counts against expected counts (equal by default)."""
+
+def chi2_independence_np(table: NDArray[np.float64]) -> Chi2IndependenceNpResult:
+    """Chi-square test of independence of an r x c contingency table, without continuity correction."""
+
 def mean_diff_ci_np(x: NDArray[np.float64], y: NDArray[np.float64] | None = ..., alpha: float = ..., equal_var: bool = ...) -> tuple[float, float]:
     """t interval (lower, upper) for mean(x), or for mean(x) - mean(y) (pooled or Welch)."""
+
+def cohens_d_2samp_np(x: NDArray[np.float64], y: NDArray[np.float64], pooled: bool) -> float:
+    """Cohen's d of two samples, with the pooled or the averaged variance."""
+
+def hedges_g_2samp_np2(x: NDArray[np.float64], y: NDArray[np.float64], pooled: bool) -> float:
+    """Hedges' g: Cohen's d with the small-sample correction."""
 
 def mann_whitney_u_np(x: NDArray[np.float64], y: NDArray[np.float64], alternative: str = ...) -> MannWhitneyUNpResult:
     """Mann-Whitney U test, normal approximation with tie and continuity corrections."""
@@ -367,6 +468,18 @@ def f_test_oneway_np(groups: Sequence[NDArray[np.float64]]) -> FTestOnewayNpResu
 def levene_test_np(groups: Sequence[NDArray[np.float64]]) -> LeveneTestNpResult:
     """Levene's test of equal variances, deviations from the group medians."""
 
+def jarque_bera_np(x: NDArray[np.float64]) -> JarqueBeraNpResult:
+    """Jarque-Bera normality test from the sample skewness and kurtosis."""
+
+def anderson_darling_np(x: NDArray[np.float64]) -> AndersonDarlingNpResult:
+    """Anderson-Darling statistic against the normal, with the small-sample adjustment."""
+
+def pearson_corr_test_np(x: NDArray[np.float64], y: NDArray[np.float64]) -> PearsonCorrTestNpResult:
+    """Pearson correlation with its two-sided t test."""
+
+def spearman_corr_test_np(x: NDArray[np.float64], y: NDArray[np.float64]) -> SpearmanCorrTestNpResult:
+    """Spearman rank correlation with its two-sided t test."""
+
 def f_test_var_np(x: NDArray[np.float64], y: NDArray[np.float64]) -> FTestVarNpResult:
     """Two-sided F-test of equal variances, larger variance on top; dict of statistic, pvalue, df1, df2."""
 
@@ -376,17 +489,35 @@ def bartlett_test_np(groups: Sequence[NDArray[np.float64]]) -> BartlettTestNpRes
 def t_test_paired_np(x: NDArray[np.float64], y: NDArray[np.float64], alternative: str = ...) -> TTestPairedNpResult:
     """Paired t-test on x - y; dict of statistic, pvalue, df, mean."""
 
+def p_adjust_np(pvalues: NDArray[np.float64], method: str = ...) -> NDArray[np.float64]:
+    """P-values adjusted for multiple testing: 'bonferroni', 'holm' or 'bh'."""
+
 def proportion_ztest_np(count: float, nobs: float, value: float = ..., alternative: str = ...) -> ProportionZtestNpResult:
     """One-sample z-test of a proportion; dict of statistic, pvalue, proportion."""
 
 def two_proportions_ztest_np(count1: float, nobs1: float, count2: float, nobs2: float, alternative: str = ...) -> TwoProportionsZtestNpResult:
     """Two-sample z-test of proportions, pooled; dict of statistic, pvalue, proportion1, proportion2, diff."""
 
+def corr_ci_np(x: NDArray[np.float64], y: NDArray[np.float64], method: str = ..., confidence: float = ...) -> CorrCiNpResult:
+    """Fisher-z confidence interval of a Pearson or Spearman correlation."""
+
 def var_ci_np(x: NDArray[np.float64], confidence: float = ...) -> VarCiNpResult:
     """Chi-square confidence interval for the variance and the standard deviation."""
 
+def odds_ratio_np(table: NDArray[np.float64], confidence: float = ...) -> OddsRatioNpResult:
+    """Odds ratio of a 2x2 table with its log-scale confidence interval."""
+
+def rank_biserial_np(x: NDArray[np.float64], y: NDArray[np.float64]) -> RankBiserialNpResult:
+    """Rank-biserial correlation and the Mann-Whitney U of x."""
+
+def cliffs_delta_np(x: NDArray[np.float64], y: NDArray[np.float64]) -> CliffsDeltaNpResult:
+    """Cliff's delta with the dominance counts and a magnitude label."""
+
 def anova_effect_sizes_np(groups: Sequence[NDArray[np.float64]]) -> AnovaEffectSizesNpResult:
     """Eta-squared and omega-squared of a one-way ANOVA with its sums of squares."""
+
+def normality_summary_np(x: NDArray[np.float64]) -> NormalitySummaryNpResult:
+    """Skewness, kurtosis, Jarque-Bera and Anderson-Darling statistics from one set of moments."""
 
 def bootstrap_mean(x: NDArray[np.float64], n_resamples: int, random_state: int | None = ...) -> float:
     """Mean of n_resamples bootstrap means (seeded; None means seed 0)."""
