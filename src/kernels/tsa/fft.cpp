@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <mutex>
 #include <stdexcept>
 
 #include <unsupported/Eigen/FFT>
@@ -172,6 +173,44 @@ void RealDft::half_spectrum(const double* x, Complex* out) {
         const Complex odd(odd_times_i.imag(), -odd_times_i.real());
         out[j] = even + split_twiddles_[j] * odd;
     }
+}
+
+namespace {
+
+// Plans kept between calls, most recently returned last.  Long lengths are
+// not kept: their buffers are as large as the series itself.
+constexpr std::size_t kept_plans = 4;
+constexpr std::size_t longest_kept_plan = std::size_t{1} << 22;
+
+std::mutex plans_mutex;
+std::vector<std::unique_ptr<RealDft>>& kept() {
+    static std::vector<std::unique_ptr<RealDft>> plans;
+    return plans;
+}
+
+}  // namespace
+
+PlanLease::PlanLease(std::size_t n) {
+    {
+        const std::lock_guard<std::mutex> lock(plans_mutex);
+        auto& plans = kept();
+        for (auto it = plans.rbegin(); it != plans.rend(); ++it) {
+            if ((*it)->size() == n) {
+                plan_ = std::move(*it);
+                plans.erase(std::next(it).base());
+                return;
+            }
+        }
+    }
+    plan_ = std::make_unique<RealDft>(n);
+}
+
+PlanLease::~PlanLease() {
+    if (!plan_ || plan_->size() > longest_kept_plan) return;
+    const std::lock_guard<std::mutex> lock(plans_mutex);
+    auto& plans = kept();
+    if (plans.size() == kept_plans) plans.erase(plans.begin());
+    plans.push_back(std::move(plan_));
 }
 
 }  // namespace tarnel::tsa

@@ -4,8 +4,8 @@
 // that length.  Lengths whose prime factors are all small go straight to the
 // mixed-radix transform; every other length is routed through Bluestein's chirp
 // convolution on a smooth length, so that every length costs O(n log n) and a
-// prime length is never quadratic.  Plans are owned by the caller and hold all
-// their scratch: applying one allocates nothing.
+// prime length is never quadratic.  A plan holds all its scratch: applying one
+// allocates nothing.
 #pragma once
 
 #include <complex>
@@ -47,6 +47,25 @@ private:
     std::vector<Complex> packed_;
     std::vector<Complex> spectrum_;
     std::vector<Complex> split_twiddles_;  // exp(-2 pi i j / n), j = 0 ... n/4
+};
+
+// A plan for one length, lent for the duration of a call.  Planning costs a
+// sine and cosine per point, as much as a transform itself; the plans of the
+// few most recent lengths are kept (each lease has the plan to itself, so a
+// plan is never used by two callers at once), so that repeated calls on series
+// of one length pay for planning once.  The values a plan computes do not
+// depend on whether it was kept.
+class PlanLease {
+public:
+    explicit PlanLease(std::size_t n);
+    ~PlanLease();
+    PlanLease(const PlanLease&) = delete;
+    PlanLease& operator=(const PlanLease&) = delete;
+    RealDft& operator*() noexcept { return *plan_; }
+    RealDft* operator->() noexcept { return plan_.get(); }
+
+private:
+    std::unique_ptr<RealDft> plan_;
 };
 
 }  // namespace tarnel::tsa

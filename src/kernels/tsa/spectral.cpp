@@ -93,7 +93,7 @@ Spectrum averaged_segments(std::span<const double> x, std::size_t seg, std::size
     }
     const double inv_u = 1.0 / u;
 
-    RealDft dft(seg);
+    PlanLease dft(seg);
     std::vector<double> tapered(seg);
     std::vector<Complex> spectrum(bins);
     std::vector<double> acc(bins, 0.0);
@@ -103,7 +103,7 @@ Spectrum averaged_segments(std::span<const double> x, std::size_t seg, std::size
         for (std::size_t i = 0; i < seg; ++i) sum += v[i];
         const double mean = sum / dseg;
         for (std::size_t i = 0; i < seg; ++i) tapered[i] = (v[i] - mean) * window[i];
-        dft.half_spectrum(tapered.data(), spectrum.data());
+        dft->half_spectrum(tapered.data(), spectrum.data());
         for (std::size_t j = 0; j < bins; ++j) {
             const double re = spectrum[j].real();
             const double im = spectrum[j].imag();
@@ -133,9 +133,9 @@ Outcome<std::vector<double>> raw_periodogram(std::span<const double> x) {
         direct_power(x, p);
     } else {
         if (n > max_transform_length) return too_long();
-        RealDft dft(n);
+        PlanLease dft(n);
         std::vector<Complex> spectrum(p.size());
-        dft.half_spectrum(x.data(), spectrum.data());
+        dft->half_spectrum(x.data(), spectrum.data());
         const double dn = static_cast<double>(n);
         const double n2 = dn * dn;
         for (std::size_t j = 0; j < p.size(); ++j) {
