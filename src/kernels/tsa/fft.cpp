@@ -109,6 +109,11 @@ public:
 
     // `in` has n values and may be overwritten; `out` receives `outputs`.
     void transform(Complex* in, Complex* out) {
+        if (n_ == 1) {
+            // The mixed-radix transform has no butterfly of radix 1.
+            out[0] = in[0];
+            return;
+        }
         if (chirp_length_ == 0) {
             fft_.fwd(scratch_.data(), in, static_cast<Eigen::Index>(n_));
             std::copy_n(scratch_.begin(), outputs_, out);
