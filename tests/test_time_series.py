@@ -85,7 +85,9 @@ class TestAutocorrelation:
         d = [v - m for v in x]
         ss = seq(v * v for v in d)
         expected = [1.0] + [seq(d[t] * d[t + k] for t in range(n - k)) / ((ss / n) * n) for k in range(1, 41)]
-        assert ts.acf(x, 40).tolist() == expected
+        # lag sums are blocked differently for every number of lags
+        for nlags in [1, 2, 5, 15, 16, 17, 31, 33, 40]:
+            assert ts.acf(x, nlags).tolist() == expected[: nlags + 1]
         assert ts.acovf(x, 40).tolist() == [seq(d[t] * d[t + k] for t in range(n - k)) / n for k in range(41)]
 
     def test_lag_clipping_and_count_arguments(self):

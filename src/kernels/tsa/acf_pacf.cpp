@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include <Eigen/Dense>
 
@@ -18,9 +19,9 @@ std::size_t effective_lags(std::size_t n, std::uint64_t nlags) {
 
 bool constant_series(std::span<const double> x) {
     const double first = x[0];
-    for (const double v : x)
-        if (!(v == first)) return false;
-    return true;
+    unsigned same = 1;
+    for (const double v : x) same &= static_cast<unsigned>(v == first);
+    return same != 0;
 }
 
 bool positive_finite(double v) { return v > 0.0 && std::isfinite(v); }
@@ -33,36 +34,67 @@ double sum_of_squares(const std::vector<double>& d) {
 
 }  // namespace
 
+namespace {
+
+// Two doubles as one value: GCC and Clang map it onto the vector registers
+// of whatever target is compiled for, element-wise IEEE arithmetic included.
+typedef double Pair __attribute__((vector_size(16)));
+
+// Lags k0 ... k0 + B - 1 in one pass over the data: each keeps its own
+// accumulator and adds its terms in increasing t, exactly as a pass per lag
+// would, but the B independent additions fill the floating-point pipeline
+// (two lags to a vector) that a single dependent chain leaves idle.
+template <std::size_t B>
+void lag_block(const double* pa, const double* pb, std::size_t n, std::size_t k0, double* s) {
+    double acc[B] = {};
+    const std::size_t common = n - (k0 + B - 1);  // t below this is in range for every lag
+    if constexpr (B % 2 == 0) {
+        Pair lanes[B / 2] = {};
+        for (std::size_t t = 0; t < common; ++t) {
+            const Pair at = {pa[t], pa[t]};
+            const double* bt = pb + t + k0;
+            for (std::size_t i = 0; i < B / 2; ++i) {
+                Pair b;
+                std::memcpy(&b, bt + 2 * i, sizeof b);
+                lanes[i] += at * b;
+            }
+        }
+        for (std::size_t i = 0; i < B / 2; ++i) {
+            acc[2 * i] = lanes[i][0];
+            acc[2 * i + 1] = lanes[i][1];
+        }
+    } else {
+        for (std::size_t t = 0; t < common; ++t)
+            for (std::size_t i = 0; i < B; ++i) acc[i] += pa[t] * pb[t + k0 + i];
+    }
+    for (std::size_t i = 0; i < B; ++i) {
+        const std::size_t k = k0 + i;
+        for (std::size_t t = common; t < n - k; ++t) acc[i] += pa[t] * pb[t + k];
+        s[i] = acc[i];
+    }
+}
+
+}  // namespace
+
 void lag_product_sums(std::span<const double> a, std::span<const double> b, std::size_t first, std::size_t last,
                       double* s) {
     const std::size_t n = a.size();
-    const double* pa = a.data();
-    const double* pb = b.data();
-    // Eight lags share one pass over the data: each keeps its own accumulator
-    // and adds its terms in increasing t, exactly as a pass per lag would, but
-    // the eight independent additions fill the floating-point pipeline (and
-    // the vector lanes) that a single dependent chain leaves idle.
-    constexpr std::size_t block = 8;
-    std::size_t k0 = first;
-    for (; k0 + block - 1 <= last; k0 += block) {
-        double acc[block] = {};
-        const std::size_t common = n - (k0 + block - 1);  // t below this is in range for every lag
-        for (std::size_t t = 0; t < common; ++t) {
-            const double at = pa[t];
-            const double* bt = pb + t + k0;
-            for (std::size_t i = 0; i < block; ++i) acc[i] += at * bt[i];
-        }
-        for (std::size_t i = 0; i < block; ++i) {
-            const std::size_t k = k0 + i;
-            for (std::size_t t = common; t < n - k; ++t) acc[i] += pa[t] * pb[t + k];
-            s[k - first] = acc[i];
-        }
+    std::size_t k = first;
+    const auto run = [&]<std::size_t B>() {
+        for (; k + B - 1 <= last; k += B) lag_block<B>(a.data(), b.data(), n, k, s + (k - first));
+    };
+    run.template operator()<16>();
+    if (k <= last && last + 1 - first >= 16) {
+        // The last few lags as one more full block ending at `last`: lags it
+        // repeats come out the same, and a lone lag's dependent chain of
+        // additions would cost as much as the whole block.
+        lag_block<16>(a.data(), b.data(), n, last - 15, s + (last - 15 - first));
+        return;
     }
-    for (std::size_t k = k0; k <= last; ++k) {
-        double acc = 0.0;
-        for (std::size_t t = 0; t < n - k; ++t) acc += pa[t] * pb[t + k];
-        s[k - first] = acc;
-    }
+    run.template operator()<8>();
+    run.template operator()<4>();
+    run.template operator()<2>();
+    run.template operator()<1>();
 }
 
 std::vector<double> deviations_from_mean(std::span<const double> x, double& mean) {
@@ -75,15 +107,20 @@ std::vector<double> deviations_from_mean(std::span<const double> x, double& mean
 std::vector<double> acf_values(std::span<const double> x, std::size_t lags) {
     const std::size_t n = x.size();
     std::vector<double> r(lags + 1, nan);
-    r[0] = 1.0;
+    const auto degenerate = [&] {
+        std::fill(r.begin() + 1, r.end(), nan);
+        r[0] = 1.0;
+        return r;
+    };
+    if (constant_series(x)) return degenerate();
     double mean;
     const std::vector<double> d = deviations_from_mean(x, mean);
-    const double ss = sum_of_squares(d);
-    if (constant_series(x)) return r;
-    const double c0 = ss / static_cast<double>(n);
-    if (c0 <= 0.0 || lags == 0) return r;
+    // The lag-0 sum is the sum of squares, accumulated in the same order.
+    lag_product_sums(d, d, 0, lags, r.data());
+    const double c0 = r[0] / static_cast<double>(n);
+    if (c0 <= 0.0) return degenerate();
     const double denominator = c0 * static_cast<double>(n);
-    lag_product_sums(d, d, 1, lags, r.data() + 1);
+    r[0] = 1.0;
     for (std::size_t k = 1; k <= lags; ++k) r[k] /= denominator;
     return r;
 }
