@@ -182,6 +182,18 @@ class TestAutocorrelation:
         out = ts.pacf_burg(arr(1, -1, 1, -1), 3)
         assert out[:2].tolist() == [1.0, -1.0] and np.isnan(out[2:]).all()
 
+    def test_impossible_tables_are_refused(self, rng):
+        # all lags of a long series would need tables of tens of GiB (and as
+        # many hours); the request is refused before anything is allocated
+        x = rng.standard_normal(23_200)
+        with pytest.raises(ValueError, match="^nlags too large: the innovations recursion over 23199 lags"):
+            ts.pacf_innovations(x, 2**63)
+        with pytest.raises(ValueError, match="^nlags too large: the Yule-Walker system of order 23199 "):
+            ts.pacf_yw(x, 2**63)
+        # degenerate series need no table at all
+        assert np.isnan(ts.pacf_innovations(np.full(23_200, 1.0), 2**63)[1:]).all()
+        assert np.isnan(ts.pacf_yw(np.full(23_200, 1.0), 2**63)[1:]).all()
+
     def test_acf_zero_crossing(self, rng):
         assert ts.acf_zero_crossing(np.array([1.0, -1.0] * 10)) == 1
         assert ts.acf_zero_crossing(np.arange(50.0), max_lag=5) is None
@@ -261,6 +273,10 @@ class TestDiagnostics:
         # singular normal equations
         assert all(math.isnan(v) for v in ts.bg_test(np.zeros(30), 2))
         assert ts.bg_test(np.full(30, 2.0), 2) == (0.0, 1.0)
+
+    def test_bg_test_refuses_an_impossible_regression(self, rng):
+        with pytest.raises(ValueError, match="^max_lag too large: the auxiliary regression on 16400 regressors"):
+            ts.bg_test(rng.standard_normal(17_000), 16_399)
 
     @pytest.mark.parametrize("where", [0, 5, 29])
     def test_bg_test_nan_residual_gives_nan(self, rng, where):

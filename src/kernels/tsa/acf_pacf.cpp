@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include <Eigen/Dense>
 
@@ -218,8 +219,8 @@ std::vector<double> pacf(std::span<const double> x, std::uint64_t nlags) {
     return out;
 }
 
-std::vector<double> pacf_yw(std::span<const double> x, std::uint64_t nlags) {
-    if (x.empty()) return {};
+Outcome<std::vector<double>> pacf_yw(std::span<const double> x, std::uint64_t nlags) {
+    if (x.empty()) return std::vector<double>{};
     const std::size_t lags = effective_lags(x.size(), nlags);
     const std::vector<double> r = acf_values(x, lags);
     std::vector<double> out(lags + 1, nan);
@@ -227,6 +228,9 @@ std::vector<double> pacf_yw(std::span<const double> x, std::uint64_t nlags) {
     // A constant or NaN-carrying series has no autocorrelation beyond lag 0,
     // and systems built from NaN solve to NaN: no need to factorise them.
     if (std::all_of(r.begin() + 1, r.end(), [](double v) { return std::isnan(v); })) return out;
+    if (lags > largest_work_table / lags)
+        return value_error("nlags too large: the Yule-Walker system of order " + std::to_string(lags) +
+                           " would need more than " + std::to_string(largest_work_table) + " values");
     for (std::size_t k = 1; k <= lags; ++k) {
         const auto size = static_cast<Eigen::Index>(k);
         Eigen::MatrixXd toeplitz(size, size);
@@ -245,12 +249,17 @@ std::vector<double> pacf_yw(std::span<const double> x, std::uint64_t nlags) {
     return out;
 }
 
-std::vector<double> pacf_innovations(std::span<const double> x, std::uint64_t nlags) {
-    if (x.empty()) return {};
+Outcome<std::vector<double>> pacf_innovations(std::span<const double> x, std::uint64_t nlags) {
+    if (x.empty()) return std::vector<double>{};
     const std::size_t lags = effective_lags(x.size(), nlags);
     const std::vector<double> r = acf_values(x, lags);
     std::vector<double> out(lags + 1, nan);
     out[0] = 1.0;
+    // A NaN r[1] ends the recursion at its first step, whatever the lags.
+    if (lags == 0 || std::isnan(r[1])) return out;
+    if (lags / 2 + 1 > largest_work_table / lags)
+        return value_error("nlags too large: the innovations recursion over " + std::to_string(lags) +
+                           " lags would need more than " + std::to_string(largest_work_table) + " values");
     // theta row i (the coefficients of the order-(i+1) predictor on the past
     // innovations, most distant first) holds i + 1 values; rows are stored
     // one after another.

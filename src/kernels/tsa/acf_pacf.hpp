@@ -14,7 +14,14 @@
 #include <tuple>
 #include <vector>
 
+#include "core/outcome.hpp"
+
 namespace tarnel::tsa {
+
+// The largest scratch table (in doubles, 2 GiB) that a recursion or a linear
+// system may ask for.  Beyond it a request for that many lags is refused with
+// a ValueError rather than ending in an allocation the machine cannot make.
+inline constexpr std::size_t largest_work_table = std::size_t{1} << 28;
 
 // s[k - first] = sum_{t=0}^{n-k-1} a[t] * b[t+k] for k = first ... last, each
 // summed in increasing t; requires first <= last < n = a.size() = b.size().
@@ -35,8 +42,8 @@ std::tuple<std::vector<double>, std::vector<double>, std::vector<double>> acf_wi
                                                                                       double alpha);
 std::vector<double> ccf(std::span<const double> x, std::span<const double> y, std::uint64_t nlags);
 std::vector<double> pacf(std::span<const double> x, std::uint64_t nlags);
-std::vector<double> pacf_yw(std::span<const double> x, std::uint64_t nlags);
-std::vector<double> pacf_innovations(std::span<const double> x, std::uint64_t nlags);
+Outcome<std::vector<double>> pacf_yw(std::span<const double> x, std::uint64_t nlags);
+Outcome<std::vector<double>> pacf_innovations(std::span<const double> x, std::uint64_t nlags);
 std::vector<double> pacf_burg(std::span<const double> x, std::uint64_t nlags);
 std::optional<std::uint64_t> acf_zero_crossing(std::span<const double> x, std::uint64_t max_lag);
 

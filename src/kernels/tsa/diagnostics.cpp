@@ -103,6 +103,9 @@ Outcome<TestResult> bg_test(std::span<const double> resid, std::uint64_t max_lag
     const std::size_t p = static_cast<std::size_t>(max_lag);
     const std::size_t m = exog ? exog->cols : 1;
     const std::size_t q = m + p;
+    if (q > largest_work_table / q)
+        return value_error("max_lag too large: the auxiliary regression on " + std::to_string(q) +
+                           " regressors would need more than " + std::to_string(largest_work_table) + " values");
     Eigen::MatrixXd xtx = Eigen::MatrixXd::Zero(static_cast<Eigen::Index>(q), static_cast<Eigen::Index>(q));
     Eigen::VectorXd xte = Eigen::VectorXd::Zero(static_cast<Eigen::Index>(q));
     std::vector<double> row(q);
