@@ -47,28 +47,37 @@ std::size_t smooth_length_at_least(std::size_t target) {
     return best;
 }
 
-// exp(-2 pi i j / n) for j = 0 ... count-1 from two short tables: a coarse
-// step of `block` samples and the fine steps inside one block.  Each entry
-// is one product of two correctly evaluated points of the circle (within a few
-// ulp), where a running recurrence would let the error grow with j, and it
-// takes about 2 sqrt(count) sine-cosine evaluations instead of count.
+// exp(-2 pi i q / order) for any integer q in [0, order), from two short
+// tables: a coarse step of `block` and the fine steps inside one block.  Each
+// value is one product of two correctly evaluated points of the circle (within
+// a few ulp), where a running recurrence would let the error grow with q, and
+// the tables cost about 2 sqrt(order) sine-cosine evaluations instead of one
+// per point.
+class UnitRoots {
+public:
+    explicit UnitRoots(std::size_t order) {
+        while (block_ * block_ < order) block_ *= 2;
+        const double step = -2.0 * pi / static_cast<double>(order);
+        fine_.resize(block_);
+        for (std::size_t b = 0; b < block_; ++b) fine_[b] = point(step * static_cast<double>(b));
+        coarse_.resize((order + block_ - 1) / block_);
+        for (std::size_t a = 0; a < coarse_.size(); ++a)
+            coarse_[a] = point(step * static_cast<double>(a * block_));
+    }
+    Complex operator()(std::size_t q) const { return coarse_[q / block_] * fine_[q % block_]; }
+
+private:
+    static Complex point(double angle) { return {std::cos(angle), std::sin(angle)}; }
+    std::size_t block_ = 1;
+    std::vector<Complex> fine_;
+    std::vector<Complex> coarse_;
+};
+
+// exp(-2 pi i j / n) for j = 0 ... count - 1 (count <= n).
 std::vector<Complex> unit_roots(std::size_t n, std::size_t count) {
+    const UnitRoots roots(n);
     std::vector<Complex> out(count);
-    if (count == 0) return out;
-    std::size_t block = 1;
-    while (block * block < count) block *= 2;
-    const double step = -2.0 * pi / static_cast<double>(n);
-    std::vector<Complex> fine(block);
-    for (std::size_t b = 0; b < block; ++b) {
-        const double a = step * static_cast<double>(b);
-        fine[b] = Complex(std::cos(a), std::sin(a));
-    }
-    for (std::size_t start = 0; start < count; start += block) {
-        const double a = step * static_cast<double>(start);
-        const Complex coarse(std::cos(a), std::sin(a));
-        const std::size_t end = std::min(count, start + block);
-        for (std::size_t j = start; j < end; ++j) out[j] = coarse * fine[j - start];
-    }
+    for (std::size_t j = 0; j < count; ++j) out[j] = roots(j);
     return out;
 }
 
@@ -89,13 +98,13 @@ public:
         chirp_length_ = smooth_length_at_least(n + outputs - 1);
         const std::size_t span = std::max(n, outputs);
         chirp_.resize(span);
+        // c_t = exp(-2 pi i (t^2 mod 2n) / 2n): reducing t^2 in integers keeps
+        // the angle as accurate for the last t as for the first.
         const std::uint64_t period = 2 * static_cast<std::uint64_t>(n);
+        const UnitRoots roots(static_cast<std::size_t>(period));
         for (std::size_t t = 0; t < span; ++t) {
-            // t^2 mod 2n keeps the angle below 2 pi, so that it is exact to
-            // the last bit whatever the size of t.
             const std::uint64_t tt = static_cast<std::uint64_t>(t);
-            const double a = -pi * static_cast<double>((tt * tt) % period) / static_cast<double>(n);
-            chirp_[t] = Complex(std::cos(a), std::sin(a));
+            chirp_[t] = roots(static_cast<std::size_t>((tt * tt) % period));
         }
         std::vector<Complex> filter(chirp_length_, Complex(0.0, 0.0));
         const double scale = 1.0 / static_cast<double>(chirp_length_);
