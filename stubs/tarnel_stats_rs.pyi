@@ -1,5 +1,5 @@
 """Type stubs of tarnel_stats_rs, written by tools/gen_stubs.py from the built module; do not edit."""
-from typing import Any, Sequence, TypedDict, final
+from typing import Any, Sequence, TypedDict, final, type_check_only
 
 import numpy as np
 from numpy.typing import NDArray
@@ -53,6 +53,20 @@ __all__ = [
     "corr_nan_np",
     "cov_skipna",
     "corr_skipna",
+    "t_test_1samp_np",
+    "t_test_2samp_np",
+    "mean_diff_ci_np",
+    "mann_whitney_u_np",
+    "ks_1samp_np",
+    "f_test_oneway_np",
+    "levene_test_np",
+    "f_test_var_np",
+    "bartlett_test_np",
+    "t_test_paired_np",
+    "proportion_ztest_np",
+    "two_proportions_ztest_np",
+    "var_ci_np",
+    "anova_effect_sizes_np",
     "ljung_box",
     "durbin_watson",
     "bg_test",
@@ -100,6 +114,98 @@ __all__ = [
     "unif_cumhazard",
     "unif_ppf",
 ]
+
+@type_check_only
+class TTest1sampNpResult(TypedDict):
+    statistic: float
+    pvalue: float
+    df: float
+    mean: float
+
+@type_check_only
+class TTest2sampNpResult(TypedDict):
+    statistic: float
+    pvalue: float
+    df: float
+    mean_x: float
+    mean_y: float
+    equal_var: bool
+
+@type_check_only
+class MannWhitneyUNpResult(TypedDict):
+    statistic: float
+    pvalue: float
+
+@type_check_only
+class Ks1sampNpResult(TypedDict):
+    statistic: float
+    pvalue: float
+
+@type_check_only
+class FTestOnewayNpResult(TypedDict):
+    statistic: float
+    pvalue: float
+    df_between: float
+    df_within: float
+
+@type_check_only
+class LeveneTestNpResult(TypedDict):
+    statistic: float
+    pvalue: float
+    df_between: float
+    df_within: float
+
+@type_check_only
+class FTestVarNpResult(TypedDict):
+    statistic: float
+    pvalue: float
+    df1: float
+    df2: float
+
+@type_check_only
+class BartlettTestNpResult(TypedDict):
+    statistic: float
+    pvalue: float
+    df: float
+
+@type_check_only
+class TTestPairedNpResult(TypedDict):
+    statistic: float
+    pvalue: float
+    df: float
+    mean: float
+
+@type_check_only
+class ProportionZtestNpResult(TypedDict):
+    statistic: float
+    pvalue: float
+    proportion: float
+
+@type_check_only
+class TwoProportionsZtestNpResult(TypedDict):
+    statistic: float
+    pvalue: float
+    proportion1: float
+    proportion2: float
+    diff: float
+
+@type_check_only
+class VarCiNpResult(TypedDict):
+    variance: float
+    ci_lower: float
+    ci_upper: float
+    df: float
+    std: float
+    std_ci_lower: float
+    std_ci_upper: float
+
+@type_check_only
+class AnovaEffectSizesNpResult(TypedDict):
+    eta_squared: float
+    omega_squared: float
+    ss_between: float
+    ss_within: float
+    ss_total: float
 
 def mean_np(a: NDArray[np.float64]) -> float:
     """Arithmetic mean; NaN propagates."""
@@ -244,6 +350,48 @@ def cov_skipna(x: NDArray[np.float64], y: NDArray[np.float64]) -> float:
 
 def corr_skipna(x: NDArray[np.float64], y: NDArray[np.float64]) -> float:
     """Pearson correlation over the pairs where neither value is NaN."""
+
+def t_test_1samp_np(x: NDArray[np.float64], popmean: float, alternative: str = ...) -> TTest1sampNpResult:
+    """One-sample t-test of mean(x) = popmean; dict of statistic, pvalue, df, mean."""
+
+def t_test_2samp_np(x: NDArray[np.float64], y: NDArray[np.float64], equal_var: bool, alternative: str = ...) -> TTest2sampNpResult:
+    """Two-sample t-test, pooled (equal_var=True) or Welch; dict of statistic, pvalue, df, mean_x, mean_y, equal_var."""
+
+def mean_diff_ci_np(x: NDArray[np.float64], y: NDArray[np.float64] | None = ..., alpha: float = ..., equal_var: bool = ...) -> tuple[float, float]:
+    """t interval (lower, upper) for mean(x), or for mean(x) - mean(y) (pooled or Welch)."""
+
+def mann_whitney_u_np(x: NDArray[np.float64], y: NDArray[np.float64], alternative: str = ...) -> MannWhitneyUNpResult:
+    """Mann-Whitney U test, normal approximation with tie and continuity corrections."""
+
+def ks_1samp_np(x: NDArray[np.float64], cdf: str, params: Sequence[float], alternative: str = ...) -> Ks1sampNpResult:
+    """One-sample Kolmogorov-Smirnov test against 'norm', 'uniform' or 'expon' with params=[loc, scale]."""
+
+def f_test_oneway_np(groups: Sequence[NDArray[np.float64]]) -> FTestOnewayNpResult:
+    """One-way ANOVA F-test over a sequence of groups; dict of statistic, pvalue, df_between, df_within."""
+
+def levene_test_np(groups: Sequence[NDArray[np.float64]]) -> LeveneTestNpResult:
+    """Levene's test of equal variances, deviations from the group medians."""
+
+def f_test_var_np(x: NDArray[np.float64], y: NDArray[np.float64]) -> FTestVarNpResult:
+    """Two-sided F-test of equal variances, larger variance on top; dict of statistic, pvalue, df1, df2."""
+
+def bartlett_test_np(groups: Sequence[NDArray[np.float64]]) -> BartlettTestNpResult:
+    """Bartlett's test of equal variances; dict of statistic, pvalue, df."""
+
+def t_test_paired_np(x: NDArray[np.float64], y: NDArray[np.float64], alternative: str = ...) -> TTestPairedNpResult:
+    """Paired t-test on x - y; dict of statistic, pvalue, df, mean."""
+
+def proportion_ztest_np(count: float, nobs: float, value: float = ..., alternative: str = ...) -> ProportionZtestNpResult:
+    """One-sample z-test of a proportion; dict of statistic, pvalue, proportion."""
+
+def two_proportions_ztest_np(count1: float, nobs1: float, count2: float, nobs2: float, alternative: str = ...) -> TwoProportionsZtestNpResult:
+    """Two-sample z-test of proportions, pooled; dict of statistic, pvalue, proportion1, proportion2, diff."""
+
+def var_ci_np(x: NDArray[np.float64], confidence: float = ...) -> VarCiNpResult:
+    """Chi-square confidence interval for the variance and the standard deviation."""
+
+def anova_effect_sizes_np(groups: Sequence[NDArray[np.float64]]) -> AnovaEffectSizesNpResult:
+    """Eta-squared and omega-squared of a one-way ANOVA with its sums of squares."""
 
 def ljung_box(x: NDArray[np.float64], lags: int = ...) -> tuple[float, float]:
     """Ljung-Box portmanteau test over min(lags, n - 1) lags as (statistic, pvalue)."""
