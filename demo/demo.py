@@ -134,6 +134,25 @@ def main() -> None:
     print(f"  the last century averages {d:.1f} more spots than the first: permutation p = {p:.4f}")
 
     # Section: autocorrelation, serial-correlation diagnostics and spectra.
+    print("\nThe solar cycle in the autocorrelation and the spectrum")
+    r = ts.acf(spots, 30)
+    peak = 5 + int(np.argmax(r[5:16]))
+    print(f"  autocorrelation falls to zero at lag {ts.acf_zero_crossing(spots)} and peaks again at lag {peak} "
+          f"(r = {r[peak]:.2f})")
+    p = ts.pacf(spots, 5)
+    print("  partial autocorrelations at lags 1-3: " + ", ".join(f"{v:.2f}" for v in p[1:4])
+          + f" (Burg: {ts.pacf_burg(spots, 2)[2]:.2f} at lag 2)")
+    q, pvalue = ts.ljung_box(spots, 10)
+    n_runs, z, _ = ts.runs_test(spots)
+    print(f"  Ljung-Box over 10 lags Q = {q:.0f} (p = {pvalue:.1e}); {n_runs} runs about the median (z = {z:.1f})")
+    anomalies = spots - ts.mean_np(spots)
+    print(f"  dominant frequency {ts.dominant_frequency(anomalies):.4f} cycles/year, "
+          f"a period of {1 / ts.dominant_frequency(anomalies):.1f} years")
+    freqs, psd = ts.welch_psd(spots, 128)
+    k = 1 + int(np.argmax(psd[1:]))
+    share = ts.band_power(anomalies, 1 / 12.5, 1 / 9.5) / ts.band_power(anomalies)
+    print(f"  Welch estimate (128-year Hann segments) peaks at a {1 / freqs[k]:.1f}-year period; "
+          f"periods of 9.5-12.5 years hold {100 * share:.0f}% of the variance")
 
     # Section: unit roots and stationarity.
 

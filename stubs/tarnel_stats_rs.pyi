@@ -101,6 +101,31 @@ __all__ = [
     "influence_mean",
     "delete_d_jackknife_mean",
     "jackknife_after_bootstrap_se_mean",
+    "ljung_box",
+    "durbin_watson",
+    "bg_test",
+    "box_pierce",
+    "runs_test",
+    "acf_zero_crossing",
+    "acf",
+    "pacf",
+    "pacf_yw",
+    "acovf",
+    "acf_with_ci",
+    "ccf",
+    "pacf_innovations",
+    "pacf_burg",
+    "periodogram",
+    "welch_psd",
+    "cumulative_periodogram",
+    "dominant_frequency",
+    "spectral_entropy",
+    "bartlett_psd",
+    "spectral_peaks",
+    "spectral_flatness",
+    "band_power",
+    "spectral_centroid",
+    "spectral_rolloff",
     "norm_pdf",
     "norm_logpdf",
     "norm_cdf",
@@ -578,6 +603,81 @@ def delete_d_jackknife_mean(x: NDArray[np.float64], d: int) -> tuple[float, floa
 
 def jackknife_after_bootstrap_se_mean(x: NDArray[np.float64], n_resamples: int = ..., random_state: int | None = ...) -> float:
     """Jackknife spread of the bootstrap standard error of the mean."""
+
+def ljung_box(x: NDArray[np.float64], lags: int = ...) -> tuple[float, float]:
+    """Ljung-Box portmanteau test over min(lags, n - 1) lags as (statistic, pvalue)."""
+
+def durbin_watson(x: NDArray[np.float64]) -> float:
+    """Durbin-Watson statistic of residuals."""
+
+def bg_test(resid: NDArray[np.float64], max_lag: int = ..., exog: NDArray[np.float64] | None = ...) -> tuple[float, float]:
+    """Breusch-Godfrey LM test for serial correlation up to max_lag as (statistic, pvalue)."""
+
+def box_pierce(x: NDArray[np.float64], lags: int = ...) -> tuple[float, float]:
+    """Box-Pierce portmanteau test over min(lags, n - 1) lags as (statistic, pvalue)."""
+
+def runs_test(x: NDArray[np.float64]) -> tuple[int, float, float]:
+    """Wald-Wolfowitz runs test about the median as (n_runs, z, pvalue)."""
+
+def acf_zero_crossing(x: NDArray[np.float64], max_lag: int = ...) -> int | None:
+    """First lag at which the autocorrelation falls to zero or below, or None."""
+
+def acf(x: NDArray[np.float64], nlags: int = ...) -> NDArray[np.float64]:
+    """Autocorrelation at lags 0 ... min(nlags, n - 1)."""
+
+def pacf(x: NDArray[np.float64], nlags: int = ...) -> NDArray[np.float64]:
+    """Partial autocorrelation by the Durbin-Levinson recursion."""
+
+def pacf_yw(x: NDArray[np.float64], nlags: int = ...) -> NDArray[np.float64]:
+    """Partial autocorrelation by Yule-Walker solves, one per lag."""
+
+def acovf(x: NDArray[np.float64], nlags: int = ...) -> NDArray[np.float64]:
+    """Autocovariance (divisor n) at lags 0 ... min(nlags, n - 1)."""
+
+def acf_with_ci(x: NDArray[np.float64], nlags: int = ..., alpha: float = ...) -> tuple[NDArray[np.float64], NDArray[np.float64], NDArray[np.float64]]:
+    """Autocorrelation with Bartlett bands as (acf, lower, upper)."""
+
+def ccf(x: NDArray[np.float64], y: NDArray[np.float64], nlags: int = ...) -> NDArray[np.float64]:
+    """Cross-correlation at lags -L ... L; positive lags take x ahead of y."""
+
+def pacf_innovations(x: NDArray[np.float64], nlags: int = ...) -> NDArray[np.float64]:
+    """Partial autocorrelation from the innovations recursion."""
+
+def pacf_burg(x: NDArray[np.float64], nlags: int = ...) -> NDArray[np.float64]:
+    """Partial autocorrelation by Burg's method."""
+
+def periodogram(x: NDArray[np.float64]) -> tuple[NDArray[np.float64], NDArray[np.float64]]:
+    """Raw one-sided periodogram as (freqs, power)."""
+
+def welch_psd(x: NDArray[np.float64], nperseg: int = ..., noverlap: int | None = ...) -> tuple[NDArray[np.float64], NDArray[np.float64]]:
+    """Welch power spectral density with a Hann window as (freqs, psd)."""
+
+def cumulative_periodogram(x: NDArray[np.float64]) -> tuple[NDArray[np.float64], NDArray[np.float64]]:
+    """Normalised cumulative periodogram as (freqs, cumulative_power)."""
+
+def dominant_frequency(x: NDArray[np.float64]) -> float:
+    """Frequency of the largest non-zero periodogram bin."""
+
+def spectral_entropy(x: NDArray[np.float64]) -> float:
+    """Shannon entropy (nats) of the normalised periodogram."""
+
+def bartlett_psd(x: NDArray[np.float64], nperseg: int = ...) -> tuple[NDArray[np.float64], NDArray[np.float64]]:
+    """Bartlett power spectral density (non-overlapping Hann segments) as (freqs, psd)."""
+
+def spectral_peaks(x: NDArray[np.float64], n_peaks: int = ..., min_height: float = ...) -> tuple[NDArray[np.float64], NDArray[np.float64]]:
+    """The largest local maxima of the periodogram as (freqs, powers)."""
+
+def spectral_flatness(x: NDArray[np.float64]) -> float:
+    """Geometric over arithmetic mean of the periodogram bins above 1e-10."""
+
+def band_power(x: NDArray[np.float64], freq_low: float = ..., freq_high: float = ...) -> float:
+    """Summed periodogram power over freq_low <= f <= freq_high."""
+
+def spectral_centroid(x: NDArray[np.float64]) -> float:
+    """Power-weighted mean frequency."""
+
+def spectral_rolloff(x: NDArray[np.float64], percentile: float = ...) -> float:
+    """Lowest frequency below which the given share of the power lies."""
 
 def norm_pdf(x: NDArray[np.float64], mu: float = ..., sigma: float = ...) -> NDArray[np.float64]:
     """Normal PDF: 1D x -> 1D pdf(x)"""

@@ -32,6 +32,10 @@ PARAM_TYPES = {
 }
 
 
+# Functions whose result is None for some inputs: a probe sees one call only.
+OPTIONAL_RESULTS = {"acf_zero_crossing"}
+
+
 def camel(name: str) -> str:
     return "".join(part[:1].upper() + part[1:] for part in name.replace(".", "_").split("_") if part)
 
@@ -83,6 +87,8 @@ class Writer:
                  returns: str | None = None) -> str:
         if returns is None:
             returns = self.result_type(entry.result, entry.name) if entry.valid_args is not None else "Any"
+            if entry.name in OPTIONAL_RESULTS and returns not in ("Any", "None"):
+                returns += " | None"
         head = f"{indent}def {name or entry.name}({self.parameters(entry, self_param)}) -> {returns}:"
         doc = inspect.cleandoc(entry.doc) if entry.doc else ""
         if not doc:
