@@ -35,6 +35,7 @@ struct SignatureSpec {
     std::size_t count = 0;                // all parameters
     std::size_t positional = 0;           // parameters that may be given by position
     std::size_t required_positional = 0;  // leading positional parameters without a default
+    bool bound_self = false;              // a method: "$self" comes first and is not an argument
 };
 
 namespace detail {
@@ -69,7 +70,10 @@ constexpr SignatureSpec parse_signature(std::string_view text) {
             keyword_only = true;
             continue;
         }
-        if (piece.starts_with("$")) continue;  // "$self" of methods
+        if (piece.starts_with("$")) {  // "$self" of methods
+            spec.bound_self = true;
+            continue;
+        }
         if (spec.count == max_params) detail::malformed_signature("too many parameters");
         ParamSpec p;
         const std::size_t eq = piece.find('=');
