@@ -88,6 +88,7 @@ bool convert_array2(PyObject* obj, Array2& out);
 bool convert_arraynd(PyObject* obj, ArrayND& out);
 
 PyObject* new_float64_array(std::vector<double>&& values);
+PyObject* new_float64_array(FreshArray&& values);
 PyObject* new_float64_matrix(Matrix&& m);
 PyObject* new_int8_array(std::vector<std::int8_t>&& values);
 PyObject* new_bool_array(std::vector<std::uint8_t>&& values);
@@ -218,6 +219,7 @@ inline PyObject* to_python(std::string&& v) {
     return PyUnicode_FromStringAndSize(v.data(), static_cast<Py_ssize_t>(v.size()));
 }
 inline PyObject* to_python(std::vector<double>&& v) { return new_float64_array(std::move(v)); }
+inline PyObject* to_python(FreshArray&& v) { return new_float64_array(std::move(v)); }
 inline PyObject* to_python(Matrix&& m) { return new_float64_matrix(std::move(m)); }
 inline PyObject* to_python(Int8Array&& v) { return new_int8_array(std::move(v.data)); }
 inline PyObject* to_python(BoolArray&& v) { return new_bool_array(std::move(v.data)); }

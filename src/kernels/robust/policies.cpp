@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <utility>
 
 #include "core/ieee.hpp"
@@ -68,19 +69,23 @@ OrderPair order_statistics_of(std::span<const double> x, Derive derive, std::siz
     const std::size_t upper_at = rank_in_sample + delta + (with_next ? 1 : 0);
     const double upper = upper_at < s ? sample[upper_at] : inf;
 
-    std::vector<double> inside;
-    inside.reserve(std::min(n, 4 * (n / s) * (2 * delta + 2)));
+    // Branch-free compaction: every value is written at the end of the kept
+    // run and the run grows only when the value is inside the bracket, so the
+    // buffer's untouched tail costs no memory.
+    auto inside = std::make_unique_for_overwrite<double[]>(n + 1);
+    std::size_t kept = 0;
     std::size_t below = 0;
     unsigned undefined = 0;
     for (const double v : x) {
         const double d = derive(v);
         undefined |= static_cast<unsigned>(d != d);
         below += static_cast<std::size_t>(d < lower);
-        if (d >= lower && d <= upper) inside.push_back(d);
+        inside[kept] = d;
+        kept += static_cast<std::size_t>((d >= lower) & (d <= upper));
     }
     if (undefined != 0) return {nan, nan, true};
-    if (below > k || last_rank >= below + inside.size()) return full_selection();
-    std::span<double> work(inside);
+    if (below > k || last_rank >= below + kept) return full_selection();
+    std::span<double> work(inside.get(), kept);
     const std::size_t local = k - below;
     const double v = quantile::select_total_order(work, local);
     return {v, with_next ? quantile::next_order_statistic(work, local) : nan, false};

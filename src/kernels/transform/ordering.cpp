@@ -103,16 +103,16 @@ void assign_bins(const std::vector<Index>& order, std::uint64_t n_bins, std::vec
 
 }  // namespace
 
-std::tuple<std::vector<double>, std::vector<double>> ecdf(std::span<const double> a) {
+std::tuple<FreshArray, FreshArray> ecdf(std::span<const double> a) {
     const std::size_t n = a.size();
-    std::vector<double> sorted(a.begin(), a.end());
+    FreshArray sorted(a.begin(), a.end());
     if (n >= 1024) {
-        quantile::sort_total_order(sorted);  // a radix sort of total-order keys: NaN included
+        quantile::sort_total_order(std::span<double>(sorted));  // a radix sort of total-order keys: NaN included
     } else {
         std::sort(sorted.begin(), sorted.end(),
                   [](double x, double y) { return total_order_key(x) < total_order_key(y); });
     }
-    std::vector<double> fractions(n);
+    FreshArray fractions(n);
     const auto count = static_cast<double>(n);
     for (std::size_t i = 0; i < n; ++i) fractions[i] = static_cast<double>(i + 1) / count;
     return {std::move(sorted), std::move(fractions)};

@@ -7,6 +7,10 @@
 #include <cmath>
 #include <limits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "core/ieee.hpp"
 #include "core/sums.hpp"
 #include "kernels/quantile/order_statistics.hpp"
@@ -46,28 +50,39 @@ struct Extremes {
 // which of several zeros wins, which first_equal settles.
 Extremes scan_extremes(std::span<const double> a) noexcept {
     const std::size_t n = a.size();
-    constexpr std::size_t lanes = 8;
-    std::array<double, lanes> lo;
-    std::array<double, lanes> hi;
-    lo.fill(a[0]);
-    hi.fill(a[0]);
+    const double* x = a.data();
+    double mn = x[0];
+    double mx = x[0];
     std::size_t i = 1;
-    for (; i + lanes <= n; i += lanes) {
-        for (std::size_t j = 0; j < lanes; ++j) {
-            const double v = a[i + j];
-            lo[j] = v < lo[j] ? v : lo[j];
-            hi[j] = v > hi[j] ? v : hi[j];
+#if defined(__SSE2__)
+    // minpd(v, m) is exactly `v < m ? v : m` (the second operand wins on NaN
+    // and on equal values), and likewise maxpd.
+    if (n >= 9) {
+        __m128d lo[4];
+        __m128d hi[4];
+        for (int j = 0; j < 4; ++j) lo[j] = hi[j] = _mm_set1_pd(x[0]);
+        for (; i + 8 <= n; i += 8) {
+            for (int j = 0; j < 4; ++j) {
+                const __m128d v = _mm_loadu_pd(x + i + 2 * j);
+                lo[j] = _mm_min_pd(v, lo[j]);
+                hi[j] = _mm_max_pd(v, hi[j]);
+            }
+        }
+        alignas(16) double lanes_lo[8];
+        alignas(16) double lanes_hi[8];
+        for (int j = 0; j < 4; ++j) {
+            _mm_store_pd(lanes_lo + 2 * j, lo[j]);
+            _mm_store_pd(lanes_hi + 2 * j, hi[j]);
+        }
+        for (int j = 0; j < 8; ++j) {
+            mn = lanes_lo[j] < mn ? lanes_lo[j] : mn;
+            mx = lanes_hi[j] > mx ? lanes_hi[j] : mx;
         }
     }
-    double mn = lo[0];
-    double mx = hi[0];
-    for (std::size_t j = 1; j < lanes; ++j) {
-        mn = lo[j] < mn ? lo[j] : mn;
-        mx = hi[j] > mx ? hi[j] : mx;
-    }
+#endif
     for (; i < n; ++i) {
-        mn = a[i] < mn ? a[i] : mn;
-        mx = a[i] > mx ? a[i] : mx;
+        mn = x[i] < mn ? x[i] : mn;
+        mx = x[i] > mx ? x[i] : mx;
     }
     return {first_equal(a, mn), first_equal(a, mx)};
 }
@@ -80,8 +95,9 @@ BoolArray iqr_outliers(std::span<const double> a, double k) {
     if (std::isnan(iqr)) return mask;
     const double lower = q1 - k * iqr;
     const double upper = q3 + k * iqr;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        mask.data[i] = static_cast<std::uint8_t>((upper < a[i]) | (a[i] < lower));
+    std::uint8_t* out = mask.data.data();
+    const double* x = a.data();
+    for (std::size_t i = 0; i < a.size(); ++i) out[i] = static_cast<std::uint8_t>((upper < x[i]) | (x[i] < lower));
     return mask;
 }
 
@@ -93,20 +109,21 @@ BoolArray zscore_outliers(std::span<const double> a, double threshold) {
     const double variance = sums::squared_deviations(a, mean) / static_cast<double>(n - 1);
     if (!(variance > 0.0)) return mask;
     const double sd = std::sqrt(variance);
-    for (std::size_t i = 0; i < n; ++i)
-        mask.data[i] = static_cast<std::uint8_t>(threshold < std::fabs((a[i] - mean) / sd));
+    std::uint8_t* out = mask.data.data();
+    const double* x = a.data();
+    for (std::size_t i = 0; i < n; ++i) out[i] = static_cast<std::uint8_t>(threshold < std::fabs((x[i] - mean) / sd));
     return mask;
 }
 
-std::tuple<std::vector<double>, double, double> minmax_scale(std::span<const double> a) {
+std::tuple<FreshArray, double, double> minmax_scale(std::span<const double> a) {
     const std::size_t n = a.size();
-    if (n == 0) return {std::vector<double>{}, nan, nan};
+    if (n == 0) return {FreshArray{}, nan, nan};
     const Extremes e = scan_extremes(a);
-    std::vector<double> scaled(n);
+    FreshArray scaled(n);
     if (e.min == e.max) {
         // No spread: every value sits at the bottom of the range, but a
         // missing value stays missing.
-        for (std::size_t i = 0; i < n; ++i) scaled[i] = pick(a[i] != a[i], nan, 0.0);
+        for (std::size_t i = 0; i < n; ++i) scaled[i] = pick(a[i] != a[i], nan, 0.0);  // NOLINT
     } else {
         const double range = e.max - e.min;
         for (std::size_t i = 0; i < n; ++i) scaled[i] = (a[i] - e.min) / range;
@@ -114,24 +131,24 @@ std::tuple<std::vector<double>, double, double> minmax_scale(std::span<const dou
     return {std::move(scaled), e.min, e.max};
 }
 
-std::tuple<std::vector<double>, double, double> robust_scale(std::span<const double> a, double scale_factor) {
+std::tuple<FreshArray, double, double> robust_scale(std::span<const double> a, double scale_factor) {
     const std::size_t n = a.size();
-    if (n == 0) return {std::vector<double>{}, nan, nan};
-    if (contains_nan(a)) return {std::vector<double>(n, nan), nan, nan};
+    if (n == 0) return {FreshArray{}, nan, nan};
+    if (contains_nan(a)) return {FreshArray(n, nan), nan, nan};
     const quantile::MedianMad centre = quantile::median_and_mad(a);
     // A zero MAD is replaced by a tiny scale rather than dividing by zero.
     const double scale = centre.mad == 0.0 ? 1e-12 : scale_factor * centre.mad;
-    std::vector<double> scaled(n);
+    FreshArray scaled(n);
     for (std::size_t i = 0; i < n; ++i) scaled[i] = (a[i] - centre.median) / scale;
     return {std::move(scaled), centre.median, centre.mad};
 }
 
-Outcome<std::vector<double>> winsorize(const Array1& a, double lower_q, double upper_q) {
+Outcome<FreshArray> winsorize(const Array1& a, double lower_q, double upper_q) {
     if (!(lower_q >= 0.0 && lower_q <= 1.0 && upper_q >= 0.0 && upper_q <= 1.0 && lower_q < upper_q))
         return value_error("winsorize quantiles must satisfy 0 <= lower_q < upper_q <= 1");
     return a.span().and_then([&](std::span<const double> x) {
         const std::size_t n = x.size();
-        if (n == 0 || contains_nan(x)) return std::vector<double>(x.begin(), x.end());
+        if (n == 0 || contains_nan(x)) return FreshArray(x.begin(), x.end());
         double lo = x[0];
         double hi = x[0];
         if (n > 1) {
@@ -145,7 +162,7 @@ Outcome<std::vector<double>> winsorize(const Array1& a, double lower_q, double u
             lo = q[0];
             hi = q[1];
         }
-        std::vector<double> out(n);
+        FreshArray out(n);
         for (std::size_t i = 0; i < n; ++i) {
             const double v = x[i];
             out[i] = lo > v ? lo : (v > hi ? hi : v);
@@ -154,10 +171,10 @@ Outcome<std::vector<double>> winsorize(const Array1& a, double lower_q, double u
     });
 }
 
-std::vector<double> winsorize_clip(std::span<const double> a, double lower, double upper) {
+FreshArray winsorize_clip(std::span<const double> a, double lower, double upper) {
     const double hi = upper >= lower ? upper : lower;
     const double lo = upper >= lower ? lower : upper;
-    std::vector<double> out(a.size());
+    FreshArray out(a.size());
     for (std::size_t i = 0; i < a.size(); ++i) {
         const double v = a[i];
         out[i] = lo > v ? lo : (hi < v ? hi : v);
@@ -165,12 +182,12 @@ std::vector<double> winsorize_clip(std::span<const double> a, double lower, doub
     return out;
 }
 
-std::vector<double> diff(std::span<const double> a, std::int64_t periods) {
+FreshArray diff(std::span<const double> a, std::int64_t periods) {
     const std::size_t n = a.size();
-    if (periods == 0 || n == 0) return std::vector<double>(n, 0.0);
+    if (periods == 0 || n == 0) return FreshArray(n, 0.0);
     const std::uint64_t m = magnitude(periods);
-    if (m >= n) return std::vector<double>(n, nan);
-    std::vector<double> out(n);
+    if (m >= n) return FreshArray(n, nan);
+    FreshArray out(n);
     const double* x = a.data();
     double* o = out.data();
     if (periods > 0) {
@@ -183,11 +200,11 @@ std::vector<double> diff(std::span<const double> a, std::int64_t periods) {
     return out;
 }
 
-std::vector<double> pct_change(std::span<const double> a, std::int64_t periods) {
+FreshArray pct_change(std::span<const double> a, std::int64_t periods) {
     const std::size_t n = a.size();
     const std::uint64_t m = magnitude(periods);
-    if (periods == 0 || n == 0 || m >= n) return std::vector<double>(n, nan);
-    std::vector<double> out(n);
+    if (periods == 0 || n == 0 || m >= n) return FreshArray(n, nan);
+    FreshArray out(n);
     const double* x = a.data();
     double* o = out.data();
     // A zero base gives NaN rather than a division by zero.
@@ -202,8 +219,8 @@ std::vector<double> pct_change(std::span<const double> a, std::int64_t periods) 
     return out;
 }
 
-std::vector<double> cumsum(std::span<const double> a) {
-    std::vector<double> out(a.size());
+FreshArray cumsum(std::span<const double> a) {
+    FreshArray out(a.size());
     double sum = 0.0;
     for (std::size_t i = 0; i < a.size(); ++i) {
         sum += a[i];
@@ -212,8 +229,8 @@ std::vector<double> cumsum(std::span<const double> a) {
     return out;
 }
 
-std::vector<double> cummean(std::span<const double> a) {
-    std::vector<double> out(a.size());
+FreshArray cummean(std::span<const double> a) {
+    FreshArray out(a.size());
     double sum = 0.0;
     for (std::size_t i = 0; i < a.size(); ++i) {
         sum += a[i];
@@ -224,28 +241,33 @@ std::vector<double> cummean(std::span<const double> a) {
 
 Int8Array sign_mask(std::span<const double> a) {
     Int8Array signs{std::vector<std::int8_t>(a.size())};
-    for (std::size_t i = 0; i < a.size(); ++i) signs.data[i] = sign_of(a[i]);
+    std::int8_t* out = signs.data.data();
+    const double* x = a.data();
+    for (std::size_t i = 0; i < a.size(); ++i) out[i] = sign_of(x[i]);
     return signs;
 }
 
-std::tuple<std::vector<double>, Int8Array> demean_with_signs(std::span<const double> a) {
+std::tuple<FreshArray, Int8Array> demean_with_signs(std::span<const double> a) {
     const std::size_t n = a.size();
     const double mean = sums::sequential_sum(a) / static_cast<double>(n);
-    std::vector<double> d(n);
+    FreshArray d(n);
     Int8Array signs{std::vector<std::int8_t>(n)};
+    std::int8_t* s = signs.data.data();
+    double* dev = d.data();
+    const double* x = a.data();
     for (std::size_t i = 0; i < n; ++i) {
-        d[i] = a[i] - mean;
-        signs.data[i] = sign_of(d[i]);
+        dev[i] = x[i] - mean;
+        s[i] = sign_of(dev[i]);
     }
     return {std::move(d), std::move(signs)};
 }
 
-Outcome<std::vector<double>> pad_nan(std::uint64_t n) {
+Outcome<FreshArray> pad_nan(std::uint64_t n) {
     // No array can hold more bytes than the largest signed size.
     constexpr std::uint64_t largest = static_cast<std::uint64_t>(std::numeric_limits<std::ptrdiff_t>::max()) /
                                       sizeof(double);
     if (n > largest) return value_error("n is too large for an array of float64 values");
-    return std::vector<double>(static_cast<std::size_t>(n), nan);
+    return FreshArray(static_cast<std::size_t>(n), nan);
 }
 
 }  // namespace tarnel::transform

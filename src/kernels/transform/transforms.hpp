@@ -21,31 +21,31 @@ BoolArray iqr_outliers(std::span<const double> a, double k);
 BoolArray zscore_outliers(std::span<const double> a, double threshold);
 
 // ((a - min) / (max - min), min, max).
-std::tuple<std::vector<double>, double, double> minmax_scale(std::span<const double> a);
+std::tuple<FreshArray, double, double> minmax_scale(std::span<const double> a);
 // ((a - median) / (scale_factor * MAD), median, MAD).
-std::tuple<std::vector<double>, double, double> robust_scale(std::span<const double> a, double scale_factor);
+std::tuple<FreshArray, double, double> robust_scale(std::span<const double> a, double scale_factor);
 
 // Clips at the linear quantiles lower_q and upper_q (fractions); the two are
 // validated before the layout of `a`.
-Outcome<std::vector<double>> winsorize(const Array1& a, double lower_q, double upper_q);
+Outcome<FreshArray> winsorize(const Array1& a, double lower_q, double upper_q);
 // Clips at the two bounds, taken in either order.
-std::vector<double> winsorize_clip(std::span<const double> a, double lower, double upper);
+FreshArray winsorize_clip(std::span<const double> a, double lower, double upper);
 
-std::vector<double> diff(std::span<const double> a, std::int64_t periods);
-std::vector<double> pct_change(std::span<const double> a, std::int64_t periods);
-std::vector<double> cumsum(std::span<const double> a);
-std::vector<double> cummean(std::span<const double> a);
+FreshArray diff(std::span<const double> a, std::int64_t periods);
+FreshArray pct_change(std::span<const double> a, std::int64_t periods);
+FreshArray cumsum(std::span<const double> a);
+FreshArray cummean(std::span<const double> a);
 
 // (values sorted by the total order, (i + 1) / n).
-std::tuple<std::vector<double>, std::vector<double>> ecdf(std::span<const double> a);
+std::tuple<FreshArray, FreshArray> ecdf(std::span<const double> a);
 
 // Equal-count bins of the stably sorted order; n_bins is validated before the
 // layout of `a`.
 Outcome<Int64Array> quantile_bins(const Array1& a, std::uint64_t n_bins);
 
 Int8Array sign_mask(std::span<const double> a);
-std::tuple<std::vector<double>, Int8Array> demean_with_signs(std::span<const double> a);
+std::tuple<FreshArray, Int8Array> demean_with_signs(std::span<const double> a);
 
-Outcome<std::vector<double>> pad_nan(std::uint64_t n);
+Outcome<FreshArray> pad_nan(std::uint64_t n);
 
 }  // namespace tarnel::transform
