@@ -19,12 +19,12 @@ struct ClassRecords {
     std::vector<PyMethodDef> methods;
 };
 
-PyObject* failed_type(const ClassRow& row) {
+PyObject* failed_type(const std::string& class_name) {
     // An error CPython set while building the type is replaced: the failure is
     // internal, whatever its cause.
     PyErr_Clear();
     raise_fault("module initialisation", "class registration",
-                std::string("failed to create type object for ") + row.qualified_name);
+                "failed to create type object for " + class_name);
     return nullptr;
 }
 
@@ -68,14 +68,14 @@ PyObject* class_type(const ClassRow& row) {
     };
     PyType_Spec spec = {row.qualified_name, static_cast<int>(row.basic_size), 0, Py_TPFLAGS_DEFAULT, slots};
     PyObject* type = PyType_FromSpec(&spec);
-    if (!type) return failed_type(row);
+    if (!type) return failed_type(records->name);
     // CPython keeps only the description as a heap type's __doc__; the class
     // documents its constructor's signature line as well.
     PyObject* doc = PyUnicode_FromString(records->doc.c_str());
     if (!doc || PyObject_SetAttrString(type, "__doc__", doc) < 0) {
         Py_XDECREF(doc);
         Py_DECREF(type);
-        return failed_type(row);
+        return failed_type(records->name);
     }
     Py_DECREF(doc);
     *row.type = reinterpret_cast<PyTypeObject*>(type);
