@@ -2,7 +2,6 @@
 #include "kernels/robust/policies.hpp"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -11,6 +10,7 @@
 #include "core/ieee.hpp"
 #include "kernels/quantile/order_statistics.hpp"
 #include "kernels/quantile/quantiles.hpp"
+#include "kernels/robust/fixed_point.hpp"
 #include "kernels/robust/robust.hpp"
 
 namespace tarnel::robust {
@@ -140,8 +140,6 @@ double scale_estimate(ScalePolicy policy, std::span<const double> x, double medi
 
 bool positive_finite(double s) noexcept { return s > 0.0 && s < inf; }
 
-bool same_bits(double a, double b) noexcept { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
-
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -176,24 +174,18 @@ Outcome<RobustConfig> parse_robust_config(std::string_view location, std::string
 // ---------------------------------------------------------------------------
 // The Huber iteration
 //
-// mu += s * sum(psi) / sum(weight) with the scale s fixed.  The iteration is a
-// deterministic map of mu alone, so once mu repeats a value the rest of the
-// run is a cycle: its outcome after max_iter updates is known without running
-// them.  Brent's cycle detection keeps a huge max_iter with a tolerance that
-// is never met (tol <= 0 or NaN, a degenerate c) from running for ever, and
-// changes no result.
+// mu += s * sum(psi) / sum(weight) with the scale s fixed, started at the
+// median; a zero weight sum stops it without an update.
 
 double huber_iteration(std::span<const double> x, double start, double s, double c, std::uint64_t max_iter,
                        double tol) {
-    double mu = start;
-    if (max_iter == 0 || !positive_finite(s)) return mu;
+    if (max_iter == 0 || !positive_finite(s)) return start;
     const double stop_below = tol * s;
-    // One update from mu; false when the weights sum to zero (no update).
-    auto update = [&](double& m, double& step) {
+    return iterate_location(start, max_iter, [&](double& mu) {
         double psi_sum = 0.0;
         double weight_sum = 0.0;
         for (const double v : x) {
-            const double u = (v - m) / s;
+            const double u = (v - mu) / s;
             const double magnitude = std::fabs(u);
             if (c >= magnitude) {
                 psi_sum += u;
@@ -204,34 +196,11 @@ double huber_iteration(std::span<const double> x, double start, double s, double
                 weight_sum += c / magnitude;
             }
         }
-        if (weight_sum == 0.0) return false;
-        step = psi_sum * s / weight_sum;
-        m = m + step;
-        return true;
-    };
-    double checkpoint = mu;
-    std::uint64_t power = 1;
-    std::uint64_t since_checkpoint = 0;
-    for (std::uint64_t done = 0; done < max_iter;) {
-        double step = 0.0;
-        if (!update(mu, step)) return mu;
-        ++done;
-        if (std::fabs(step) < stop_below) return mu;
-        ++since_checkpoint;
-        if (same_bits(mu, checkpoint)) {
-            // mu runs through a cycle of length since_checkpoint, whose states
-            // were all seen without meeting a stopping rule.
-            std::uint64_t remaining = (max_iter - done) % since_checkpoint;
-            while (remaining-- > 0) update(mu, step);
-            return mu;
-        }
-        if (since_checkpoint == power) {
-            checkpoint = mu;
-            power *= 2;
-            since_checkpoint = 0;
-        }
-    }
-    return mu;
+        if (weight_sum == 0.0) return false;  // no update
+        const double step = psi_sum * s / weight_sum;
+        mu = mu + step;
+        return !(std::fabs(step) < stop_below);
+    });
 }
 
 // ---------------------------------------------------------------------------
