@@ -96,10 +96,44 @@ def main() -> None:
     # Section: covariance matrices and the kernel density estimate.
 
     # Section: tests of means, variances and ranks.
+    print("\nTests of means, variances and ranks: the 18th century against the 20th")
+    early, late = np.ascontiguousarray(spots[:100]), np.ascontiguousarray(spots[200:300])
+    welch = ts.t_test_2samp_np(late, early, False)
+    lo, hi = ts.mean_diff_ci_np(late, early, 0.05, False)
+    print(f"  Welch t = {welch['statistic']:.2f} on {welch['df']:.1f} df, p = {welch['pvalue']:.2g}; "
+          f"the 1900s were busier by {lo:.1f} to {hi:.1f} spots a year (95%)")
+    thirds = [np.ascontiguousarray(spots[i:i + 100]) for i in (0, 100, 200)]
+    anova, levene = ts.f_test_oneway_np(thirds), ts.levene_test_np(thirds)
+    print(f"  three centuries: ANOVA F = {anova['statistic']:.2f} (p = {anova['pvalue']:.3f}), "
+          f"eta^2 = {ts.anova_effect_sizes_np(thirds)['eta_squared']:.3f}; "
+          f"Levene W = {levene['statistic']:.2f} (p = {levene['pvalue']:.3f})")
+    mw = ts.mann_whitney_u_np(late, early, "greater")
+    print(f"  Mann-Whitney U = {mw['statistic']:.0f}, one-sided p = {mw['pvalue']:.2g}")
+    ks = ts.ks_1samp_np(spots, "norm", [mu, sigma])
+    print(f"  Kolmogorov-Smirnov against N({mu:.1f}, {sigma:.1f}^2): D = {ks['statistic']:.3f}, "
+          f"p = {ks['pvalue']:.2g}: the counts are not normal")
+    quiet_years = float(np.sum(spots < 20))
+    prop = ts.proportion_ztest_np(quiet_years, float(len(spots)), 0.25)
+    print(f"  share of years under 20 spots: {prop['proportion']:.3f} (z = {prop['statistic']:.2f} against 25%, "
+          f"p = {prop['pvalue']:.2g})")
 
     # Section: correlation tests, effect sizes, chi-square and normality.
 
     # Section: resampling.
+    print("\nResampling (seeded: the same numbers on any machine)")
+    est, lo, hi = ts.bootstrap_ci(spots, "median", 2000, 0.95, 7)
+    print(f"  median {est:.1f} (mean of 2000 bootstrap medians), 95% percentile interval {lo:.1f} to {hi:.1f}")
+    est, lo, hi = ts.bootstrap_bca_ci(spots, "mean", 2000, 0.95, 7)
+    _, t_lo, t_hi = ts.bootstrap_t_ci_mean(spots, 2000, 0.95, 7)
+    print(f"  mean {est:.2f}: BCa interval {lo:.2f} to {hi:.2f}, studentized {t_lo:.2f} to {t_hi:.2f}")
+    _, lo, hi = ts.circular_block_bootstrap_mean_ci(spots, 11, 2000, 0.95, 7)
+    print(f"  resampling whole 11-year cycles widens the interval of the mean to {lo:.2f} to {hi:.2f}")
+    est, bias, se = ts.jackknife_mean(spots)
+    print(f"  jackknife standard error of the mean {se:.2f} (bias {bias:.1e})")
+    r, p = ts.permutation_corr_test(spots[:-11], spots[11:], 2000, "greater", 7)
+    print(f"  correlation with the count 11 years later {r:.3f}: permutation p = {p:.4f} (2000 shuffles)")
+    d, p = ts.permutation_mean_diff_test(spots[-100:], spots[:100], 2000, "greater", 7)
+    print(f"  the last century averages {d:.1f} more spots than the first: permutation p = {p:.4f}")
 
     # Section: autocorrelation, serial-correlation diagnostics and spectra.
 

@@ -1,5 +1,5 @@
 """Type stubs of tarnel_stats_rs, written by tools/gen_stubs.py from the built module; do not edit."""
-from typing import Any, Sequence, TypedDict, final
+from typing import Any, Sequence, TypedDict, final, type_check_only
 
 import numpy as np
 from numpy.typing import NDArray
@@ -71,6 +71,40 @@ __all__ = [
     "corr_nan_np",
     "cov_skipna",
     "corr_skipna",
+    "t_test_1samp_np",
+    "t_test_2samp_np",
+    "mean_diff_ci_np",
+    "mann_whitney_u_np",
+    "ks_1samp_np",
+    "f_test_oneway_np",
+    "levene_test_np",
+    "f_test_var_np",
+    "bartlett_test_np",
+    "t_test_paired_np",
+    "proportion_ztest_np",
+    "two_proportions_ztest_np",
+    "var_ci_np",
+    "anova_effect_sizes_np",
+    "bootstrap_mean",
+    "bootstrap_mean_ci",
+    "bootstrap_ci",
+    "bootstrap_ci_with_draws",
+    "bootstrap_corr",
+    "jackknife_mean",
+    "jackknife_mean_ci",
+    "bootstrap_se",
+    "bootstrap_var",
+    "bootstrap_t_ci_mean",
+    "bootstrap_bca_ci",
+    "bayesian_bootstrap_ci",
+    "moving_block_bootstrap_mean_ci",
+    "circular_block_bootstrap_mean_ci",
+    "stationary_bootstrap_mean_ci",
+    "permutation_corr_test",
+    "permutation_mean_diff_test",
+    "influence_mean",
+    "delete_d_jackknife_mean",
+    "jackknife_after_bootstrap_se_mean",
     "norm_pdf",
     "norm_logpdf",
     "norm_cdf",
@@ -94,6 +128,98 @@ __all__ = [
     "unif_ppf",
     "pad_nan_np",
 ]
+
+@type_check_only
+class TTest1sampNpResult(TypedDict):
+    statistic: float
+    pvalue: float
+    df: float
+    mean: float
+
+@type_check_only
+class TTest2sampNpResult(TypedDict):
+    statistic: float
+    pvalue: float
+    df: float
+    mean_x: float
+    mean_y: float
+    equal_var: bool
+
+@type_check_only
+class MannWhitneyUNpResult(TypedDict):
+    statistic: float
+    pvalue: float
+
+@type_check_only
+class Ks1sampNpResult(TypedDict):
+    statistic: float
+    pvalue: float
+
+@type_check_only
+class FTestOnewayNpResult(TypedDict):
+    statistic: float
+    pvalue: float
+    df_between: float
+    df_within: float
+
+@type_check_only
+class LeveneTestNpResult(TypedDict):
+    statistic: float
+    pvalue: float
+    df_between: float
+    df_within: float
+
+@type_check_only
+class FTestVarNpResult(TypedDict):
+    statistic: float
+    pvalue: float
+    df1: float
+    df2: float
+
+@type_check_only
+class BartlettTestNpResult(TypedDict):
+    statistic: float
+    pvalue: float
+    df: float
+
+@type_check_only
+class TTestPairedNpResult(TypedDict):
+    statistic: float
+    pvalue: float
+    df: float
+    mean: float
+
+@type_check_only
+class ProportionZtestNpResult(TypedDict):
+    statistic: float
+    pvalue: float
+    proportion: float
+
+@type_check_only
+class TwoProportionsZtestNpResult(TypedDict):
+    statistic: float
+    pvalue: float
+    proportion1: float
+    proportion2: float
+    diff: float
+
+@type_check_only
+class VarCiNpResult(TypedDict):
+    variance: float
+    ci_lower: float
+    ci_upper: float
+    df: float
+    std: float
+    std_ci_lower: float
+    std_ci_upper: float
+
+@type_check_only
+class AnovaEffectSizesNpResult(TypedDict):
+    eta_squared: float
+    omega_squared: float
+    ss_between: float
+    ss_within: float
+    ss_total: float
 
 @final
 class RobustStats:
@@ -323,6 +449,108 @@ def cov_skipna(x: NDArray[np.float64], y: NDArray[np.float64]) -> float:
 
 def corr_skipna(x: NDArray[np.float64], y: NDArray[np.float64]) -> float:
     """Pearson correlation over the pairs where neither value is NaN."""
+
+def t_test_1samp_np(x: NDArray[np.float64], popmean: float, alternative: str = ...) -> TTest1sampNpResult:
+    """One-sample t-test of mean(x) = popmean; dict of statistic, pvalue, df, mean."""
+
+def t_test_2samp_np(x: NDArray[np.float64], y: NDArray[np.float64], equal_var: bool, alternative: str = ...) -> TTest2sampNpResult:
+    """Two-sample t-test, pooled (equal_var=True) or Welch; dict of statistic, pvalue, df, mean_x, mean_y, equal_var."""
+
+def mean_diff_ci_np(x: NDArray[np.float64], y: NDArray[np.float64] | None = ..., alpha: float = ..., equal_var: bool = ...) -> tuple[float, float]:
+    """t interval (lower, upper) for mean(x), or for mean(x) - mean(y) (pooled or Welch)."""
+
+def mann_whitney_u_np(x: NDArray[np.float64], y: NDArray[np.float64], alternative: str = ...) -> MannWhitneyUNpResult:
+    """Mann-Whitney U test, normal approximation with tie and continuity corrections."""
+
+def ks_1samp_np(x: NDArray[np.float64], cdf: str, params: Sequence[float], alternative: str = ...) -> Ks1sampNpResult:
+    """One-sample Kolmogorov-Smirnov test against 'norm', 'uniform' or 'expon' with params=[loc, scale]."""
+
+def f_test_oneway_np(groups: Sequence[NDArray[np.float64]]) -> FTestOnewayNpResult:
+    """One-way ANOVA F-test over a sequence of groups; dict of statistic, pvalue, df_between, df_within."""
+
+def levene_test_np(groups: Sequence[NDArray[np.float64]]) -> LeveneTestNpResult:
+    """Levene's test of equal variances, deviations from the group medians."""
+
+def f_test_var_np(x: NDArray[np.float64], y: NDArray[np.float64]) -> FTestVarNpResult:
+    """Two-sided F-test of equal variances, larger variance on top; dict of statistic, pvalue, df1, df2."""
+
+def bartlett_test_np(groups: Sequence[NDArray[np.float64]]) -> BartlettTestNpResult:
+    """Bartlett's test of equal variances; dict of statistic, pvalue, df."""
+
+def t_test_paired_np(x: NDArray[np.float64], y: NDArray[np.float64], alternative: str = ...) -> TTestPairedNpResult:
+    """Paired t-test on x - y; dict of statistic, pvalue, df, mean."""
+
+def proportion_ztest_np(count: float, nobs: float, value: float = ..., alternative: str = ...) -> ProportionZtestNpResult:
+    """One-sample z-test of a proportion; dict of statistic, pvalue, proportion."""
+
+def two_proportions_ztest_np(count1: float, nobs1: float, count2: float, nobs2: float, alternative: str = ...) -> TwoProportionsZtestNpResult:
+    """Two-sample z-test of proportions, pooled; dict of statistic, pvalue, proportion1, proportion2, diff."""
+
+def var_ci_np(x: NDArray[np.float64], confidence: float = ...) -> VarCiNpResult:
+    """Chi-square confidence interval for the variance and the standard deviation."""
+
+def anova_effect_sizes_np(groups: Sequence[NDArray[np.float64]]) -> AnovaEffectSizesNpResult:
+    """Eta-squared and omega-squared of a one-way ANOVA with its sums of squares."""
+
+def bootstrap_mean(x: NDArray[np.float64], n_resamples: int, random_state: int | None = ...) -> float:
+    """Mean of n_resamples bootstrap means (seeded; None means seed 0)."""
+
+def bootstrap_mean_ci(x: NDArray[np.float64], n_resamples: int, conf: float = ..., random_state: int | None = ...) -> tuple[float, float, float]:
+    """Percentile bootstrap interval of the mean as (estimate, lower, upper)."""
+
+def bootstrap_ci(x: NDArray[np.float64], stat: str = ..., n_resamples: int = ..., conf: float = ..., random_state: int | None = ...) -> tuple[float, float, float]:
+    """Percentile bootstrap interval of 'mean', 'median' or 'std' as (estimate, lower, upper)."""
+
+def bootstrap_ci_with_draws(x: NDArray[np.float64], stat: str = ..., n_resamples: int = ..., conf: float = ..., random_state: int | None = ...) -> tuple[float, float, float, NDArray[np.float64]]:
+    """bootstrap_ci plus the array of draws in generation order."""
+
+def bootstrap_corr(x: NDArray[np.float64], y: NDArray[np.float64], n_resamples: int, conf: float = ..., random_state: int | None = ...) -> tuple[float, float, float]:
+    """Percentile interval of the correlation over resampled pairs (finite draws only)."""
+
+def jackknife_mean(x: NDArray[np.float64]) -> tuple[float, float, float]:
+    """Jackknife of the mean as (estimate, bias, standard_error)."""
+
+def jackknife_mean_ci(x: NDArray[np.float64], conf: float = ...) -> tuple[float, float, float]:
+    """Jackknife estimate of the mean with percentile bounds of the leave-one-out means."""
+
+def bootstrap_se(x: NDArray[np.float64], stat: str = ..., n_resamples: int = ..., random_state: int | None = ...) -> float:
+    """Bootstrap standard error of 'mean', 'median' or 'std' (sample std)."""
+
+def bootstrap_var(x: NDArray[np.float64], stat: str = ..., n_resamples: int = ..., random_state: int | None = ...) -> float:
+    """Square of bootstrap_se."""
+
+def bootstrap_t_ci_mean(x: NDArray[np.float64], n_resamples: int = ..., conf: float = ..., random_state: int | None = ...) -> tuple[float, float, float]:
+    """Studentized (bootstrap-t) interval of the mean as (mean, lower, upper)."""
+
+def bootstrap_bca_ci(x: NDArray[np.float64], stat: str = ..., n_resamples: int = ..., conf: float = ..., random_state: int | None = ...) -> tuple[float, float, float]:
+    """Bias-corrected and accelerated bootstrap interval as (estimate, lower, upper)."""
+
+def bayesian_bootstrap_ci(x: NDArray[np.float64], stat: str = ..., n_resamples: int = ..., conf: float = ..., random_state: int | None = ...) -> tuple[float, float, float]:
+    """Bayesian bootstrap (Dirichlet weights) interval as (estimate, lower, upper)."""
+
+def moving_block_bootstrap_mean_ci(x: NDArray[np.float64], block_len: int, n_resamples: int = ..., conf: float = ..., random_state: int | None = ...) -> tuple[float, float, float]:
+    """Moving-block bootstrap interval of a series mean as (mean, lower, upper)."""
+
+def circular_block_bootstrap_mean_ci(x: NDArray[np.float64], block_len: int, n_resamples: int = ..., conf: float = ..., random_state: int | None = ...) -> tuple[float, float, float]:
+    """Circular-block bootstrap interval of a series mean as (mean, lower, upper)."""
+
+def stationary_bootstrap_mean_ci(x: NDArray[np.float64], block_len: int, n_resamples: int = ..., conf: float = ..., random_state: int | None = ...) -> tuple[float, float, float]:
+    """Stationary (random block length) bootstrap interval of a series mean."""
+
+def permutation_corr_test(x: NDArray[np.float64], y: NDArray[np.float64], n_permutations: int = ..., alternative: str = ..., random_state: int | None = ...) -> tuple[float, float]:
+    """Permutation test of the correlation as (observed_corr, p_value)."""
+
+def permutation_mean_diff_test(x: NDArray[np.float64], y: NDArray[np.float64], n_permutations: int = ..., alternative: str = ..., random_state: int | None = ...) -> tuple[float, float]:
+    """Permutation test of the difference of means as (observed_diff, p_value)."""
+
+def influence_mean(x: NDArray[np.float64]) -> NDArray[np.float64]:
+    """Influence values (n - 1) * (mean - leave-one-out mean)."""
+
+def delete_d_jackknife_mean(x: NDArray[np.float64], d: int) -> tuple[float, float, float]:
+    """Delete-a-block jackknife of the mean over blocks of d as (estimate, bias, standard_error)."""
+
+def jackknife_after_bootstrap_se_mean(x: NDArray[np.float64], n_resamples: int = ..., random_state: int | None = ...) -> float:
+    """Jackknife spread of the bootstrap standard error of the mean."""
 
 def norm_pdf(x: NDArray[np.float64], mu: float = ..., sigma: float = ...) -> NDArray[np.float64]:
     """Normal PDF: 1D x -> 1D pdf(x)"""

@@ -61,7 +61,8 @@ class Writer:
         if isinstance(value, dict):
             name = camel(owner) + "Result"
             fields = [f"    {key}: {self.result_type(v, owner + '_' + key)}" for key, v in value.items()]
-            self.typed_dicts.append(f"class {name}(TypedDict):\n" + "\n".join(fields or ["    pass"]))
+            # a stub-only type: the module returns plain dicts
+            self.typed_dicts.append(f"@type_check_only\nclass {name}(TypedDict):\n" + "\n".join(fields or ["    pass"]))
             return name
         if value.__class__.__name__ == "RobustStats":
             return "RobustStats"
@@ -110,7 +111,7 @@ def render() -> str:
     assert sorted(order) == sorted(names), "every exported name is a function or a class"
     function_blocks = [w.function(e) for e in functions]
     header = '''"""Type stubs of tarnel_stats_rs, written by tools/gen_stubs.py from the built module; do not edit."""
-from typing import Any, Sequence, TypedDict, final
+from typing import Any, Sequence, TypedDict, final, type_check_only
 
 import numpy as np
 from numpy.typing import NDArray
