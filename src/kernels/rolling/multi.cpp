@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/ieee.hpp"
+#include "core/lanes.hpp"
 #include "kernels/rolling/options.hpp"
 
 namespace tarnel::rolling {
@@ -16,26 +17,27 @@ namespace {
 // of the window summed alone; the lanes only let independent windows share
 // the processor's vector units and hide the latency of the compensated adds.
 constexpr std::size_t lanes = 16;
+constexpr std::size_t groups = lanes / 4;  // of four lanes, as the finishing step reads them
 
 // The sums of one or more windows of equal length.
 template <std::size_t L>
 struct Accumulators {
     double shift[L];
-    double s[L], es[L];  // raw values and their compensation
-    double a[L], ea[L];  // shifted values
-    double b[L], eb[L];  // squared shifted values
-    double lo[L], hi[L];  // least and greatest shifted value
-    double k[L];          // values used
-    double nan_seen[L], pos_inf[L], neg_inf[L];  // 1.0 when present
+    double s[L];   // raw values
+    double a[L];   // shifted values
+    double b[L];   // squared shifted values
+    double lo[L];  // least and greatest value
+    double hi[L];
+    double k[L];   // values used (not NaN)
 };
 
 // The Kahan step.  With `Skip`, a NaN leaves the sums untouched rather than
 // adding a neutral value: adding 0.0 would still move the compensation.
-template <bool Skip>
-[[gnu::always_inline]] inline void kahan(double& sum, double& comp, double v, bool keep) noexcept {
-    const double y = v - comp;
-    const double t = sum + y;
-    const double c = (t - sum) - y;
+template <bool Skip, class T, class K>
+[[gnu::always_inline]] inline void kahan(T& sum, T& comp, const T& v, const K& keep) noexcept {
+    const T y = v - comp;
+    const T t = sum + y;
+    const T c = (t - sum) - y;
     if constexpr (Skip) {
         sum = keep ? t : sum;
         comp = keep ? c : comp;
@@ -45,42 +47,122 @@ template <bool Skip>
     }
 }
 
-// Lane l sums x[l], ..., x[l + len - 1].
-template <std::size_t L, bool Skip>
-[[gnu::always_inline]] inline void accumulate(const double* x, std::size_t len, Accumulators<L>& acc) noexcept {
-    for (std::size_t l = 0; l < L; ++l) {
-        acc.s[l] = acc.es[l] = acc.a[l] = acc.ea[l] = acc.b[l] = acc.eb[l] = 0.0;
-        acc.lo[l] = inf;
-        acc.hi[l] = -inf;
-        acc.k[l] = 0.0;
-        acc.nan_seen[l] = acc.pos_inf[l] = acc.neg_inf[l] = 0.0;
-    }
+// Lane l sums x[l], ..., x[l + len - 1].  The least and greatest values are
+// tracked on the raw values: rounding is monotonic, so the least shifted
+// value is the least value shifted.  A comparison with NaN is false, so NaN
+// never becomes an extreme.
+template <bool Skip>
+[[gnu::always_inline]] inline void accumulate_scalar(const double* x, std::size_t len,
+                                                     Accumulators<1>& acc) noexcept {
+    double s = 0.0, es = 0.0, a = 0.0, ea = 0.0, b = 0.0, eb = 0.0, lo = inf, hi = -inf, k = 0.0;
+    const double c = acc.shift[0];
     for (std::size_t t = 0; t < len; ++t) {
-        const double* row = x + t;
-        for (std::size_t l = 0; l < L; ++l) {
-            const double v = row[l];
-            const bool keep = v == v;
-            const double d = v - acc.shift[l];
-            kahan<Skip>(acc.a[l], acc.ea[l], d, keep);
-            kahan<Skip>(acc.b[l], acc.eb[l], d * d, keep);
-            kahan<Skip>(acc.s[l], acc.es[l], v, keep);
-            acc.lo[l] = (keep && d < acc.lo[l]) ? d : acc.lo[l];
-            acc.hi[l] = (keep && d > acc.hi[l]) ? d : acc.hi[l];
-            acc.k[l] += keep ? 1.0 : 0.0;
-            acc.nan_seen[l] = keep ? acc.nan_seen[l] : 1.0;
-            acc.pos_inf[l] = v == inf ? 1.0 : acc.pos_inf[l];
-            acc.neg_inf[l] = v == -inf ? 1.0 : acc.neg_inf[l];
+        const double v = x[t];
+        const bool keep = v == v;
+        const double d = v - c;
+        kahan<Skip>(a, ea, d, keep);
+        kahan<Skip>(b, eb, d * d, keep);
+        kahan<Skip>(s, es, v, keep);
+        lo = v < lo ? v : lo;
+        hi = v > hi ? v : hi;
+        k += keep ? 1.0 : 0.0;
+    }
+    acc.s[0] = s, acc.a[0] = a, acc.b[0] = b, acc.lo[0] = lo, acc.hi[0] = hi, acc.k[0] = k;
+}
+
+// Lanes first ... first + G * width - 1, in G vectors of type V.
+template <bool Skip, class V, std::size_t G>
+[[gnu::always_inline]] inline void accumulate_groups(const double* x, std::size_t len, Accumulators<lanes>& acc,
+                                                     std::size_t first) noexcept {
+    constexpr std::size_t width = sizeof(V) / sizeof(double);
+    using lanes::load_as;
+    using lanes::splat_as;
+    using lanes::store_as;
+    V c[G], s[G], es[G], a[G], ea[G], b[G], eb[G], lo[G], hi[G], k[G];
+    for (std::size_t g = 0; g < G; ++g) {
+        c[g] = load_as<V>(acc.shift + first + width * g);
+        s[g] = es[g] = a[g] = ea[g] = b[g] = eb[g] = k[g] = splat_as<V>(0.0);
+        lo[g] = splat_as<V>(inf);
+        hi[g] = splat_as<V>(-inf);
+    }
+    const V one = splat_as<V>(1.0);
+    const V zero = splat_as<V>(0.0);
+    x += first;
+    for (std::size_t t = 0; t < len; ++t) {
+        for (std::size_t g = 0; g < G; ++g) {
+            const V v = load_as<V>(x + t + width * g);
+            const auto keep = v == v;
+            const V d = v - c[g];
+            kahan<Skip>(a[g], ea[g], d, keep);
+            kahan<Skip>(b[g], eb[g], d * d, keep);
+            kahan<Skip>(s[g], es[g], v, keep);
+            lo[g] = v < lo[g] ? v : lo[g];
+            hi[g] = v > hi[g] ? v : hi[g];
+            if constexpr (Skip) k[g] += keep ? one : zero;
         }
+    }
+    for (std::size_t g = 0; g < G; ++g) {
+        const std::size_t at = first + width * g;
+        store_as(acc.s + at, s[g]);
+        store_as(acc.a + at, a[g]);
+        store_as(acc.b + at, b[g]);
+        store_as(acc.lo + at, lo[g]);
+        store_as(acc.hi + at, hi[g]);
+        // Without skipping, a window is either whole or spoilt by a NaN,
+        // which the sums show; the count is only read when skipping.
+        store_as(acc.k + at, Skip ? k[g] : splat_as<V>(static_cast<double>(len)));
     }
 }
 
-__attribute__((target_clones("avx2", "default"))) void accumulate_lanes_all(const double* x, std::size_t len,
-                                                                             Accumulators<lanes>& acc) noexcept {
-    accumulate<lanes, false>(x, len, acc);
+// Sixteen lanes: in two 512-bit vectors where the processor has them; else
+// in two passes of two 256-bit vectors (more would not fit the registers).
+template <bool Skip>
+__attribute__((target("avx512f,avx512vl,avx512dq"))) void accumulate_avx512(const double* x, std::size_t len,
+                                                                            Accumulators<lanes>& acc) noexcept {
+    accumulate_groups<Skip, lanes::V8, 2>(x, len, acc, 0);
 }
-__attribute__((target_clones("avx2", "default"))) void accumulate_lanes_skip(const double* x, std::size_t len,
-                                                                              Accumulators<lanes>& acc) noexcept {
-    accumulate<lanes, true>(x, len, acc);
+template <bool Skip>
+__attribute__((target("avx2"))) void accumulate_avx2(const double* x, std::size_t len,
+                                                    Accumulators<lanes>& acc) noexcept {
+    accumulate_groups<Skip, lanes::V4, 2>(x, len, acc, 0);
+    accumulate_groups<Skip, lanes::V4, 2>(x, len, acc, 8);
+}
+template <bool Skip>
+void accumulate_baseline(const double* x, std::size_t len, Accumulators<lanes>& acc) noexcept {
+    accumulate_groups<Skip, lanes::V4, 1>(x, len, acc, 0);
+    accumulate_groups<Skip, lanes::V4, 1>(x, len, acc, 4);
+    accumulate_groups<Skip, lanes::V4, 1>(x, len, acc, 8);
+    accumulate_groups<Skip, lanes::V4, 1>(x, len, acc, 12);
+}
+
+template <bool Skip>
+void accumulate_lanes(const double* x, std::size_t len, Accumulators<lanes>& acc) noexcept {
+    switch (lanes::detected_isa()) {
+        case lanes::Isa::avx512: return accumulate_avx512<Skip>(x, len, acc);
+        case lanes::Isa::avx2: return accumulate_avx2<Skip>(x, len, acc);
+        case lanes::Isa::baseline: return accumulate_baseline<Skip>(x, len, acc);
+    }
+}
+
+template <std::size_t L, bool Skip>
+inline void accumulate(const double* x, std::size_t len, Accumulators<L>& acc) noexcept {
+    if constexpr (L == 1) accumulate_scalar<Skip>(x, len, acc);
+    else accumulate_lanes<Skip>(x, len, acc);
+}
+
+// What a window that a value that is not finite reached holds: a compensated
+// sum that met one is NaN or infinite, so only such windows are looked at again.
+struct NonFinite {
+    bool nan = false, pos_inf = false, neg_inf = false;
+};
+inline NonFinite scan_non_finite(const double* x, std::size_t len) noexcept {
+    NonFinite f;
+    for (std::size_t t = 0; t < len; ++t) {
+        f.nan |= std::isnan(x[t]);
+        f.pos_inf |= x[t] == inf;
+        f.neg_inf |= x[t] == -inf;
+    }
+    return f;
 }
 
 // The shift of a window: its first value that is not NaN.  An infinite first
@@ -94,22 +176,28 @@ inline double window_shift(const double* x, std::size_t len) noexcept {
 
 // Which outputs of a window are defined.
 struct Usable {
-    double m;          // divisor count
-    bool location;     // mean, minimum, maximum
-    bool spread;       // variance and standard deviation
-    double count;      // the count output
+    double m;       // divisor count
+    bool location;  // mean, minimum, maximum
+    bool spread;    // variance and standard deviation
+    double count;   // the count output
 };
 
-template <std::size_t L>
-inline void emit(const Accumulators<L>& acc, std::size_t l, const Usable& u, const MultiOutputs& out,
-                 std::size_t at) noexcept {
+// `at`: the output position; `x`, `len`: the window, read again only when its
+// sums met a value that is not finite.
+template <std::size_t L, class Rule>
+inline void emit(const Accumulators<L>& acc, std::size_t l, Rule rule, const MultiOutputs& out, std::size_t at,
+                 const double* x, std::size_t len) noexcept {
+    double mean = acc.s[l];
+    NonFinite f;
+    if (!std::isfinite(mean)) [[unlikely]]
+        f = scan_non_finite(x, len);
+    const Usable u = rule(acc.k[l], f.nan);
     const double m = u.m;
     if (double* o = out[static_cast<std::size_t>(Stat::mean)]) {
-        double mean = acc.s[l] / m;
+        mean = mean / m;
         // The compensation of a sum that met an infinity is NaN; the mean of
         // the window's values is the infinity it holds (NaN with both signs).
-        if (acc.pos_inf[l] != 0.0 || acc.neg_inf[l] != 0.0)
-            mean = (acc.pos_inf[l] != 0.0 && acc.neg_inf[l] != 0.0) ? nan : (acc.pos_inf[l] != 0.0 ? inf : -inf);
+        if (f.pos_inf || f.neg_inf) mean = (f.pos_inf && f.neg_inf) ? nan : (f.pos_inf ? inf : -inf);
         o[at] = u.location ? mean : nan;
     }
     double* o_std = out[static_cast<std::size_t>(Stat::std_dev)];
@@ -126,8 +214,75 @@ inline void emit(const Accumulators<L>& acc, std::size_t l, const Usable& u, con
         if (o_std) o_std[at] = std::sqrt(var);
     }
     if (double* o = out[static_cast<std::size_t>(Stat::count)]) o[at] = u.count;
-    if (double* o = out[static_cast<std::size_t>(Stat::min)]) o[at] = u.location ? acc.shift[l] + acc.lo[l] : nan;
-    if (double* o = out[static_cast<std::size_t>(Stat::max)]) o[at] = u.location ? acc.shift[l] + acc.hi[l] : nan;
+    const double c = acc.shift[l];
+    if (double* o = out[static_cast<std::size_t>(Stat::min)]) o[at] = u.location ? c + (acc.lo[l] - c) : nan;
+    if (double* o = out[static_cast<std::size_t>(Stat::max)]) o[at] = u.location ? c + (acc.hi[l] - c) : nan;
+}
+
+// The rule of emit() for windows whose sums are finite, as thresholds on the
+// count k of values used: the location outputs need k >= location_from (and,
+// with `whole`, no value skipped: k == positions), the spread outputs also
+// k >= spread_from (at least 2).
+struct CountRule {
+    double location_from;
+    double spread_from;
+    bool whole;
+    double positions;
+};
+
+// emit() for a group of lanes, every lane assumed free of values that are not
+// finite; loops without branches, built for wide vectors where the processor
+// has them (every operation is a correctly rounded IEEE one, so the results
+// do not depend on the vector width).
+__attribute__((target_clones("avx2", "default"))) void emit_lanes(const Accumulators<lanes>& acc,
+                                                                   const CountRule& rule, const MultiOutputs& out,
+                                                                   std::size_t at) noexcept {
+    using lanes::V4;
+    using lanes::M4;
+    double* o_mean = out[static_cast<std::size_t>(Stat::mean)];
+    double* o_std = out[static_cast<std::size_t>(Stat::std_dev)];
+    double* o_var = out[static_cast<std::size_t>(Stat::var)];
+    double* o_count = out[static_cast<std::size_t>(Stat::count)];
+    double* o_min = out[static_cast<std::size_t>(Stat::min)];
+    double* o_max = out[static_cast<std::size_t>(Stat::max)];
+    const V4 not_a_number = lanes::splat(nan);
+    const V4 zero = lanes::splat(0.0);
+    for (std::size_t g = 0; g < groups; ++g) {
+        const std::size_t o = at + 4 * g;
+        const V4 k = lanes::load(acc.k + 4 * g);
+        M4 location = k >= lanes::splat(rule.location_from);
+        if (rule.whole) location &= k == lanes::splat(rule.positions);
+        if (o_mean) lanes::store(o_mean + o, location ? lanes::load(acc.s + 4 * g) / k : not_a_number);
+        if (o_std || o_var) {
+            const M4 spread = location & (k >= lanes::splat(rule.spread_from));
+            const V4 am = lanes::load(acc.a + 4 * g) / k;
+            V4 v = (lanes::load(acc.b + 4 * g) - (am * k) * am) / (k - lanes::splat(1.0));
+            const M4 finite = (v - v) == zero;
+            v = v > zero ? v : zero;
+            v = (spread & finite) ? v : not_a_number;
+            if (o_var) lanes::store(o_var + o, v);
+            if (o_std) {
+                double var[4];
+                lanes::store(var, v);
+                for (std::size_t j = 0; j < 4; ++j) o_std[o + j] = std::sqrt(var[j]);
+            }
+        }
+        if (o_count) lanes::store(o_count + o, k);
+        const V4 c = lanes::load(acc.shift + 4 * g);
+        if (o_min) lanes::store(o_min + o, location ? c + (lanes::load(acc.lo + 4 * g) - c) : not_a_number);
+        if (o_max) lanes::store(o_max + o, location ? c + (lanes::load(acc.hi + 4 * g) - c) : not_a_number);
+    }
+}
+
+// All lanes of a group: the fast form, then the lanes whose sums met a value
+// that is not finite again, one by one.
+template <class Rule>
+inline void emit_group(const Accumulators<lanes>& acc, const CountRule& fast, Rule rule, const MultiOutputs& out,
+                       std::size_t at, const double* x, std::size_t len) noexcept {
+    emit_lanes(acc, fast, out, at);
+    for (std::size_t l = 0; l < lanes; ++l)
+        if (!std::isfinite(acc.s[l])) [[unlikely]]
+            emit(acc, l, rule, out, at + l, x + l, len);
 }
 
 // Trailing windows: every window has the full length w.
@@ -136,31 +291,33 @@ void trailing(std::span<const double> x, const MultiConfig& cfg, const MultiOutp
     const std::size_t windows = x.size() - w + 1;
     const bool propagate = cfg.nan_policy == NanPolicy::propagate;
     const double required = static_cast<double>(cfg.min_periods != 0 ? cfg.min_periods : w);
-    const auto usable = [&](double k, bool had_nan) {
+    const double wd = static_cast<double>(w);
+    const auto rule = [&](double k, bool had_nan) {
         if (propagate) {
             // min_periods plays no part: a window is whole or NaN.
-            if (had_nan) return Usable{static_cast<double>(w), false, false, nan};
-            return Usable{static_cast<double>(w), true, true, static_cast<double>(w)};
+            if (had_nan) return Usable{wd, false, false, nan};
+            return Usable{wd, true, true, wd};
         }
         return Usable{k, k >= required, k >= std::max(required, 2.0), k};
     };
+    // Without skipping, a window whose sums are finite holds w values.
+    const CountRule fast = propagate ? CountRule{0.0, 2.0, false, wd}
+                                     : CountRule{required, std::max(required, 2.0), false, wd};
     const double* data = x.data();
     std::size_t i = 0;
-    if (windows >= lanes) {
-        Accumulators<lanes> acc;
-        for (; i + lanes <= windows; i += lanes) {
-            for (std::size_t l = 0; l < lanes; ++l) acc.shift[l] = window_shift(data + i + l, w);
-            if (propagate) accumulate_lanes_all(data + i, w, acc);
-            else accumulate_lanes_skip(data + i, w, acc);
-            for (std::size_t l = 0; l < lanes; ++l) emit(acc, l, usable(acc.k[l], acc.nan_seen[l] != 0.0), out, i + l);
-        }
+    Accumulators<lanes> acc;
+    for (; i + lanes <= windows; i += lanes) {
+        for (std::size_t l = 0; l < lanes; ++l) acc.shift[l] = window_shift(data + i + l, w);
+        if (propagate) accumulate<lanes, false>(data + i, w, acc);
+        else accumulate<lanes, true>(data + i, w, acc);
+        emit_group(acc, fast, rule, out, i, data + i, w);
     }
     Accumulators<1> one;
     for (; i < windows; ++i) {
         one.shift[0] = window_shift(data + i, w);
         if (propagate) accumulate<1, false>(data + i, w, one);
         else accumulate<1, true>(data + i, w, one);
-        emit(one, 0, usable(one.k[0], one.nan_seen[0] != 0.0), out, i);
+        emit(one, 0, rule, out, i, data + i, w);
     }
 }
 
@@ -170,11 +327,13 @@ void centered(std::span<const double> x, const MultiConfig& cfg, const MultiOutp
     const std::size_t n = x.size();
     const std::size_t h = cfg.window / 2;
     const bool propagate = cfg.nan_policy == NanPolicy::propagate;
-    const auto usable = [&](double k, double positions) {
-        const double required = cfg.min_periods != 0 ? static_cast<double>(cfg.min_periods) : positions;
-        const bool whole = k == positions || !propagate;
-        const bool location = whole && k >= required;
-        return Usable{k, location, location && k >= 2.0, k};
+    const auto rule_for = [&](double positions) {
+        return [&cfg, propagate, positions](double k, bool) {
+            const double required = cfg.min_periods != 0 ? static_cast<double>(cfg.min_periods) : positions;
+            const bool whole = k == positions || !propagate;
+            const bool location = whole && k >= required;
+            return Usable{k, location, location && k >= 2.0, k};
+        };
     };
     const double* data = x.data();
     Accumulators<1> one;
@@ -184,7 +343,7 @@ void centered(std::span<const double> x, const MultiConfig& cfg, const MultiOutp
         const std::size_t len = hi - lo + 1;
         one.shift[0] = window_shift(data + lo, len);
         accumulate<1, true>(data + lo, len, one);
-        emit(one, 0, usable(one.k[0], static_cast<double>(len)), out, i);
+        emit(one, 0, rule_for(static_cast<double>(len)), out, i, data + lo, len);
     };
     // Away from the ends every window spans 2h + 1 positions (h < n here).
     if (h >= n || 2 * h + lanes >= n) {
@@ -194,12 +353,14 @@ void centered(std::span<const double> x, const MultiConfig& cfg, const MultiOutp
     const std::size_t span = 2 * h + 1;
     const std::size_t full = n - 2 * h;  // windows that start at 0 ... full - 1
     for (std::size_t i = 0; i < h; ++i) single(i);
+    const double required = cfg.min_periods != 0 ? static_cast<double>(cfg.min_periods) : static_cast<double>(span);
+    const CountRule fast{required, std::max(required, 2.0), propagate, static_cast<double>(span)};
     Accumulators<lanes> acc;
     std::size_t s = 0;
     for (; s + lanes <= full; s += lanes) {
         for (std::size_t l = 0; l < lanes; ++l) acc.shift[l] = window_shift(data + s + l, span);
-        accumulate_lanes_skip(data + s, span, acc);
-        for (std::size_t l = 0; l < lanes; ++l) emit(acc, l, usable(acc.k[l], static_cast<double>(span)), out, s + l + h);
+        accumulate<lanes, true>(data + s, span, acc);
+        emit_group(acc, fast, rule_for(static_cast<double>(span)), out, s + h, data + s, span);
     }
     for (; s < full; ++s) single(s + h);
     for (std::size_t i = n - h; i < n; ++i) single(i);

@@ -1,6 +1,9 @@
 #include "kernels/rolling/pairwise.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <memory>
 #include <cstddef>
 #include <span>
 
@@ -90,17 +93,22 @@ public:
         }
     }
 
+    // v - v is 0.0 for every finite v and NaN otherwise, so one comparison
+    // tells whether all the sums are finite.
     [[nodiscard]] bool finite() const noexcept {
-        bool ok = std::isfinite(s_.sx) && std::isfinite(s_.sy) && std::isfinite(s_.sxy);
-        if constexpr (Squares) ok = ok && std::isfinite(s_.sxx) && std::isfinite(s_.syy);
-        return ok;
+        double probe = (s_.sx - s_.sx) + (s_.sy - s_.sy) + (s_.sxy - s_.sxy);
+        if constexpr (Squares) probe += (s_.sxx - s_.sxx) + (s_.syy - s_.syy);
+        return probe == 0.0;
     }
 
     // Whether a pair spoils the running sums: any value that is not finite,
     // or in the NaN-skipping forms an infinity in a pair that is used.
     [[nodiscard]] bool spoils(std::size_t i) const noexcept {
-        if constexpr (SkipNan) return pairwise::usable(x_[i], y_[i]) && (std::isinf(x_[i]) || std::isinf(y_[i]));
-        return !std::isfinite(x_[i]) || !std::isfinite(y_[i]);
+        const double x = x_[i], y = y_[i];
+        if ((x - x) + (y - y) == 0.0) [[likely]]
+            return false;
+        if constexpr (SkipNan) return pairwise::usable(x, y);  // then one of them is infinite
+        return true;
     }
 
 private:
@@ -111,40 +119,137 @@ private:
     ShiftedSums s_;
 };
 
-// Walks every window; `emit(j, sums)` is called for the windows free of
-// spoiling values (the others keep the NaN they were filled with).
-template <bool SkipNan, bool Squares, class Emit>
-void walk_windows(Pair p, std::size_t w, Emit emit) {
+// The sums of consecutive windows, as the finishing steps read them; `clean`
+// is 0.0 for a window that holds a spoiling value (its entry stays NaN).
+constexpr std::size_t block_size = 256;
+struct Block {
+    double sx[block_size], sy[block_size], sxx[block_size], syy[block_size], sxy[block_size];
+    double k[block_size];
+    double clean[block_size];
+};
+
+// Walks every window, handing the sums to `finish(block, len, first)` block by
+// block: entry t of the block describes window first + t.
+template <bool SkipNan, bool Squares, class Finish>
+void walk_windows(Pair p, std::size_t w, Finish finish) {
     const std::size_t windows = p.x.size() - w + 1;
     SlidingPairs<SkipNan, Squares> pairs(p, w);
     std::ptrdiff_t last_bad = -1;
     for (std::size_t k = 0; k + 1 < w; ++k)
         if (pairs.spoils(k)) last_bad = static_cast<std::ptrdiff_t>(k);
     bool stale = true;
-    for (std::size_t j = 0; j < windows; ++j) {
-        const std::size_t entering = j + w - 1;
-        if (pairs.spoils(entering)) [[unlikely]]
-            last_bad = static_cast<std::ptrdiff_t>(entering);
-        if (last_bad >= static_cast<std::ptrdiff_t>(j)) [[unlikely]] {
-            stale = true;
-            continue;
+    // On the stack, so that the compiler sees that writing the block cannot
+    // change the running sums, which then stay in registers.
+    Block block_storage;
+    Block* const block = &block_storage;
+    for (std::size_t first = 0; first < windows; first += block_size) {
+        const std::size_t len = std::min(block_size, windows - first);
+        for (std::size_t t = 0; t < len; ++t) {
+            const std::size_t j = first + t;
+            const std::size_t entering = j + w - 1;
+            if (pairs.spoils(entering)) [[unlikely]]
+                last_bad = static_cast<std::ptrdiff_t>(entering);
+            if (last_bad >= static_cast<std::ptrdiff_t>(j)) [[unlikely]] {
+                stale = true;
+                block->clean[t] = 0.0;
+                block->sx[t] = block->sy[t] = block->sxx[t] = block->syy[t] = block->sxy[t] = nan;
+                block->k[t] = 0.0;
+                continue;
+            }
+            if (!stale) [[likely]] {
+                pairs.slide(j);
+                stale = !pairs.finite();
+            }
+            if (stale) [[unlikely]] {
+                pairs.rebuild(j);
+                stale = !pairs.finite();
+            }
+            const ShiftedSums& s = pairs.sums();
+            block->sx[t] = s.sx;
+            block->sy[t] = s.sy;
+            block->sxx[t] = s.sxx;
+            block->syy[t] = s.syy;
+            block->sxy[t] = s.sxy;
+            // Through a signed integer: one conversion instruction.
+            block->k[t] = static_cast<double>(static_cast<std::int64_t>(s.k));
+            block->clean[t] = 1.0;
         }
-        if (!stale) [[likely]] {
-            pairs.slide(j);
-            stale = !pairs.finite();
-        }
-        if (stale) [[unlikely]] {
-            pairs.rebuild(j);
-            stale = !pairs.finite();
-        }
-        emit(j, pairs.sums(), pairs.shift());
+        finish(*block, len, first, pairs.shift());
     }
 }
 
-inline double clamp_unit(double r) noexcept {
-    if (r > 1.0) return 1.0;
-    if (r < -1.0) return -1.0;
-    return r;
+// Pearson r of a block of windows, as pairwise::correlation computes it from
+// the covariance and the two variances: NaN unless both variances are
+// positive and finite and the covariance is finite; cov/√(vx·vy) when vx·vy
+// is a finite normal number, else cov/(√vx·√vy); clamped to [−1, 1].  The
+// loop has no branches, so it is built for wide vectors where the processor
+// has them; the rare windows that need the second form are finished after.
+//
+// `Propagating`: the covariance and variances of the NaN-propagating form,
+// over w pairs; otherwise those of the NaN-skipping form, which needs all w
+// pairs of the window.
+template <bool Propagating>
+[[gnu::always_inline]] inline void block_correlations(const Block& b, std::size_t len, double wd, double divisor,
+                                                      double* out, unsigned char* second_form) noexcept {
+    constexpr double smallest_normal = std::numeric_limits<double>::min();
+    for (std::size_t t = 0; t < len; ++t) {
+        double vx, vy, cov;
+        if constexpr (Propagating) {
+            const double mx = b.sx[t] / wd;
+            const double my = b.sy[t] / wd;
+            vx = (b.sxx[t] - mx * (mx * wd)) / divisor;
+            vy = (b.syy[t] - my * (my * wd)) / divisor;
+            cov = (b.sxy[t] - (wd * mx) * my) / divisor;
+        } else {
+            vx = (b.sxx[t] - b.sx[t] * b.sx[t] / wd) / divisor;
+            vy = (b.syy[t] - b.sy[t] * b.sy[t] / wd) / divisor;
+            cov = (b.sxy[t] - b.sx[t] * b.sy[t] / wd) / divisor;
+        }
+        const bool usable = Propagating ? b.clean[t] != 0.0 : (b.clean[t] != 0.0) & (b.k[t] == wd);
+        const bool valid = usable & (vx > 0.0) & (vx < inf) & (vy > 0.0) & (vy < inf) & (cov - cov == 0.0);
+        const double product = vx * vy;
+        const bool normal = (product >= smallest_normal) & (product < inf);
+        double r = cov / std::sqrt(product);
+        r = r > 1.0 ? 1.0 : r;
+        r = r < -1.0 ? -1.0 : r;
+        out[t] = pick(valid, r, nan);
+        second_form[t] = static_cast<unsigned char>(valid & !normal);
+    }
+}
+
+__attribute__((target_clones("avx2", "default"))) void propagating_correlations(const Block& b, std::size_t len,
+                                                                                 double wd, double divisor,
+                                                                                 double* out,
+                                                                                 unsigned char* second) noexcept {
+    block_correlations<true>(b, len, wd, divisor, out, second);
+}
+__attribute__((target_clones("avx2", "default"))) void complete_correlations(const Block& b, std::size_t len,
+                                                                              double wd, double divisor, double* out,
+                                                                              unsigned char* second) noexcept {
+    block_correlations<false>(b, len, wd, divisor, out, second);
+}
+
+// The windows whose vx·vy left the normal range, through pairwise::correlation.
+template <bool Propagating>
+void finish_second_form(const Block& b, std::size_t len, double wd, double divisor, double* out,
+                        const unsigned char* second) noexcept {
+    for (std::size_t t = 0; t < len; ++t) {
+        if (!second[t]) [[likely]]
+            continue;
+        double vx, vy, cov;
+        if constexpr (Propagating) {
+            const double mx = b.sx[t] / wd;
+            const double my = b.sy[t] / wd;
+            vx = (b.sxx[t] - mx * (mx * wd)) / divisor;
+            vy = (b.syy[t] - my * (my * wd)) / divisor;
+            cov = (b.sxy[t] - (wd * mx) * my) / divisor;
+        } else {
+            vx = (b.sxx[t] - b.sx[t] * b.sx[t] / wd) / divisor;
+            vy = (b.syy[t] - b.sy[t] * b.sy[t] / wd) / divisor;
+            cov = (b.sxy[t] - b.sx[t] * b.sy[t] / wd) / divisor;
+        }
+        out[t] = pairwise::correlation(cov, vx, vy);
+    }
 }
 
 }  // namespace
@@ -159,8 +264,10 @@ Outcome<Series> rolling_cov(const Array1& x, const Array1& y, std::uint64_t wind
     if (w == 1) return out;
     const double wd = static_cast<double>(w);
     const double divisor = static_cast<double>(w - 1);
-    walk_windows<false, false>(*p, w, [&](std::size_t j, const ShiftedSums& s, Shift) {
-        out[j] = (s.sxy - ((s.sx / wd) * wd) * (s.sy / wd)) / divisor;
+    walk_windows<false, false>(*p, w, [&](const Block& b, std::size_t len, std::size_t first, Shift) {
+        double* o = out.data() + first;
+        for (std::size_t t = 0; t < len; ++t)
+            o[t] = pick(b.clean[t] != 0.0, (b.sxy[t] - ((b.sx[t] / wd) * wd) * (b.sy[t] / wd)) / divisor, nan);
     });
     return out;
 }
@@ -174,13 +281,10 @@ Outcome<Series> rolling_corr(const Array1& x, const Array1& y, std::uint64_t win
     if (w == 1) return out;
     const double wd = static_cast<double>(w);
     const double divisor = static_cast<double>(w - 1);
-    walk_windows<false, true>(*p, w, [&](std::size_t j, const ShiftedSums& s, Shift) {
-        const double mx = s.sx / wd;
-        const double my = s.sy / wd;
-        const double vx = (s.sxx - mx * (mx * wd)) / divisor;
-        const double vy = (s.syy - my * (my * wd)) / divisor;
-        const double cov = (s.sxy - (wd * mx) * my) / divisor;
-        out[j] = pairwise::correlation(cov, vx, vy);
+    unsigned char second[block_size];
+    walk_windows<false, true>(*p, w, [&](const Block& b, std::size_t len, std::size_t first, Shift) {
+        propagating_correlations(b, len, wd, divisor, out.data() + first, second);
+        finish_second_form<true>(b, len, wd, divisor, out.data() + first, second);
     });
     return out;
 }
@@ -191,9 +295,13 @@ Outcome<Series> rolling_cov_complete(const Array1& x, const Array1& y, std::uint
     if (p->x.empty()) return Series{};
     const std::size_t w = window;
     Series out(p->x.size() - w + 1, nan);
+    if (w == 1) return out;  // a window needs two pairs
     const double wd = static_cast<double>(w);
-    walk_windows<true, false>(*p, w, [&](std::size_t j, const ShiftedSums& s, Shift) {
-        if (s.k == w && s.k >= 2) out[j] = (s.sxy - s.sy * s.sx / wd) / static_cast<double>(w - 1);
+    const double divisor = static_cast<double>(w - 1);
+    walk_windows<true, false>(*p, w, [&](const Block& b, std::size_t len, std::size_t first, Shift) {
+        double* o = out.data() + first;
+        for (std::size_t t = 0; t < len; ++t)
+            o[t] = pick((b.clean[t] != 0.0) & (b.k[t] == wd), (b.sxy[t] - b.sy[t] * b.sx[t] / wd) / divisor, nan);
     });
     return out;
 }
@@ -204,24 +312,24 @@ Outcome<Series> rolling_corr_complete(const Array1& x, const Array1& y, std::uin
     if (p->x.empty()) return Series{};
     const std::size_t w = window;
     Series out(p->x.size() - w + 1, nan);
-    walk_windows<true, true>(*p, w, [&](std::size_t j, const ShiftedSums& s, Shift) {
-        if (s.k == w && s.k >= 2) out[j] = pairwise::correlation(s);
+    if (w == 1) return out;  // a window needs two pairs
+    const double wd = static_cast<double>(w);
+    const double divisor = static_cast<double>(w - 1);
+    unsigned char second[block_size];
+    walk_windows<true, true>(*p, w, [&](const Block& b, std::size_t len, std::size_t first, Shift) {
+        complete_correlations(b, len, wd, divisor, out.data() + first, second);
+        finish_second_form<false>(b, len, wd, divisor, out.data() + first, second);
     });
     return out;
 }
 
 namespace {
 
-// Slope of y on x over the usable pairs of a window: cov / var(x), defined
-// when at least two pairs remain and var(x) is positive and finite.
-inline bool slope_of(const ShiftedSums& s, double& slope) noexcept {
-    if (s.k < 2) return false;
-    const double k = static_cast<double>(s.k);
-    const double divisor = static_cast<double>(s.k - 1);
-    const double var = (s.sxx - s.sx * s.sx / k) / divisor;
-    if (!(var > 0.0) || !std::isfinite(var)) return false;
-    slope = ((s.sxy - s.sx * s.sy / k) / divisor) / var;
-    return true;
+// A slope of y on x (cov / var(x)) is defined when the window is clean, at
+// least two pairs remain and var(x) is positive and finite.  k - 1 is exact
+// as a double, as it is as an integer.
+inline bool defined_slope(double clean, double k, double var) noexcept {
+    return (clean != 0.0) & (k >= 2.0) & (var > 0.0) & (var < inf);
 }
 
 }  // namespace
@@ -232,13 +340,15 @@ Outcome<Series> rolling_beta(const Array1& x, const Array1& y, std::uint64_t win
     if (p->x.empty()) return Series{};
     const std::size_t w = window;
     Series out(p->x.size() - w + 1, nan);
-    walk_windows<true, true>(*p, w, [&](std::size_t j, const ShiftedSums& s, Shift) {
-        if (s.k < 2) return;
-        const double k = static_cast<double>(s.k);
-        const double divisor = static_cast<double>(s.k - 1);
-        const double var = (s.sxx - s.sx * s.sx / k) / divisor;
-        if (!(var > 0.0) || !std::isfinite(var)) return;
-        out[j] = ((s.sxy - s.sy * s.sx / k) / divisor) / var;
+    walk_windows<true, true>(*p, w, [&](const Block& b, std::size_t len, std::size_t first, Shift) {
+        double* o = out.data() + first;
+        for (std::size_t t = 0; t < len; ++t) {
+            const double k = b.k[t];
+            const double divisor = k - 1.0;
+            const double var = (b.sxx[t] - b.sx[t] * b.sx[t] / k) / divisor;
+            const double slope = ((b.sxy[t] - b.sy[t] * b.sx[t] / k) / divisor) / var;
+            o[t] = pick(defined_slope(b.clean[t], k, var), slope, nan);
+        }
     });
     return out;
 }
@@ -250,13 +360,20 @@ Outcome<std::tuple<Series, Series>> rolling_linreg(const Array1& x, const Array1
     const std::size_t w = window;
     Series slopes(p->x.size() - w + 1, nan);
     Series intercepts(p->x.size() - w + 1, nan);
-    walk_windows<true, true>(*p, w, [&](std::size_t j, const ShiftedSums& s, Shift c) {
-        double slope;
-        if (!slope_of(s, slope)) return;
-        const double k = static_cast<double>(s.k);
-        slopes[j] = slope;
-        // mean(y) - slope * mean(x), through the shifted sums.
-        intercepts[j] = ((s.sy / k - (s.sx / k) * slope) + c.cy) - slope * c.cx;
+    walk_windows<true, true>(*p, w, [&](const Block& b, std::size_t len, std::size_t first, Shift c) {
+        double* os = slopes.data() + first;
+        double* oi = intercepts.data() + first;
+        for (std::size_t t = 0; t < len; ++t) {
+            const double k = b.k[t];
+            const double divisor = k - 1.0;
+            const double var = (b.sxx[t] - b.sx[t] * b.sx[t] / k) / divisor;
+            const double slope = ((b.sxy[t] - b.sx[t] * b.sy[t] / k) / divisor) / var;
+            // mean(y) - slope * mean(x), through the shifted sums.
+            const double intercept = ((b.sy[t] / k - (b.sx[t] / k) * slope) + c.cy) - slope * c.cx;
+            const bool defined = defined_slope(b.clean[t], k, var);
+            os[t] = pick(defined, slope, nan);
+            oi[t] = pick(defined, intercept, nan);
+        }
     });
     return std::tuple<Series, Series>(std::move(slopes), std::move(intercepts));
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/ieee.hpp"
+#include "core/lanes.hpp"
 
 namespace tarnel::tsa {
 
@@ -14,81 +15,173 @@ namespace {
 // Windows evaluated side by side, one per lane: lane l holds window i + l and
 // adds its terms in index order from 0, exactly as the window summed alone.
 // The lanes only let independent windows share the vector units.
-constexpr std::size_t lanes = 8;
+constexpr std::size_t lanes = 16;
 
-// The mean and the sum of squared deviations of windows x[l] ... x[l + w - 1].
-template <std::size_t L>
-[[gnu::always_inline]] inline void centre(const double* x, std::size_t w, double* mean, double* ss) noexcept {
-    double sum[L] = {};
+// The mean and the sum of squared deviations of the windows x[l] ...
+// x[l + w - 1] for lanes first ... first + G * width - 1.
+template <class V, std::size_t G>
+[[gnu::always_inline]] inline void centre(const double* x, std::size_t w, double* mean, double* ss,
+                                          std::size_t first) noexcept {
+    constexpr std::size_t width = sizeof(V) / sizeof(double);
+    using lanes::load_as;
+    x += first;
+    V sum[G];
+    for (std::size_t g = 0; g < G; ++g) sum[g] = lanes::splat_as<V>(0.0);
     for (std::size_t k = 0; k < w; ++k)
-        for (std::size_t l = 0; l < L; ++l) sum[l] += x[k + l];
-    const double count = static_cast<double>(w);
-    for (std::size_t l = 0; l < L; ++l) mean[l] = sum[l] / count;
-    double sq[L] = {};
+        for (std::size_t g = 0; g < G; ++g) sum[g] += load_as<V>(x + k + width * g);
+    const V count = lanes::splat_as<V>(static_cast<double>(w));
+    V m[G], sq[G];
+    for (std::size_t g = 0; g < G; ++g) {
+        m[g] = sum[g] / count;
+        sq[g] = lanes::splat_as<V>(0.0);
+    }
     for (std::size_t k = 0; k < w; ++k)
-        for (std::size_t l = 0; l < L; ++l) {
-            const double d = x[k + l] - mean[l];
-            sq[l] += d * d;
+        for (std::size_t g = 0; g < G; ++g) {
+            const V d = load_as<V>(x + k + width * g) - m[g];
+            sq[g] += d * d;
         }
-    for (std::size_t l = 0; l < L; ++l) ss[l] = sq[l];
+    for (std::size_t g = 0; g < G; ++g) {
+        lanes::store_as(mean + first + width * g, m[g]);
+        lanes::store_as(ss + first + width * g, sq[g]);
+    }
 }
 
 // Σ_{k < w - lag} (x[k] - m)(x[k + lag] - m) for each lane.
-template <std::size_t L>
+template <class V, std::size_t G>
 [[gnu::always_inline]] inline void lagged(const double* x, std::size_t w, std::size_t lag, const double* mean,
-                                          double* c) noexcept {
-    double acc[L] = {};
+                                          double* c, std::size_t first) noexcept {
+    constexpr std::size_t width = sizeof(V) / sizeof(double);
+    using lanes::load_as;
+    x += first;
+    V m[G], acc[G];
+    for (std::size_t g = 0; g < G; ++g) {
+        m[g] = load_as<V>(mean + first + width * g);
+        acc[g] = lanes::splat_as<V>(0.0);
+    }
     for (std::size_t k = 0; k + lag < w; ++k)
-        for (std::size_t l = 0; l < L; ++l) acc[l] += (x[k + l] - mean[l]) * (x[k + lag + l] - mean[l]);
-    for (std::size_t l = 0; l < L; ++l) c[l] = acc[l];
-}
-
-__attribute__((target_clones("avx2", "default"))) void centre_lanes(const double* x, std::size_t w, double* mean,
-                                                                     double* ss) noexcept {
-    centre<lanes>(x, w, mean, ss);
-}
-__attribute__((target_clones("avx2", "default"))) void lagged_lanes(const double* x, std::size_t w, std::size_t lag,
-                                                                     const double* mean, double* c) noexcept {
-    lagged<lanes>(x, w, lag, mean, c);
+        for (std::size_t g = 0; g < G; ++g)
+            acc[g] += (load_as<V>(x + k + width * g) - m[g]) * (load_as<V>(x + k + lag + width * g) - m[g]);
+    for (std::size_t g = 0; g < G; ++g) lanes::store_as(c + first + width * g, acc[g]);
 }
 
 // The two-series sums of windows a[l] ..., b[l] ...: Σ(a - ma)², Σ(b - mb)²
 // and Σ(a - ma)(b - mb), each from 0 in index order after the means.
-template <std::size_t L>
+template <class V, std::size_t G>
 [[gnu::always_inline]] inline void co_moments(const double* a, const double* b, std::size_t w, double* sxx,
-                                              double* syy, double* sxy) noexcept {
-    double sa[L] = {}, sb[L] = {};
+                                              double* syy, double* sxy, std::size_t first) noexcept {
+    constexpr std::size_t width = sizeof(V) / sizeof(double);
+    using lanes::load_as;
+    a += first;
+    b += first;
+    V sa[G], sb[G];
+    for (std::size_t g = 0; g < G; ++g) sa[g] = sb[g] = lanes::splat_as<V>(0.0);
     for (std::size_t k = 0; k < w; ++k)
-        for (std::size_t l = 0; l < L; ++l) {
-            sa[l] += a[k + l];
-            sb[l] += b[k + l];
+        for (std::size_t g = 0; g < G; ++g) {
+            sa[g] += load_as<V>(a + k + width * g);
+            sb[g] += load_as<V>(b + k + width * g);
         }
-    const double count = static_cast<double>(w);
-    double ma[L], mb[L];
-    for (std::size_t l = 0; l < L; ++l) {
-        ma[l] = sa[l] / count;
-        mb[l] = sb[l] / count;
+    const V count = lanes::splat_as<V>(static_cast<double>(w));
+    V ma[G], mb[G], xx[G], yy[G], xy[G];
+    for (std::size_t g = 0; g < G; ++g) {
+        ma[g] = sa[g] / count;
+        mb[g] = sb[g] / count;
+        xx[g] = yy[g] = xy[g] = lanes::splat_as<V>(0.0);
     }
-    double xx[L] = {}, yy[L] = {}, xy[L] = {};
     for (std::size_t k = 0; k < w; ++k)
-        for (std::size_t l = 0; l < L; ++l) {
-            const double da = a[k + l] - ma[l];
-            const double db = b[k + l] - mb[l];
-            xx[l] += da * da;
-            yy[l] += db * db;
-            xy[l] += da * db;
+        for (std::size_t g = 0; g < G; ++g) {
+            const V da = load_as<V>(a + k + width * g) - ma[g];
+            const V db = load_as<V>(b + k + width * g) - mb[g];
+            xx[g] += da * da;
+            yy[g] += db * db;
+            xy[g] += da * db;
         }
-    for (std::size_t l = 0; l < L; ++l) {
-        sxx[l] = xx[l];
-        syy[l] = yy[l];
-        sxy[l] = xy[l];
+    for (std::size_t g = 0; g < G; ++g) {
+        lanes::store_as(sxx + first + width * g, xx[g]);
+        lanes::store_as(syy + first + width * g, yy[g]);
+        lanes::store_as(sxy + first + width * g, xy[g]);
     }
 }
 
-__attribute__((target_clones("avx2", "default"))) void co_moment_lanes(const double* a, const double* b,
-                                                                        std::size_t w, double* sxx, double* syy,
-                                                                        double* sxy) noexcept {
-    co_moments<lanes>(a, b, w, sxx, syy, sxy);
+// The scalar forms, for the windows after the last full group of lanes.
+inline void centre_one(const double* x, std::size_t w, double& mean, double& ss) noexcept {
+    double sum = 0.0;
+    for (std::size_t k = 0; k < w; ++k) sum += x[k];
+    mean = sum / static_cast<double>(w);
+    double sq = 0.0;
+    for (std::size_t k = 0; k < w; ++k) {
+        const double d = x[k] - mean;
+        sq += d * d;
+    }
+    ss = sq;
+}
+inline double lagged_one(const double* x, std::size_t w, std::size_t lag, double mean) noexcept {
+    double acc = 0.0;
+    for (std::size_t k = 0; k + lag < w; ++k) acc += (x[k] - mean) * (x[k + lag] - mean);
+    return acc;
+}
+inline void co_moments_one(const double* a, const double* b, std::size_t w, double& sxx, double& syy,
+                           double& sxy) noexcept {
+    double sa = 0.0, sb = 0.0;
+    for (std::size_t k = 0; k < w; ++k) {
+        sa += a[k];
+        sb += b[k];
+    }
+    const double ma = sa / static_cast<double>(w), mb = sb / static_cast<double>(w);
+    double xx = 0.0, yy = 0.0, xy = 0.0;
+    for (std::size_t k = 0; k < w; ++k) {
+        const double da = a[k] - ma, db = b[k] - mb;
+        xx += da * da;
+        yy += db * db;
+        xy += da * db;
+    }
+    sxx = xx, syy = yy, sxy = xy;
+}
+
+// Each kernel as a type, so that one dispatcher serves all three.
+struct Centre {
+    template <class V, std::size_t G>
+    [[gnu::always_inline]] static void run(std::size_t first, const double* x, std::size_t w, double* mean,
+                                           double* ss) noexcept {
+        centre<V, G>(x, w, mean, ss, first);
+    }
+};
+struct Lagged {
+    template <class V, std::size_t G>
+    [[gnu::always_inline]] static void run(std::size_t first, const double* x, std::size_t w, std::size_t lag,
+                                           const double* mean, double* c) noexcept {
+        lagged<V, G>(x, w, lag, mean, c, first);
+    }
+};
+struct CoMoments {
+    template <class V, std::size_t G>
+    [[gnu::always_inline]] static void run(std::size_t first, const double* a, const double* b, std::size_t w,
+                                           double* sxx, double* syy, double* sxy) noexcept {
+        co_moments<V, G>(a, b, w, sxx, syy, sxy, first);
+    }
+};
+
+// Sixteen lanes: two 512-bit vectors where the processor has them; else
+// passes of two 256-bit vectors, so that the sums stay in registers.
+template <class K, class... A>
+__attribute__((target("avx512f,avx512vl,avx512dq"))) void run_avx512(A... a) noexcept {
+    K::template run<lanes::V8, 2>(0, a...);
+}
+template <class K, class... A>
+__attribute__((target("avx2"))) void run_avx2(A... a) noexcept {
+    K::template run<lanes::V4, 2>(0, a...);
+    K::template run<lanes::V4, 2>(8, a...);
+}
+template <class K, class... A>
+void run_baseline(A... a) noexcept {
+    for (std::size_t first = 0; first < lanes; first += 4) K::template run<lanes::V4, 1>(first, a...);
+}
+template <class K, class... A>
+void run_lanes(A... a) noexcept {
+    switch (lanes::detected_isa()) {
+        case lanes::Isa::avx512: return run_avx512<K>(a...);
+        case lanes::Isa::avx2: return run_avx2<K>(a...);
+        case lanes::Isa::baseline: return run_baseline<K>(a...);
+    }
 }
 
 inline double autocorrelation(double c, double ss) noexcept { return ss <= 0.0 ? nan : c / ss; }
@@ -125,14 +218,13 @@ Outcome<std::vector<double>> rolling_autocorr(const Array1& x, std::uint64_t lag
     std::size_t i = 0;
     double mean[lanes], ss[lanes], c[lanes];
     for (; i + lanes <= windows; i += lanes) {
-        centre_lanes(data + i, w, mean, ss);
-        lagged_lanes(data + i, w, lag, mean, c);
+        run_lanes<Centre>(data + i, w, +mean, +ss);
+        run_lanes<Lagged>(data + i, w, std::size_t{lag}, +mean, +c);
         for (std::size_t l = 0; l < lanes; ++l) out[i + l] = autocorrelation(c[l], ss[l]);
     }
     for (; i < windows; ++i) {
-        centre<1>(data + i, w, mean, ss);
-        lagged<1>(data + i, w, lag, mean, c);
-        out[i] = autocorrelation(c[0], ss[0]);
+        centre_one(data + i, w, mean[0], ss[0]);
+        out[i] = autocorrelation(lagged_one(data + i, w, lag, mean[0]), ss[0]);
     }
     return out;
 }
@@ -151,11 +243,11 @@ Outcome<std::vector<double>> rolling_correlation(const Array1& x, const Array1& 
     double sxx[lanes], syy[lanes], sxy[lanes];
     std::size_t i = 0;
     for (; i + lanes <= windows; i += lanes) {
-        co_moment_lanes(a->data() + i, b->data() + i, w, sxx, syy, sxy);
+        run_lanes<CoMoments>(a->data() + i, b->data() + i, w, +sxx, +syy, +sxy);
         for (std::size_t l = 0; l < lanes; ++l) out[i + l] = correlation(sxx[l], syy[l], sxy[l]);
     }
     for (; i < windows; ++i) {
-        co_moments<1>(a->data() + i, b->data() + i, w, sxx, syy, sxy);
+        co_moments_one(a->data() + i, b->data() + i, w, sxx[0], syy[0], sxy[0]);
         out[i] = correlation(sxx[0], syy[0], sxy[0]);
     }
     return out;
@@ -181,18 +273,15 @@ Outcome<Matrix> rolling_autocorr_multi(const Array1& x, const std::vector<std::u
     };
     std::size_t i = 0;
     for (; i + lanes <= windows; i += lanes) {
-        centre_lanes(data + i, w, mean, ss);
+        run_lanes<Centre>(data + i, w, +mean, +ss);
         for (std::size_t q = 0; q < nl; ++q) {
-            lagged_lanes(data + i, w, lags[q], mean, c);
+            run_lanes<Lagged>(data + i, w, std::size_t{lags[q]}, +mean, +c);
             for (std::size_t l = 0; l < lanes; ++l) store(i + l, ss[l], c[l], q);
         }
     }
     for (; i < windows; ++i) {
-        centre<1>(data + i, w, mean, ss);
-        for (std::size_t q = 0; q < nl; ++q) {
-            lagged<1>(data + i, w, lags[q], mean, c);
-            store(i, ss[0], c[0], q);
-        }
+        centre_one(data + i, w, mean[0], ss[0]);
+        for (std::size_t q = 0; q < nl; ++q) store(i, ss[0], lagged_one(data + i, w, lags[q], mean[0]), q);
     }
     return m;
 }
