@@ -60,10 +60,49 @@ private:
     std::size_t head_ = 0, tail_ = 0;
 };
 
+// Whether `a`, the newer value, replaces `b` as the extreme: on a tie the
+// newer one is kept, as the deque keeps it (this decides only between -0.0
+// and +0.0).
+template <bool Max>
+[[gnu::always_inline]] inline double newer_extreme(double a, double b) noexcept {
+    return (Max ? a >= b : a <= b) ? a : b;
+}
+
+// The extremes of a series without NaN, by blocks of w values: a window
+// starting inside a block is the tail of that block (its suffix extreme) and
+// the head of the next (its prefix extreme).  Three comparisons per value and
+// no data-dependent branch, where the deque's pops are unpredictable.  On
+// ties the newest value wins, as in the deque, so the results are the same.
+template <bool Max>
+void block_extremes(std::span<const double> x, std::size_t w, std::vector<double>& suffix, double* out) {
+    const std::size_t n = x.size();
+    for (std::size_t start = 0; start < n; start += w) {
+        const std::size_t end = std::min(start + w, n) - 1;
+        suffix[end] = x[end];
+        for (std::size_t i = end; i > start; --i) suffix[i - 1] = newer_extreme<Max>(suffix[i], x[i - 1]);
+    }
+    double prefix = 0.0;
+    std::size_t offset = 0;  // position of j inside its block
+    for (std::size_t j = 0; j < n; ++j) {
+        prefix = offset == 0 ? x[j] : newer_extreme<Max>(x[j], prefix);
+        if (j + 1 >= w) {
+            const std::size_t i = j + 1 - w;
+            // A window that starts a block is that block.
+            out[i] = offset == w - 1 ? prefix : newer_extreme<Max>(prefix, suffix[i]);
+        }
+        if (++offset == w) offset = 0;
+    }
+}
+
 template <bool Max>
 std::vector<double> extremes(std::span<const double> x, std::size_t w) {
     const std::size_t n = x.size();
     std::vector<double> out(n - w + 1);
+    if (w > 1 && !contains_nan(x)) {
+        std::vector<double> suffix(n);
+        block_extremes<Max>(x, w, suffix, out.data());
+        return out;
+    }
     MonotonicDeque<Max> dq(w, n);
     for (std::size_t i = 0; i < w; ++i) dq.push(i, x[i]);
     out[0] = dq.front();
@@ -78,6 +117,14 @@ std::vector<double> extremes(std::span<const double> x, std::size_t w) {
 std::vector<double> ranges(std::span<const double> x, std::size_t w) {
     const std::size_t n = x.size();
     std::vector<double> out(n - w + 1);
+    if (w > 1 && !contains_nan(x)) {
+        std::vector<double> suffix(n);
+        std::vector<double> low(n - w + 1);
+        block_extremes<false>(x, w, suffix, low.data());
+        block_extremes<true>(x, w, suffix, out.data());
+        for (std::size_t i = 0; i < out.size(); ++i) out[i] = out[i] - low[i];
+        return out;
+    }
     MonotonicDeque<false> lo(w, n);
     MonotonicDeque<true> hi(w, n);
     for (std::size_t i = 0; i < w; ++i) {
