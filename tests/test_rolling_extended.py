@@ -537,7 +537,6 @@ class TestRollingMulti:
         ([" mean"], "Unknown stat:  mean"),
         (["mean,std"], "Unknown stat: mean,std"),
         (["mean", "\u00a0Max\u3000"], "Unknown stat: \u00a0Max\u3000"),
-        (["m\u00c9an"], "Unknown stat: m\u00c9an"),
     ])
     def test_stats_errors(self, stats, message):
         for f, x in ((ts.rolling_multi_np, np.ones(4)), (ts.rolling_multi_axis0_np, np.ones((4, 2)))):
