@@ -42,17 +42,30 @@ __all__ = [
     "rolling_std_np",
     "rolling_mean_std_np",
     "rolling_zscore_np",
+    "rolling_mean_std_axis0_np",
+    "rolling_mean_axis0_np",
+    "rolling_std_axis0_np",
     "rolling_mean_nan_np",
     "rolling_std_nan_np",
     "rolling_zscore_nan_np",
     "ewma_np",
+    "rolling_multi_np",
+    "rolling_multi_axis0_np",
     "cov_np",
     "corr_np",
+    "rolling_cov_np",
+    "rolling_corr_np",
     "welford_np",
     "cov_nan_np",
     "corr_nan_np",
+    "rolling_cov_nan_np",
+    "rolling_corr_nan_np",
     "cov_skipna",
     "corr_skipna",
+    "rolling_cov_skipna",
+    "rolling_corr_skipna",
+    "rolling_beta_skipna",
+    "rolling_linreg_skipna",
     "t_test_1samp_np",
     "t_test_2samp_np",
     "mean_diff_ci_np",
@@ -67,6 +80,15 @@ __all__ = [
     "two_proportions_ztest_np",
     "var_ci_np",
     "anova_effect_sizes_np",
+    "rolling_autocorr",
+    "rolling_correlation",
+    "rolling_autocorr_multi",
+    "rolling_min",
+    "rolling_max",
+    "rolling_range",
+    "rolling_cv",
+    "rolling_count_above",
+    "rolling_pct_above",
     "norm_pdf",
     "norm_logpdf",
     "norm_cdf",
@@ -293,6 +315,15 @@ def rolling_mean_std_np(a: NDArray[np.float64], window: int) -> tuple[NDArray[np
 def rolling_zscore_np(a: NDArray[np.float64], window: int) -> NDArray[np.float64]:
     """Z-score of the oldest value of every full window against that window (ddof=1)."""
 
+def rolling_mean_std_axis0_np(x: NDArray[np.float64], window: int) -> tuple[NDArray[np.float64], NDArray[np.float64]]:
+    """Means and sample standard deviations (ddof=1) of every full trailing window of each column."""
+
+def rolling_mean_axis0_np(x: NDArray[np.float64], window: int) -> NDArray[np.float64]:
+    """Mean of every full trailing window of each column."""
+
+def rolling_std_axis0_np(x: NDArray[np.float64], window: int) -> NDArray[np.float64]:
+    """Sample standard deviation (ddof=1) of every full trailing window of each column."""
+
 def rolling_mean_nan_np(a: NDArray[np.float64], window: int) -> NDArray[np.float64]:
     """Mean of the non-NaN values of the trailing window at each position (length n)."""
 
@@ -305,11 +336,28 @@ def rolling_zscore_nan_np(a: NDArray[np.float64], window: int) -> NDArray[np.flo
 def ewma_np(a: NDArray[np.float64], alpha: float) -> NDArray[np.float64]:
     """Exponentially weighted moving average with smoothing factor alpha."""
 
+def rolling_multi_np(x: NDArray[np.float64], window: int, min_periods: int | None = ..., alignment: str = ..., nan_policy: str = ..., stats: Sequence[str] | None = ...) -> tuple[NDArray[np.float64], ...]:
+    """Unified fused rolling statistics function (1D).
+
+stats: any of "mean", "std", "var", "count", "min", "max" (default ["mean"]); the result
+is a tuple with one array per entry, in the order given."""
+
+def rolling_multi_axis0_np(x: NDArray[np.float64], window: int, min_periods: int | None = ..., alignment: str = ..., nan_policy: str = ..., stats: Sequence[str] | None = ...) -> tuple[NDArray[np.float64], ...]:
+    """Unified fused rolling statistics function (2D axis=0).
+
+Each column of a row-major 2-D array is rolled down its rows; one 2-D array per entry of stats."""
+
 def cov_np(x: NDArray[np.float64], y: NDArray[np.float64]) -> float:
     """Sample covariance (ddof=1) of two series; NaN if either holds a NaN."""
 
 def corr_np(x: NDArray[np.float64], y: NDArray[np.float64]) -> float:
     """Pearson correlation of two series; NaN if either holds a NaN."""
+
+def rolling_cov_np(x: NDArray[np.float64], y: NDArray[np.float64], window: int) -> NDArray[np.float64]:
+    """Sample covariance (ddof=1) of every full window; NaN for windows holding a NaN."""
+
+def rolling_corr_np(x: NDArray[np.float64], y: NDArray[np.float64], window: int) -> NDArray[np.float64]:
+    """Pearson correlation of every full window; NaN for windows holding a NaN."""
 
 def welford_np(a: NDArray[np.float64]) -> tuple[float, float, int]:
     """One-pass mean and sample variance (ddof=1) of the values that are not NaN: (mean, var, count)."""
@@ -320,11 +368,29 @@ def cov_nan_np(x: NDArray[np.float64], y: NDArray[np.float64]) -> float:
 def corr_nan_np(x: NDArray[np.float64], y: NDArray[np.float64]) -> float:
     """Pearson correlation over the pairs where neither value is NaN."""
 
+def rolling_cov_nan_np(x: NDArray[np.float64], y: NDArray[np.float64], window: int) -> NDArray[np.float64]:
+    """Sample covariance (ddof=1) of every full window; NaN for windows that contain a NaN."""
+
+def rolling_corr_nan_np(x: NDArray[np.float64], y: NDArray[np.float64], window: int) -> NDArray[np.float64]:
+    """Pearson correlation of every full window; NaN for windows that contain a NaN."""
+
 def cov_skipna(x: NDArray[np.float64], y: NDArray[np.float64]) -> float:
     """Sample covariance (ddof=1) over the pairs where neither value is NaN."""
 
 def corr_skipna(x: NDArray[np.float64], y: NDArray[np.float64]) -> float:
     """Pearson correlation over the pairs where neither value is NaN."""
+
+def rolling_cov_skipna(x: NDArray[np.float64], y: NDArray[np.float64], window: int) -> NDArray[np.float64]:
+    """Sample covariance (ddof=1) of every full window; NaN for windows that contain a NaN."""
+
+def rolling_corr_skipna(x: NDArray[np.float64], y: NDArray[np.float64], window: int) -> NDArray[np.float64]:
+    """Pearson correlation of every full window; NaN for windows that contain a NaN."""
+
+def rolling_beta_skipna(x: NDArray[np.float64], y: NDArray[np.float64], window: int) -> NDArray[np.float64]:
+    """Regression slope cov(x, y) / var(x) over the pairs of each window without a NaN."""
+
+def rolling_linreg_skipna(x: NDArray[np.float64], y: NDArray[np.float64], window: int) -> tuple[NDArray[np.float64], NDArray[np.float64]]:
+    """Least-squares line y = intercept + slope * x over the pairs of each window without a NaN: (slopes, intercepts)."""
 
 def t_test_1samp_np(x: NDArray[np.float64], popmean: float, alternative: str = ...) -> TTest1sampNpResult:
     """One-sample t-test of mean(x) = popmean; dict of statistic, pvalue, df, mean."""
@@ -367,6 +433,57 @@ def var_ci_np(x: NDArray[np.float64], confidence: float = ...) -> VarCiNpResult:
 
 def anova_effect_sizes_np(groups: Sequence[NDArray[np.float64]]) -> AnovaEffectSizesNpResult:
     """Eta-squared and omega-squared of a one-way ANOVA with its sums of squares."""
+
+def rolling_autocorr(x: NDArray[np.float64], lag: int = ..., window: int = ...) -> NDArray[np.float64]:
+    """Rolling autocorrelation over a sliding window.
+
+Each window is centred on its own mean; the lagged products over the sum of squares."""
+
+def rolling_correlation(x: NDArray[np.float64], y: NDArray[np.float64], window: int = ...) -> NDArray[np.float64]:
+    """Rolling correlation between two series
+
+Each window evaluated from its own values (not clamped)."""
+
+def rolling_autocorr_multi(x: NDArray[np.float64], lags: Sequence[int], window: int = ...) -> NDArray[np.float64]:
+    """Rolling autocorrelation at multiple lags
+
+One column per lag, in the order given."""
+
+def rolling_min(x: NDArray[np.float64], window: int = ...) -> NDArray[np.float64]:
+    """Rolling minimum using monotonic deque (O(1) amortized)
+
+Python signature:
+    rolling_min(x, window=20)"""
+
+def rolling_max(x: NDArray[np.float64], window: int = ...) -> NDArray[np.float64]:
+    """Rolling maximum using monotonic deque (O(1) amortized)
+
+Python signature:
+    rolling_max(x, window=20)"""
+
+def rolling_range(x: NDArray[np.float64], window: int = ...) -> NDArray[np.float64]:
+    """Rolling range (max - min) using two monotonic deques
+
+Python signature:
+    rolling_range(x, window=20)"""
+
+def rolling_cv(x: NDArray[np.float64], window: int = ...) -> NDArray[np.float64]:
+    """Rolling coefficient of variation (std / mean) using Welford
+
+Python signature:
+    rolling_cv(x, window=20)"""
+
+def rolling_count_above(x: NDArray[np.float64], threshold: float = ..., window: int = ...) -> NDArray[np.float64]:
+    """Rolling count of values above threshold (O(1) updates)
+
+Python signature:
+    rolling_count_above(x, threshold=0.0, window=20)"""
+
+def rolling_pct_above(x: NDArray[np.float64], threshold: float = ..., window: int = ...) -> NDArray[np.float64]:
+    """Rolling percent above threshold (O(1) updates)
+
+Python signature:
+    rolling_pct_above(x, threshold=0.0, window=20)"""
 
 def norm_pdf(x: NDArray[np.float64], mu: float = ..., sigma: float = ...) -> NDArray[np.float64]:
     """Normal PDF: 1D x -> 1D pdf(x)"""
