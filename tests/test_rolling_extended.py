@@ -790,7 +790,10 @@ class TestRollingPairwise:
         n = 700
         x = series(rng, n, offset=1e4, nan=(5, 300), pinf=(100, 400), ninf=(500,))
         y = 0.5 * x + series(rng, n, nan=(7, 400, 650), pinf=(200,))
-        for a, b in ((x, y), (x.copy(), x.copy())):
+        # Finite values whose squares or differences leave the double range.
+        big = series(rng, n, offset=3.0)
+        big[[270, 271, 600]] = [1e300, -1e300, 1e200]
+        for a, b in ((x, y), (x.copy(), x.copy()), (big, 2.0 * big[::-1].copy())):
             for got, stat in zip(pair_call(name, a, b, w), PAIRWISE[name]):
                 np.testing.assert_array_equal(got, ref_pairwise(a, b, w, stat), err_msg=stat)
 

@@ -142,9 +142,46 @@ void walk_windows(Pair p, std::size_t w, Finish finish) {
     // change the running sums, which then stay in registers.
     Block block_storage;
     Block* const block = &block_storage;
+    const auto store = [block](std::size_t t, const ShiftedSums& s) {
+        block->sx[t] = s.sx;
+        block->sy[t] = s.sy;
+        if constexpr (Squares) {
+            block->sxx[t] = s.sxx;
+            block->syy[t] = s.syy;
+        }
+        block->sxy[t] = s.sxy;
+        // Through a signed integer: one conversion instruction.
+        if constexpr (SkipNan) block->k[t] = static_cast<double>(static_cast<std::int64_t>(s.k));
+    };
+    const double* xs = p.x.data();
+    const double* ys = p.y.data();
     for (std::size_t first = 0; first < windows; first += block_size) {
         const std::size_t len = std::min(block_size, windows - first);
-        for (std::size_t t = 0; t < len; ++t) {
+        // A block whose entering values are all finite, after a window whose
+        // sums are good, slides without a test per window: a sum that leaves
+        // the double range never comes back, so finite sums at the end of the
+        // block mean finite sums throughout; otherwise the block is redone
+        // window by window.
+        bool fast = !stale && last_bad < static_cast<std::ptrdiff_t>(first);
+        if (fast) {
+            const std::size_t from = first + w - 1;
+            double probe = 0.0;
+            for (std::size_t i = from; i < from + len; ++i) probe += (xs[i] - xs[i]) + (ys[i] - ys[i]);
+            fast = probe == 0.0;
+        }
+        if (fast) {
+            const SlidingPairs<SkipNan, Squares> saved = pairs;
+            for (std::size_t t = 0; t < len; ++t) {
+                pairs.slide(first + t);
+                store(t, pairs.sums());
+                block->clean[t] = 1.0;
+            }
+            if (!pairs.finite()) [[unlikely]] {
+                pairs = saved;
+                fast = false;
+            }
+        }
+        for (std::size_t t = 0; !fast && t < len; ++t) {
             const std::size_t j = first + t;
             const std::size_t entering = j + w - 1;
             if (pairs.spoils(entering)) [[unlikely]]
@@ -164,14 +201,7 @@ void walk_windows(Pair p, std::size_t w, Finish finish) {
                 pairs.rebuild(j);
                 stale = !pairs.finite();
             }
-            const ShiftedSums& s = pairs.sums();
-            block->sx[t] = s.sx;
-            block->sy[t] = s.sy;
-            block->sxx[t] = s.sxx;
-            block->syy[t] = s.syy;
-            block->sxy[t] = s.sxy;
-            // Through a signed integer: one conversion instruction.
-            block->k[t] = static_cast<double>(static_cast<std::int64_t>(s.k));
+            store(t, pairs.sums());
             block->clean[t] = 1.0;
         }
         finish(*block, len, first, pairs.shift());
