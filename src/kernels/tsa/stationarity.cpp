@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "core/ieee.hpp"
@@ -20,28 +21,36 @@ namespace {
 using Tuple2 = std::tuple<double, double>;
 
 // out[j] = sum over k of e[k + lag] * e[k] for lag = first + j, j < count,
-// each accumulated in index order from 0.0.  The lags run side by side over
-// the range every one of them covers (independent accumulators the compiler
-// keeps in vector lanes), then each finishes its own tail in order.
+// each accumulated in index order from 0.0.  Sixteen lags run side by side
+// over the range all of them cover, as independent accumulators in vector
+// lanes (a lag beyond `count` is computed and dropped, which keeps the lanes
+// full), then each lag finishes its own tail in order.
 void lagged_products(std::span<const double> e, std::size_t first, std::size_t count, double* out) {
+    using Lanes = double __attribute__((vector_size(16)));
+    constexpr std::size_t group = 16;
     const std::size_t n = e.size();
-    constexpr std::size_t group = 8;
+    const double* ev = e.data();
     for (std::size_t start = 0; start < count; start += group) {
         const std::size_t m = std::min(group, count - start);
         const std::size_t lag0 = first + start;
-        const std::size_t last = lag0 + m - 1;
         double acc[group] = {};
-        const std::size_t common = last < n ? n - last : 0;  // k < common serves every lag of the group
-        const double* ev = e.data();
-        if (m == group) {
+        std::size_t common = 0;  // k < common serves every lane
+        if (lag0 + group - 1 < n) {
+            common = n - (lag0 + group - 1);
+            Lanes a[group / 2] = {};
             for (std::size_t k = 0; k < common; ++k) {
-                const double w = ev[k];
+                const Lanes w = {ev[k], ev[k]};
                 const double* ahead = ev + k + lag0;
-                for (std::size_t j = 0; j < group; ++j) acc[j] += ahead[j] * w;
+                for (std::size_t j = 0; j < group / 2; ++j) {
+                    Lanes v;
+                    std::memcpy(&v, ahead + 2 * j, sizeof v);
+                    a[j] += v * w;
+                }
             }
-        } else {
-            for (std::size_t k = 0; k < common; ++k)
-                for (std::size_t j = 0; j < m; ++j) acc[j] += ev[k + lag0 + j] * ev[k];
+            for (std::size_t j = 0; j < group / 2; ++j) {
+                acc[2 * j] = a[j][0];
+                acc[2 * j + 1] = a[j][1];
+            }
         }
         for (std::size_t j = 0; j < m; ++j) {
             const std::size_t lag = lag0 + j;
@@ -158,12 +167,13 @@ Outcome<Tuple2> kpss_core(std::span<const double> x, std::string_view regression
         for (std::size_t i = 0; i < n; ++i) e[i] = x[i] - (static_cast<double>(i + 1) * b + a);
     }
 
-    double partial = 0.0, partial_squares = 0.0;
+    // Three independent accumulators, each in index order, share one pass.
+    double partial = 0.0, partial_squares = 0.0, ee = 0.0;
     for (const double v : e) {
         partial += v;
         partial_squares += partial * partial;
+        ee += v * v;
     }
-    const double ee = sum_of_squares(e);
 
     std::size_t ell = 0;
     if (lags) ell = static_cast<std::size_t>(std::min<std::uint64_t>(n - 1, *lags));

@@ -59,8 +59,10 @@ std::optional<UnitRootFit> unit_root_ols(std::span<const double> x, RegressionKi
 
     // Factorisation order: deterministic columns, lagged differences, and the
     // lagged level last, so that its diagonal element of (X'X)^-1 is 1/R_kk^2.
-    Eigen::MatrixXd X(static_cast<Eigen::Index>(nobs), static_cast<Eigen::Index>(k));
-    Eigen::VectorXd y(static_cast<Eigen::Index>(nobs));
+    // The response rides along as column k, so that the factorisation also
+    // yields Q'y.
+    Eigen::MatrixXd X(static_cast<Eigen::Index>(nobs), static_cast<Eigen::Index>(k + 1));
+    auto y = X.col(static_cast<Eigen::Index>(k));
     const double* base = x.data();
     for (std::size_t j = 0; j < nobs; ++j) {
         const std::size_t t = lags + 1 + j;
@@ -110,16 +112,14 @@ std::optional<UnitRootFit> unit_root_ols(std::span<const double> x, RegressionKi
         if (!(std::fabs(packed(i, i)) > tol * norms[i])) return std::nullopt;
     }
     const auto ki = static_cast<Eigen::Index>(k);
-    Eigen::VectorXd qty = y;
-    qty.applyOnTheLeft(qr.householderQ().transpose());
     const Eigen::VectorXd beta =
-        packed.topLeftCorner(ki, ki).triangularView<Eigen::Upper>().solve(qty.head(ki));
+        packed.topLeftCorner(ki, ki).triangularView<Eigen::Upper>().solve(packed.col(ki).head(ki));
 
     UnitRootFit fit;
     fit.nobs = nobs;
     fit.k = k;
     fit.residuals.resize(nobs);
-    const Eigen::VectorXd fitted = X * beta;
+    const Eigen::VectorXd fitted = X.leftCols(ki) * beta;
     double rss = 0.0;
     for (std::size_t j = 0; j < nobs; ++j) {
         const double e = y[static_cast<Eigen::Index>(j)] - fitted[static_cast<Eigen::Index>(j)];
@@ -141,8 +141,7 @@ std::optional<UnitRootFit> unit_root_ols(std::span<const double> x, RegressionKi
     fit.coefficient = std::ldexp(b, level_shift);
     fit.std_error = std::ldexp(se, level_shift);
     fit.sigma = std::ldexp(std::sqrt(s2), -y_exponent);
-    if (y_exponent != 0)
-        for (double& e : fit.residuals) e = std::ldexp(e, -y_exponent);
+    detail::scale_by_power_of_two(fit.residuals.data(), nobs, -y_exponent);
     return fit;
 }
 
