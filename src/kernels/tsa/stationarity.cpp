@@ -67,19 +67,90 @@ double sum_of_squares(std::span<const double> e) noexcept {
     return s;
 }
 
-// sum over i = 1..lags of ((1 - i/(lags+1)) * 2) * (gamma_i / n), one
+// sum over i = 1..lags of ((1 - i/(lags+1)) * 2) * (products[i-1] / n), one
 // accumulator in lag order: the Bartlett-weighted autocovariances that a
 // long-run variance adds to the lag-0 term.
-double bartlett_autocovariances(std::span<const double> e, std::size_t lags, double n) {
-    if (lags == 0) return 0.0;
-    std::vector<double> products(lags);
-    lagged_products(e, 1, lags, products.data());
+double bartlett_sum(const double* products, std::size_t lags, double n) noexcept {
     const double width = static_cast<double>(lags) + 1.0;
     double acc = 0.0;
     for (std::size_t i = 1; i <= lags; ++i)
         acc += ((1.0 - static_cast<double>(i) / width) * 2.0) * (products[i - 1] / n);
     return acc;
 }
+
+double bartlett_autocovariances(std::span<const double> e, std::size_t lags, double n) {
+    if (lags == 0) return 0.0;
+    std::vector<double> products(lags);
+    lagged_products(e, 1, lags, products.data());
+    return bartlett_sum(products.data(), lags, n);
+}
+
+// One pass over the KPSS residuals for the sums a short lag window needs:
+// the sum of squared partial sums, the sum of squares and the lagged
+// products for lags 1 .. 2V, each its own accumulator in index order.  The
+// partial-sum chain is bound by the latency of one addition per element; the
+// other sums ride in the same iterations for free.
+struct ResidualSums {
+    double partial_squares = 0.0;
+    double squares = 0.0;
+};
+
+template <std::size_t V>
+ResidualSums residual_sums(std::span<const double> e, double* products) noexcept {
+    using Lanes = double __attribute__((vector_size(16)));
+    const std::size_t n = e.size();
+    const double* ev = e.data();
+    constexpr std::size_t span = 2 * V;
+    Lanes acc[V > 0 ? V : 1] = {};
+    double partial = 0.0, partial_squares = 0.0, squares = 0.0;
+    std::size_t k = 0;
+    const std::size_t main_end = n > span ? n - span : 0;  // e[k + span] exists
+    for (; k < main_end; ++k) {
+        const double v = ev[k];
+        partial += v;
+        partial_squares += partial * partial;
+        squares += v * v;
+        if constexpr (V > 0) {
+            const Lanes w = {v, v};
+            for (std::size_t j = 0; j < V; ++j) {
+                Lanes ahead;
+                std::memcpy(&ahead, ev + k + 1 + 2 * j, sizeof ahead);
+                acc[j] += ahead * w;
+            }
+        }
+    }
+    double lane[span > 0 ? span : 1];
+    for (std::size_t j = 0; j < V; ++j) {
+        lane[2 * j] = acc[j][0];
+        lane[2 * j + 1] = acc[j][1];
+    }
+    for (; k < n; ++k) {
+        const double v = ev[k];
+        partial += v;
+        partial_squares += partial * partial;
+        squares += v * v;
+        for (std::size_t i = 1; i <= span && k + i < n; ++i) lane[i - 1] += ev[k + i] * v;
+    }
+    for (std::size_t i = 0; i < span; ++i) products[i] = lane[i];
+    return {partial_squares, squares};
+}
+
+// residual_sums for the smallest V with 2V >= lags (lags <= 16).
+ResidualSums residual_sums_for(std::span<const double> e, std::size_t lags, double* products) noexcept {
+    switch ((lags + 1) / 2) {
+        case 0: return residual_sums<0>(e, products);
+        case 1: return residual_sums<1>(e, products);
+        case 2: return residual_sums<2>(e, products);
+        case 3: return residual_sums<3>(e, products);
+        case 4: return residual_sums<4>(e, products);
+        case 5: return residual_sums<5>(e, products);
+        case 6: return residual_sums<6>(e, products);
+        case 7: return residual_sums<7>(e, products);
+        default: return residual_sums<8>(e, products);
+    }
+}
+
+constexpr std::size_t fused_lags = 16;
 
 }  // namespace
 
@@ -112,16 +183,11 @@ double kpss_pvalue(double stat, const double (&c)[4]) noexcept {
 }
 
 // Lag count of the long-run variance chosen from the data (Hobijn, Franses
-// and Ooms 2004).
-std::size_t kpss_automatic_lags(std::span<const double> e, double ee) {
-    const std::size_t n = e.size();
+// and Ooms 2004); `products` holds the lagged products for lags 1 .. c.
+std::size_t kpss_automatic_lags(std::size_t n, double ee, std::size_t c, const double* products) {
     const double nd = static_cast<double>(n);
     double s0 = ee / nd;
-    const double covlags = std::floor(std::pow(nd, 0.2222222222222222));
-    const std::size_t c = std::min<std::size_t>(n - 1, static_cast<std::size_t>(covlags));
     double s1 = 0.0;
-    std::vector<double> products(c);
-    if (c > 0) lagged_products(e, 1, c, products.data());
     for (std::size_t i = 1; i <= c; ++i) {
         const double r = products[i - 1] / (0.5 * nd);
         s0 = s0 + r;
@@ -167,19 +233,26 @@ Outcome<Tuple2> kpss_core(std::span<const double> x, std::string_view regression
         for (std::size_t i = 0; i < n; ++i) e[i] = x[i] - (static_cast<double>(i + 1) * b + a);
     }
 
-    // Three independent accumulators, each in index order, share one pass.
-    double partial = 0.0, partial_squares = 0.0, ee = 0.0;
-    for (const double v : e) {
-        partial += v;
-        partial_squares += partial * partial;
-        ee += v * v;
+    // The lags the first pass serves: the given count, or the c lags of the
+    // automatic choice, c = min(n - 1, floor(n^(2/9))).
+    const std::size_t first_lags =
+        lags ? static_cast<std::size_t>(std::min<std::uint64_t>(n - 1, *lags))
+             : std::min<std::size_t>(n - 1, static_cast<std::size_t>(std::floor(std::pow(nd, 0.2222222222222222))));
+    std::vector<double> products(std::max(first_lags, fused_lags));
+    const ResidualSums sums = residual_sums_for(e, std::min(first_lags, fused_lags), products.data());
+    if (first_lags > fused_lags) lagged_products(e, 1, first_lags, products.data());
+    const double partial_squares = sums.partial_squares;
+    const double ee = sums.squares;
+
+    std::size_t ell = first_lags;
+    if (!lags) {
+        ell = kpss_automatic_lags(n, ee, first_lags, products.data());
+        if (ell > first_lags) {
+            products.resize(std::max(ell, products.size()));
+            lagged_products(e, 1, ell, products.data());
+        }
     }
-
-    std::size_t ell = 0;
-    if (lags) ell = static_cast<std::size_t>(std::min<std::uint64_t>(n - 1, *lags));
-    else ell = kpss_automatic_lags(e, ee);
-
-    const double lambda = ee / nd + bartlett_autocovariances(e, ell, nd);
+    const double lambda = ee / nd + bartlett_sum(products.data(), ell, nd);
     if (!(std::isfinite(lambda) && lambda > 0.0)) return Tuple2{nan, nan};
     const double stat = partial_squares / ((nd * nd) * lambda);
     return Tuple2{stat, kpss_pvalue(stat, trend ? kpss_trend : kpss_level)};
