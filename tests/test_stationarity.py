@@ -311,6 +311,12 @@ class TestKpss:
         x = walk(40, seed=3)
         assert ts.kpss_test(x, "c", 2 ** 64 - 1) == ts.kpss_test(x, "c", 39) == ts.kpss_test(x, "c", 1000)
 
+    def test_impossible_lag_count_is_refused(self):
+        # n - 1 lags of 400 000 points would be 8e10 products
+        with pytest.raises(ValueError, match="max_lag is too large"):
+            ts.kpss_test(np.zeros(400_000), "c", 2 ** 63)
+        assert math.isfinite(ts.kpss_test(walk(5000), "c", 2 ** 63)[0])  # 1.25e7 products: computed
+
     def test_short_series_before_the_regression_check(self):
         assert is_nan_tuple(ts.kpss_test(np.array([1.0, 2.0]), "nc"))
         assert is_nan_tuple(ts.kpss_test(np.array([]), "bogus"))

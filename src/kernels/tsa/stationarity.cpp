@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "core/ieee.hpp"
@@ -233,6 +234,17 @@ Outcome<Tuple2> kpss_core(std::span<const double> x, std::string_view regression
         for (std::size_t i = 0; i < n; ++i) e[i] = x[i] - (static_cast<double>(i + 1) * b + a);
     }
 
+    // A given lag count is capped at n - 1, yet n - 1 lags of a long series
+    // are n^2 / 2 products: refuse a count beyond 2^36 of them (about a
+    // minute) rather than appear to hang.
+    if (lags && *lags > 0) {
+        const double given = static_cast<double>(std::min<std::uint64_t>(n - 1, *lags));
+        if (given * (nd - 0.5 * given) > 68719476736.0)
+            return value_error("max_lag is too large: the long-run variance would need " +
+                               std::to_string(std::min<std::uint64_t>(n - 1, *lags)) + " autocovariances of " +
+                               std::to_string(n) + " values");
+    }
+
     // The lags the first pass serves: the given count, or the c lags of the
     // automatic choice, c = min(n - 1, floor(n^(2/9))).
     const std::size_t first_lags =
@@ -400,7 +412,7 @@ Outcome<std::tuple<double, std::uint64_t, double>> zivot_andrews_test(std::span<
         norms[static_cast<Eigen::Index>(c)] = A.col(static_cast<Eigen::Index>(c)).norm();
     }
 
-    const Eigen::HouseholderQR<Eigen::MatrixXd> qr(A);
+    const Eigen::HouseholderQR<Eigen::Ref<Eigen::MatrixXd>> qr(A);  // in place
     const auto& packed = qr.matrixQR();
     const double tol = detail::rank_tolerance(nobs, k);
     for (std::size_t c = 0; c <= kb; ++c) {

@@ -104,7 +104,9 @@ std::optional<UnitRootFit> unit_root_ols(std::span<const double> x, RegressionKi
     const int y_exponent = detail::equilibrate(y.data(), nobs, y_finite);
     if (!finite || !y_finite) return std::nullopt;
 
-    const Eigen::HouseholderQR<Eigen::MatrixXd> qr(X);
+    // In place: the design is not needed again, as the residuals come from
+    // the factorisation itself.
+    const Eigen::HouseholderQR<Eigen::Ref<Eigen::MatrixXd>> qr(X);
     const auto& packed = qr.matrixQR();
     const double tol = detail::rank_tolerance(nobs, k);
     for (std::size_t c = 0; c < k; ++c) {
@@ -118,14 +120,14 @@ std::optional<UnitRootFit> unit_root_ols(std::span<const double> x, RegressionKi
     UnitRootFit fit;
     fit.nobs = nobs;
     fit.k = k;
-    fit.residuals.resize(nobs);
-    const Eigen::VectorXd fitted = X.leftCols(ki) * beta;
+    // The residual y - X beta is Q applied to the part of Q'y outside the
+    // column space: with y factorised as column k, that is R_yy e_k.
+    Eigen::VectorXd residual = Eigen::VectorXd::Zero(static_cast<Eigen::Index>(nobs));
+    residual[ki] = packed(ki, ki);
+    residual.applyOnTheLeft(qr.householderQ());
+    fit.residuals.assign(residual.data(), residual.data() + nobs);
     double rss = 0.0;
-    for (std::size_t j = 0; j < nobs; ++j) {
-        const double e = y[static_cast<Eigen::Index>(j)] - fitted[static_cast<Eigen::Index>(j)];
-        fit.residuals[j] = e;
-        rss += e * e;
-    }
+    for (const double e : fit.residuals) rss += e * e;
     const double s2 = rss / static_cast<double>(nobs - k);
     const double r_kk = packed(ki - 1, ki - 1);
     const double v = s2 / (r_kk * r_kk);
