@@ -1,21 +1,9 @@
-import warnings
-
 import numpy as np
 from scipy.signal import lfilter
 from statsmodels.tsa.stattools import adfuller, kpss, zivot_andrews
 
 import tarnel_stats_rs as ts
 from bench import Case
-
-
-def quiet(fn):
-    """statsmodels warns when a statistic leaves its p-value table or about a
-    coming change of the adfuller result; the warnings are not what is timed."""
-    def run():
-        with warnings.catch_warnings():
-            warnings.simplefilter("ignore")
-            return fn()
-    return run
 
 
 def cases():
@@ -28,17 +16,17 @@ def cases():
     ar = lfilter([1.0], [1.0, -0.97], np.random.default_rng(3).standard_normal(2000))
     return [
         Case("adf_test n=2e3 c lag 0", lambda: ts.adf_test(walk2k, "c", 0), "statsmodels adfuller(autolag=None)",
-             quiet(lambda: adfuller(walk2k, maxlag=0, autolag=None, regression="c")), 20),
+             lambda: adfuller(walk2k, maxlag=0, autolag=None, regression="c", result_object=False), 20),
         Case("adf_test n=2e3 c lag 4", lambda: ts.adf_test(walk2k, "c", 4), "statsmodels adfuller(autolag=None)",
-             quiet(lambda: adfuller(walk2k, maxlag=4, autolag=None, regression="c")), 20),
+             lambda: adfuller(walk2k, maxlag=4, autolag=None, regression="c", result_object=False), 20),
         Case("kpss_test n=2e3 c lags 10", lambda: ts.kpss_test(ar, "c", 10), "statsmodels kpss(nlags=10)",
              lambda: kpss(ar, regression="c", nlags=10, result_object=False), 10),
         Case("kpss_test n=2e3 ct auto lags", lambda: ts.kpss_test(ar, "ct"), "statsmodels kpss(nlags='auto')",
              lambda: kpss(ar, regression="ct", nlags="auto", result_object=False), 10),
         Case("zivot_andrews_test n=1e3 lag 5", lambda: ts.zivot_andrews_test(walk1k, 5),
              "statsmodels zivot_andrews(ct, autolag=None)",
-             quiet(lambda: zivot_andrews(walk1k, maxlag=5, regression="ct", autolag=None)), 10),
+             lambda: zivot_andrews(walk1k, maxlag=5, regression="ct", autolag=None), 10),
         Case("zivot_andrews_test n=1e4 lag 12", lambda: ts.zivot_andrews_test(walk10k, 12),
              "statsmodels zivot_andrews(ct, autolag=None)",
-             quiet(lambda: zivot_andrews(walk10k, maxlag=12, regression="ct", autolag=None))),
+             lambda: zivot_andrews(walk10k, maxlag=12, regression="ct", autolag=None)),
     ]

@@ -122,10 +122,20 @@ std::optional<UnitRootFit> unit_root_ols(std::span<const double> x, RegressionKi
     fit.k = k;
     // The residual y - X beta is Q applied to the part of Q'y outside the
     // column space: with y factorised as column k, that is R_yy e_k.
-    Eigen::VectorXd residual = Eigen::VectorXd::Zero(static_cast<Eigen::Index>(nobs));
+    // The reflections H_i = I - tau_i v_i v_i' (v_i = [1, essential part]) are
+    // applied last to first.
+    fit.residuals.assign(nobs, 0.0);
+    Eigen::Map<Eigen::VectorXd> residual(fit.residuals.data(), static_cast<Eigen::Index>(nobs));
     residual[ki] = packed(ki, ki);
-    residual.applyOnTheLeft(qr.householderQ());
-    fit.residuals.assign(residual.data(), residual.data() + nobs);
+    const auto& tau = qr.hCoeffs();
+    const auto rows = static_cast<Eigen::Index>(nobs);
+    for (Eigen::Index i = ki; i >= 0; --i) {
+        const auto tail = rows - i - 1;
+        const auto essential = packed.col(i).tail(tail);
+        const double w = tau[i] * (residual[i] + essential.dot(residual.tail(tail)));
+        residual[i] -= w;
+        residual.tail(tail) -= w * essential;
+    }
     double rss = 0.0;
     for (const double e : fit.residuals) rss += e * e;
     const double s2 = rss / static_cast<double>(nobs - k);
