@@ -168,8 +168,8 @@ struct PValueRow {
 };
 
 // MacKinnon (1994), one regressor.  The switch point of "ct" is the published
-// -2.89: there the two polynomials meet within 1e-4 in p, so the p-value is
-// continuous.
+// -2.89, where the two polynomials agree within 4e-4 in p; at -2.21 they
+// differ by 0.005, and switching there would make p jump.
 constexpr PValueRow constant_row{2.74, -18.83, -1.61, 2.1659, 1.4412, 0.038269, 1.7339, 0.93202, -0.12745, -0.010368};
 constexpr PValueRow none_row{1.51, -19.04, -1.04, 0.6344, 1.2378, 0.032496, 0.4797, 0.93557, -0.06999, 0.033066};
 constexpr PValueRow trend_row{0.7, -16.18, -2.89, 3.2512, 1.6047, 0.049588, 2.5261, 0.61654, -0.37956, -0.060285};
