@@ -74,6 +74,26 @@ def main() -> None:
     # Section: covariance matrices and the kernel density estimate.
 
     # Section: tests of means, variances and ranks.
+    print("\nTests of means, variances and ranks: the 18th century against the 20th")
+    early, late = np.ascontiguousarray(spots[:100]), np.ascontiguousarray(spots[200:300])
+    welch = ts.t_test_2samp_np(late, early, False)
+    lo, hi = ts.mean_diff_ci_np(late, early, 0.05, False)
+    print(f"  Welch t = {welch['statistic']:.2f} on {welch['df']:.1f} df, p = {welch['pvalue']:.2g}; "
+          f"the 1900s were busier by {lo:.1f} to {hi:.1f} spots a year (95%)")
+    thirds = [np.ascontiguousarray(spots[i:i + 100]) for i in (0, 100, 200)]
+    anova, levene = ts.f_test_oneway_np(thirds), ts.levene_test_np(thirds)
+    print(f"  three centuries: ANOVA F = {anova['statistic']:.2f} (p = {anova['pvalue']:.3f}), "
+          f"eta^2 = {ts.anova_effect_sizes_np(thirds)['eta_squared']:.3f}; "
+          f"Levene W = {levene['statistic']:.2f} (p = {levene['pvalue']:.3f})")
+    mw = ts.mann_whitney_u_np(late, early, "greater")
+    print(f"  Mann-Whitney U = {mw['statistic']:.0f}, one-sided p = {mw['pvalue']:.2g}")
+    ks = ts.ks_1samp_np(spots, "norm", [mu, sigma])
+    print(f"  Kolmogorov-Smirnov against N({mu:.1f}, {sigma:.1f}^2): D = {ks['statistic']:.3f}, "
+          f"p = {ks['pvalue']:.2g}: the counts are not normal")
+    quiet_years = float(np.sum(spots < 20))
+    prop = ts.proportion_ztest_np(quiet_years, float(len(spots)), 0.25)
+    print(f"  share of years under 20 spots: {prop['proportion']:.3f} (z = {prop['statistic']:.2f} against 25%, "
+          f"p = {prop['pvalue']:.2g})")
 
     # Section: correlation tests, effect sizes, chi-square and normality.
 
