@@ -67,6 +67,15 @@ __all__ = [
     "two_proportions_ztest_np",
     "var_ci_np",
     "anova_effect_sizes_np",
+    "adf_test",
+    "kpss_test",
+    "pp_test",
+    "variance_ratio_test",
+    "zivot_andrews_test",
+    "trend_stationarity_test",
+    "integration_order_test",
+    "seasonal_diff_test",
+    "seasonal_unit_root_test",
     "norm_pdf",
     "norm_logpdf",
     "norm_cdf",
@@ -367,6 +376,33 @@ def var_ci_np(x: NDArray[np.float64], confidence: float = ...) -> VarCiNpResult:
 
 def anova_effect_sizes_np(groups: Sequence[NDArray[np.float64]]) -> AnovaEffectSizesNpResult:
     """Eta-squared and omega-squared of a one-way ANOVA with its sums of squares."""
+
+def adf_test(x: NDArray[np.float64], regression: str = ..., max_lag: int | None = ...) -> tuple[float, float]:
+    """Augmented Dickey-Fuller t statistic and MacKinnon p-value; regression 'c', 'ct' or 'n'."""
+
+def kpss_test(x: NDArray[np.float64], regression: str = ..., max_lag: int | None = ...) -> tuple[float, float]:
+    """KPSS level ('c') or trend ('ct') stationarity statistic and table p-value."""
+
+def pp_test(x: NDArray[np.float64], regression: str = ...) -> tuple[float, float]:
+    """Phillips-Perron Z_t statistic and p-value."""
+
+def variance_ratio_test(x: NDArray[np.float64], lags: int = ...) -> tuple[float, float, float]:
+    """Lo-MacKinlay variance ratio of lags-period sums: (ratio, z, p-value)."""
+
+def zivot_andrews_test(x: NDArray[np.float64], max_lag: int | None = ...) -> tuple[float, int, float]:
+    """Zivot-Andrews unit-root test with one break in intercept and trend: (statistic, break, p-value)."""
+
+def trend_stationarity_test(x: NDArray[np.float64]) -> tuple[float, float, bool]:
+    """KPSS trend-stationarity test: (statistic, p-value, p > 0.05)."""
+
+def integration_order_test(x: NDArray[np.float64]) -> tuple[bool, bool, float, float]:
+    """ADF of the level and the first difference: (is_i0, is_i1, t level, t difference)."""
+
+def seasonal_diff_test(x: NDArray[np.float64], period: int = ...) -> tuple[float, float, bool]:
+    """ADF of the period-differenced series: (statistic, p-value, p < 0.05)."""
+
+def seasonal_unit_root_test(x: NDArray[np.float64], period: int = ...) -> list[tuple[int, float, float]]:
+    """ADF at lags 1, period and twice the period: list of (lag, statistic, p-value)."""
 
 def norm_pdf(x: NDArray[np.float64], mu: float = ..., sigma: float = ...) -> NDArray[np.float64]:
     """Normal PDF: 1D x -> 1D pdf(x)"""
