@@ -52,7 +52,7 @@ def is_nan_tuple(values):
 def sm_kpss(x, regression, nlags):
     with warnings.catch_warnings():
         warnings.simplefilter("ignore")  # statsmodels warns when p leaves its table
-        return kpss(x, regression=regression, nlags=nlags)[:2]
+        return kpss(x, regression=regression, nlags=nlags, result_object=False)[:2]
 
 
 # --- the internal operations, through a native program ------------------------
@@ -167,7 +167,7 @@ class TestAdf:
     def test_matches_statsmodels(self, n, kind, lag):
         x = walk(n, seed=n + lag)
         t, p = ts.adf_test(x, kind, lag)
-        want_t, want_p = adfuller(x, maxlag=lag, autolag=None, regression=SM_KIND[kind])[:2]
+        want_t, want_p = adfuller(x, maxlag=lag, autolag=None, regression=SM_KIND[kind], result_object=False)[:2]
         assert t == pytest.approx(want_t, rel=1e-9)
         assert p == pytest.approx(want_p, abs=1e-6)
 
@@ -185,7 +185,7 @@ class TestAdf:
         # intercept, so statsmodels on the shifted series is the exact regression.
         x = walk(300, seed=5, start=1e8)
         t, p = ts.adf_test(x, kind, lag)
-        want_t, want_p = adfuller(x - x[0], maxlag=lag, autolag=None, regression=kind)[:2]
+        want_t, want_p = adfuller(x - x[0], maxlag=lag, autolag=None, regression=kind, result_object=False)[:2]
         assert t == pytest.approx(want_t, rel=1e-9)
         assert p == pytest.approx(want_p, abs=1e-9)
 
