@@ -35,6 +35,10 @@ __all__ = [
     "mad_skipna_np",
     "trimmed_mean_skipna_np",
     "iqr_skipna_np",
+    "RobustStats",
+    "robust_fit",
+    "robust_score",
+    "rolling_median",
     "mean_axis_np",
     "mean_over_last_axis_dyn_np",
     "rolling_mean_np",
@@ -46,6 +50,20 @@ __all__ = [
     "rolling_std_nan_np",
     "rolling_zscore_nan_np",
     "ewma_np",
+    "iqr_outliers_np",
+    "zscore_outliers_np",
+    "minmax_scale_np",
+    "robust_scale_np",
+    "winsorize_np",
+    "winsorize_clip_np",
+    "diff_np",
+    "pct_change_np",
+    "cumsum_np",
+    "cummean_np",
+    "ecdf_np",
+    "quantile_bins_np",
+    "sign_mask_np",
+    "demean_with_signs_np",
     "cov_np",
     "corr_np",
     "welford_np",
@@ -55,18 +73,52 @@ __all__ = [
     "corr_skipna",
     "t_test_1samp_np",
     "t_test_2samp_np",
+    "chi2_gof_np",
+    "chi2_independence_np",
     "mean_diff_ci_np",
+    "cohens_d_2samp_np",
+    "hedges_g_2samp_np2",
     "mann_whitney_u_np",
     "ks_1samp_np",
     "f_test_oneway_np",
     "levene_test_np",
+    "jarque_bera_np",
+    "anderson_darling_np",
+    "pearson_corr_test_np",
+    "spearman_corr_test_np",
     "f_test_var_np",
     "bartlett_test_np",
     "t_test_paired_np",
+    "p_adjust_np",
     "proportion_ztest_np",
     "two_proportions_ztest_np",
+    "corr_ci_np",
     "var_ci_np",
+    "odds_ratio_np",
+    "rank_biserial_np",
+    "cliffs_delta_np",
     "anova_effect_sizes_np",
+    "normality_summary_np",
+    "bootstrap_mean",
+    "bootstrap_mean_ci",
+    "bootstrap_ci",
+    "bootstrap_ci_with_draws",
+    "bootstrap_corr",
+    "jackknife_mean",
+    "jackknife_mean_ci",
+    "bootstrap_se",
+    "bootstrap_var",
+    "bootstrap_t_ci_mean",
+    "bootstrap_bca_ci",
+    "bayesian_bootstrap_ci",
+    "moving_block_bootstrap_mean_ci",
+    "circular_block_bootstrap_mean_ci",
+    "stationary_bootstrap_mean_ci",
+    "permutation_corr_test",
+    "permutation_mean_diff_test",
+    "influence_mean",
+    "delete_d_jackknife_mean",
+    "jackknife_after_bootstrap_se_mean",
     "adf_test",
     "kpss_test",
     "pp_test",
@@ -76,6 +128,31 @@ __all__ = [
     "integration_order_test",
     "seasonal_diff_test",
     "seasonal_unit_root_test",
+    "ljung_box",
+    "durbin_watson",
+    "bg_test",
+    "box_pierce",
+    "runs_test",
+    "acf_zero_crossing",
+    "acf",
+    "pacf",
+    "pacf_yw",
+    "acovf",
+    "acf_with_ci",
+    "ccf",
+    "pacf_innovations",
+    "pacf_burg",
+    "periodogram",
+    "welch_psd",
+    "cumulative_periodogram",
+    "dominant_frequency",
+    "spectral_entropy",
+    "bartlett_psd",
+    "spectral_peaks",
+    "spectral_flatness",
+    "band_power",
+    "spectral_centroid",
+    "spectral_rolloff",
     "norm_pdf",
     "norm_logpdf",
     "norm_cdf",
@@ -97,6 +174,7 @@ __all__ = [
     "unif_logsf",
     "unif_cumhazard",
     "unif_ppf",
+    "pad_nan_np",
 ]
 
 @type_check_only
@@ -114,6 +192,18 @@ class TTest2sampNpResult(TypedDict):
     mean_x: float
     mean_y: float
     equal_var: bool
+
+@type_check_only
+class Chi2GofNpResult(TypedDict):
+    statistic: float
+    pvalue: float
+    df: float
+
+@type_check_only
+class Chi2IndependenceNpResult(TypedDict):
+    statistic: float
+    pvalue: float
+    df: float
 
 @type_check_only
 class MannWhitneyUNpResult(TypedDict):
@@ -138,6 +228,31 @@ class LeveneTestNpResult(TypedDict):
     pvalue: float
     df_between: float
     df_within: float
+
+@type_check_only
+class JarqueBeraNpResult(TypedDict):
+    statistic: float
+    pvalue: float
+    skewness: float
+    kurtosis: float
+
+@type_check_only
+class AndersonDarlingNpResult(TypedDict):
+    statistic: float
+
+@type_check_only
+class PearsonCorrTestNpResult(TypedDict):
+    correlation: float
+    statistic: float
+    pvalue: float
+    df: float
+
+@type_check_only
+class SpearmanCorrTestNpResult(TypedDict):
+    correlation: float
+    statistic: float
+    pvalue: float
+    df: float
 
 @type_check_only
 class FTestVarNpResult(TypedDict):
@@ -174,6 +289,14 @@ class TwoProportionsZtestNpResult(TypedDict):
     diff: float
 
 @type_check_only
+class CorrCiNpResult(TypedDict):
+    correlation: float
+    ci_lower: float
+    ci_upper: float
+    z: float
+    se: float
+
+@type_check_only
 class VarCiNpResult(TypedDict):
     variance: float
     ci_lower: float
@@ -184,12 +307,76 @@ class VarCiNpResult(TypedDict):
     std_ci_upper: float
 
 @type_check_only
+class OddsRatioNpResult(TypedDict):
+    odds_ratio: float
+    log_odds_ratio: float
+    ci_lower: float
+    ci_upper: float
+    se: float
+
+@type_check_only
+class RankBiserialNpResult(TypedDict):
+    rank_biserial: float
+    u_statistic: float
+
+@type_check_only
+class CliffsDeltaNpResult(TypedDict):
+    delta: float
+    dominance_greater: int
+    dominance_less: int
+    magnitude: str
+
+@type_check_only
 class AnovaEffectSizesNpResult(TypedDict):
     eta_squared: float
     omega_squared: float
     ss_between: float
     ss_within: float
     ss_total: float
+
+@type_check_only
+class NormalitySummaryNpResult(TypedDict):
+    skewness: float
+    kurtosis: float
+    excess_kurtosis: float
+    jb_statistic: float
+    jb_pvalue: float
+    ad_statistic: float
+    n: int
+
+@final
+class RobustStats:
+    """RobustStats(location="median", scale="mad", c=1.345, trim=0.1, max_iter=50, tol=1e-6, mad_consistent=True)
+--
+
+Robust statistics estimator with configurable policies - OPTIMIZED
+
+Location: 'median', 'trimmed_mean' (cutting `trim` from each end) or 'huber' (tuning constant `c`,
+at most `max_iter` steps, stopping when a step is below `tol` times the scale).
+Scale: 'mad' (normal-consistent when `mad_consistent`), 'iqr' or 'qn'.
+
+The configuration is parsed once at construction and stored as enums: fit() and score() do no
+string operations."""
+    def __new__(cls, location: str = ..., scale: str = ..., c: float = ..., trim: float = ..., max_iter: int = ..., tol: float = ..., mad_consistent: bool = ...) -> RobustStats:
+        """RobustStats(location="median", scale="mad", c=1.345, trim=0.1, max_iter=50, tol=1e-6, mad_consistent=True)
+--
+
+Robust statistics estimator with configurable policies - OPTIMIZED
+
+Location: 'median', 'trimmed_mean' (cutting `trim` from each end) or 'huber' (tuning constant `c`,
+at most `max_iter` steps, stopping when a step is below `tol` times the scale).
+Scale: 'mad' (normal-consistent when `mad_consistent`), 'iqr' or 'qn'.
+
+The configuration is parsed once at construction and stored as enums: fit() and score() do no
+string operations."""
+    def fit(self, x: NDArray[np.float64]) -> tuple[float, float]:
+        """Fit robust location and scale - OPTIMIZED
+
+Zero string operations - uses pre-built enum config."""
+    def score(self, x: NDArray[np.float64]) -> NDArray[np.float64]:
+        """Compute robust z-scores - OPTIMIZED
+
+Zero string operations - uses pre-built enum config."""
 
 def mean_np(a: NDArray[np.float64]) -> float:
     """Arithmetic mean; NaN propagates."""
@@ -281,6 +468,15 @@ def trimmed_mean_skipna_np(a: NDArray[np.float64], proportion_to_cut: float) -> 
 def iqr_skipna_np(a: NDArray[np.float64]) -> float:
     """Inter-quartile range of the finite values; NaN below two."""
 
+def robust_fit(x: NDArray[np.float64], location: str = ..., scale: str = ..., c: float = ..., trim: float = ..., max_iter: int = ..., tol: float = ..., mad_consistent: bool = ...) -> tuple[float, float]:
+    """Compute robust location and scale - OPTIMIZED"""
+
+def robust_score(x: NDArray[np.float64], location: str = ..., scale: str = ..., c: float = ..., trim: float = ..., max_iter: int = ..., tol: float = ..., mad_consistent: bool = ...) -> NDArray[np.float64]:
+    """Compute robust z-scores - OPTIMIZED"""
+
+def rolling_median(x: NDArray[np.float64], window: int) -> NDArray[np.float64]:
+    """Rolling median with adaptive algorithm - OPTIMIZED"""
+
 def mean_axis_np(x: NDArray[np.float64], axis: int, skipna: bool | None = ...) -> NDArray[np.float64]:
     """Mean of a 1-D array (axis 0) or of each column (axis 0) or row (axis 1) of a 2-D array."""
 
@@ -314,6 +510,48 @@ def rolling_zscore_nan_np(a: NDArray[np.float64], window: int) -> NDArray[np.flo
 def ewma_np(a: NDArray[np.float64], alpha: float) -> NDArray[np.float64]:
     """Exponentially weighted moving average with smoothing factor alpha."""
 
+def iqr_outliers_np(a: NDArray[np.float64], k: float = ...) -> NDArray[np.bool_]:
+    """Boolean mask of values below q1 - k*IQR or above q3 + k*IQR; all False if any NaN."""
+
+def zscore_outliers_np(a: NDArray[np.float64], threshold: float = ...) -> NDArray[np.bool_]:
+    """Boolean mask of values whose |z-score| (ddof=1) exceeds threshold."""
+
+def minmax_scale_np(a: NDArray[np.float64]) -> tuple[NDArray[np.float64], float, float]:
+    """Scale to [0, 1] as (a - min) / (max - min); returns (scaled, min, max)."""
+
+def robust_scale_np(a: NDArray[np.float64], scale_factor: float) -> tuple[NDArray[np.float64], float, float]:
+    """Scale as (a - median) / (scale_factor * MAD); returns (scaled, median, MAD)."""
+
+def winsorize_np(a: NDArray[np.float64], lower_q: float, upper_q: float) -> NDArray[np.float64]:
+    """Clip to the lower_q and upper_q quantiles (fractions in [0, 1])."""
+
+def winsorize_clip_np(a: NDArray[np.float64], lower: float, upper: float) -> NDArray[np.float64]:
+    """Clip to the bounds lower and upper."""
+
+def diff_np(a: NDArray[np.float64], periods: int = ...) -> NDArray[np.float64]:
+    """a[i] - a[i - periods], NaN where there is no earlier value; same length as a."""
+
+def pct_change_np(a: NDArray[np.float64], periods: int) -> NDArray[np.float64]:
+    """(a[i] - b) / b with b = a[i - periods]; NaN where b is missing or zero."""
+
+def cumsum_np(a: NDArray[np.float64]) -> NDArray[np.float64]:
+    """Cumulative sum."""
+
+def cummean_np(a: NDArray[np.float64]) -> NDArray[np.float64]:
+    """Cumulative mean."""
+
+def ecdf_np(a: NDArray[np.float64]) -> tuple[NDArray[np.float64], NDArray[np.float64]]:
+    """Empirical distribution function as (sorted values, (i + 1) / n)."""
+
+def quantile_bins_np(a: NDArray[np.float64], n_bins: int) -> NDArray[np.int64]:
+    """Equal-count bin number (0 to n_bins - 1) of each value, as int64."""
+
+def sign_mask_np(a: NDArray[np.float64]) -> NDArray[np.int8]:
+    """Sign of each value (-1, 0, +1) as int8; NaN gives 0."""
+
+def demean_with_signs_np(a: NDArray[np.float64]) -> tuple[NDArray[np.float64], NDArray[np.int8]]:
+    """Deviations from the mean and their signs: (a - mean, int8 signs)."""
+
 def cov_np(x: NDArray[np.float64], y: NDArray[np.float64]) -> float:
     """Sample covariance (ddof=1) of two series; NaN if either holds a NaN."""
 
@@ -341,8 +579,20 @@ def t_test_1samp_np(x: NDArray[np.float64], popmean: float, alternative: str = .
 def t_test_2samp_np(x: NDArray[np.float64], y: NDArray[np.float64], equal_var: bool, alternative: str = ...) -> TTest2sampNpResult:
     """Two-sample t-test, pooled (equal_var=True) or Welch; dict of statistic, pvalue, df, mean_x, mean_y, equal_var."""
 
+def chi2_gof_np(observed: NDArray[np.float64], expected: NDArray[np.float64] | None = ..., *, sum_check: bool = ...) -> Chi2GofNpResult:
+    """Chi-square goodness-of-fit test of observed counts against expected counts (equal by default)."""
+
+def chi2_independence_np(table: NDArray[np.float64]) -> Chi2IndependenceNpResult:
+    """Chi-square test of independence of an r x c contingency table, without continuity correction."""
+
 def mean_diff_ci_np(x: NDArray[np.float64], y: NDArray[np.float64] | None = ..., alpha: float = ..., equal_var: bool = ...) -> tuple[float, float]:
     """t interval (lower, upper) for mean(x), or for mean(x) - mean(y) (pooled or Welch)."""
+
+def cohens_d_2samp_np(x: NDArray[np.float64], y: NDArray[np.float64], pooled: bool) -> float:
+    """Cohen's d of two samples, with the pooled or the averaged variance."""
+
+def hedges_g_2samp_np2(x: NDArray[np.float64], y: NDArray[np.float64], pooled: bool) -> float:
+    """Hedges' g: Cohen's d with the small-sample correction."""
 
 def mann_whitney_u_np(x: NDArray[np.float64], y: NDArray[np.float64], alternative: str = ...) -> MannWhitneyUNpResult:
     """Mann-Whitney U test, normal approximation with tie and continuity corrections."""
@@ -356,6 +606,18 @@ def f_test_oneway_np(groups: Sequence[NDArray[np.float64]]) -> FTestOnewayNpResu
 def levene_test_np(groups: Sequence[NDArray[np.float64]]) -> LeveneTestNpResult:
     """Levene's test of equal variances, deviations from the group medians."""
 
+def jarque_bera_np(x: NDArray[np.float64]) -> JarqueBeraNpResult:
+    """Jarque-Bera normality test from the sample skewness and kurtosis."""
+
+def anderson_darling_np(x: NDArray[np.float64]) -> AndersonDarlingNpResult:
+    """Anderson-Darling statistic against the normal, with the small-sample adjustment."""
+
+def pearson_corr_test_np(x: NDArray[np.float64], y: NDArray[np.float64]) -> PearsonCorrTestNpResult:
+    """Pearson correlation with its two-sided t test."""
+
+def spearman_corr_test_np(x: NDArray[np.float64], y: NDArray[np.float64]) -> SpearmanCorrTestNpResult:
+    """Spearman rank correlation with its two-sided t test."""
+
 def f_test_var_np(x: NDArray[np.float64], y: NDArray[np.float64]) -> FTestVarNpResult:
     """Two-sided F-test of equal variances, larger variance on top; dict of statistic, pvalue, df1, df2."""
 
@@ -365,17 +627,95 @@ def bartlett_test_np(groups: Sequence[NDArray[np.float64]]) -> BartlettTestNpRes
 def t_test_paired_np(x: NDArray[np.float64], y: NDArray[np.float64], alternative: str = ...) -> TTestPairedNpResult:
     """Paired t-test on x - y; dict of statistic, pvalue, df, mean."""
 
+def p_adjust_np(pvalues: NDArray[np.float64], method: str = ...) -> NDArray[np.float64]:
+    """P-values adjusted for multiple testing: 'bonferroni', 'holm' or 'bh'."""
+
 def proportion_ztest_np(count: float, nobs: float, value: float = ..., alternative: str = ...) -> ProportionZtestNpResult:
     """One-sample z-test of a proportion; dict of statistic, pvalue, proportion."""
 
 def two_proportions_ztest_np(count1: float, nobs1: float, count2: float, nobs2: float, alternative: str = ...) -> TwoProportionsZtestNpResult:
     """Two-sample z-test of proportions, pooled; dict of statistic, pvalue, proportion1, proportion2, diff."""
 
+def corr_ci_np(x: NDArray[np.float64], y: NDArray[np.float64], method: str = ..., confidence: float = ...) -> CorrCiNpResult:
+    """Fisher-z confidence interval of a Pearson or Spearman correlation."""
+
 def var_ci_np(x: NDArray[np.float64], confidence: float = ...) -> VarCiNpResult:
     """Chi-square confidence interval for the variance and the standard deviation."""
 
+def odds_ratio_np(table: NDArray[np.float64], confidence: float = ...) -> OddsRatioNpResult:
+    """Odds ratio of a 2x2 table with its log-scale confidence interval."""
+
+def rank_biserial_np(x: NDArray[np.float64], y: NDArray[np.float64]) -> RankBiserialNpResult:
+    """Rank-biserial correlation and the Mann-Whitney U of x."""
+
+def cliffs_delta_np(x: NDArray[np.float64], y: NDArray[np.float64]) -> CliffsDeltaNpResult:
+    """Cliff's delta with the dominance counts and a magnitude label."""
+
 def anova_effect_sizes_np(groups: Sequence[NDArray[np.float64]]) -> AnovaEffectSizesNpResult:
     """Eta-squared and omega-squared of a one-way ANOVA with its sums of squares."""
+
+def normality_summary_np(x: NDArray[np.float64]) -> NormalitySummaryNpResult:
+    """Skewness, kurtosis, Jarque-Bera and Anderson-Darling statistics from one set of moments."""
+
+def bootstrap_mean(x: NDArray[np.float64], n_resamples: int, random_state: int | None = ...) -> float:
+    """Mean of n_resamples bootstrap means (seeded; None means seed 0)."""
+
+def bootstrap_mean_ci(x: NDArray[np.float64], n_resamples: int, conf: float = ..., random_state: int | None = ...) -> tuple[float, float, float]:
+    """Percentile bootstrap interval of the mean as (estimate, lower, upper)."""
+
+def bootstrap_ci(x: NDArray[np.float64], stat: str = ..., n_resamples: int = ..., conf: float = ..., random_state: int | None = ...) -> tuple[float, float, float]:
+    """Percentile bootstrap interval of 'mean', 'median' or 'std' as (estimate, lower, upper)."""
+
+def bootstrap_ci_with_draws(x: NDArray[np.float64], stat: str = ..., n_resamples: int = ..., conf: float = ..., random_state: int | None = ...) -> tuple[float, float, float, NDArray[np.float64]]:
+    """bootstrap_ci plus the array of draws in generation order."""
+
+def bootstrap_corr(x: NDArray[np.float64], y: NDArray[np.float64], n_resamples: int, conf: float = ..., random_state: int | None = ...) -> tuple[float, float, float]:
+    """Percentile interval of the correlation over resampled pairs (finite draws only)."""
+
+def jackknife_mean(x: NDArray[np.float64]) -> tuple[float, float, float]:
+    """Jackknife of the mean as (estimate, bias, standard_error)."""
+
+def jackknife_mean_ci(x: NDArray[np.float64], conf: float = ...) -> tuple[float, float, float]:
+    """Jackknife estimate of the mean with percentile bounds of the leave-one-out means."""
+
+def bootstrap_se(x: NDArray[np.float64], stat: str = ..., n_resamples: int = ..., random_state: int | None = ...) -> float:
+    """Bootstrap standard error of 'mean', 'median' or 'std' (sample std)."""
+
+def bootstrap_var(x: NDArray[np.float64], stat: str = ..., n_resamples: int = ..., random_state: int | None = ...) -> float:
+    """Square of bootstrap_se."""
+
+def bootstrap_t_ci_mean(x: NDArray[np.float64], n_resamples: int = ..., conf: float = ..., random_state: int | None = ...) -> tuple[float, float, float]:
+    """Studentized (bootstrap-t) interval of the mean as (mean, lower, upper)."""
+
+def bootstrap_bca_ci(x: NDArray[np.float64], stat: str = ..., n_resamples: int = ..., conf: float = ..., random_state: int | None = ...) -> tuple[float, float, float]:
+    """Bias-corrected and accelerated bootstrap interval as (estimate, lower, upper)."""
+
+def bayesian_bootstrap_ci(x: NDArray[np.float64], stat: str = ..., n_resamples: int = ..., conf: float = ..., random_state: int | None = ...) -> tuple[float, float, float]:
+    """Bayesian bootstrap (Dirichlet weights) interval as (estimate, lower, upper)."""
+
+def moving_block_bootstrap_mean_ci(x: NDArray[np.float64], block_len: int, n_resamples: int = ..., conf: float = ..., random_state: int | None = ...) -> tuple[float, float, float]:
+    """Moving-block bootstrap interval of a series mean as (mean, lower, upper)."""
+
+def circular_block_bootstrap_mean_ci(x: NDArray[np.float64], block_len: int, n_resamples: int = ..., conf: float = ..., random_state: int | None = ...) -> tuple[float, float, float]:
+    """Circular-block bootstrap interval of a series mean as (mean, lower, upper)."""
+
+def stationary_bootstrap_mean_ci(x: NDArray[np.float64], block_len: int, n_resamples: int = ..., conf: float = ..., random_state: int | None = ...) -> tuple[float, float, float]:
+    """Stationary (random block length) bootstrap interval of a series mean."""
+
+def permutation_corr_test(x: NDArray[np.float64], y: NDArray[np.float64], n_permutations: int = ..., alternative: str = ..., random_state: int | None = ...) -> tuple[float, float]:
+    """Permutation test of the correlation as (observed_corr, p_value)."""
+
+def permutation_mean_diff_test(x: NDArray[np.float64], y: NDArray[np.float64], n_permutations: int = ..., alternative: str = ..., random_state: int | None = ...) -> tuple[float, float]:
+    """Permutation test of the difference of means as (observed_diff, p_value)."""
+
+def influence_mean(x: NDArray[np.float64]) -> NDArray[np.float64]:
+    """Influence values (n - 1) * (mean - leave-one-out mean)."""
+
+def delete_d_jackknife_mean(x: NDArray[np.float64], d: int) -> tuple[float, float, float]:
+    """Delete-a-block jackknife of the mean over blocks of d as (estimate, bias, standard_error)."""
+
+def jackknife_after_bootstrap_se_mean(x: NDArray[np.float64], n_resamples: int = ..., random_state: int | None = ...) -> float:
+    """Jackknife spread of the bootstrap standard error of the mean."""
 
 def adf_test(x: NDArray[np.float64], regression: str = ..., max_lag: int | None = ...) -> tuple[float, float]:
     """Augmented Dickey-Fuller t statistic and MacKinnon p-value; regression 'c', 'ct' or 'n'."""
@@ -403,6 +743,81 @@ def seasonal_diff_test(x: NDArray[np.float64], period: int = ...) -> tuple[float
 
 def seasonal_unit_root_test(x: NDArray[np.float64], period: int = ...) -> list[tuple[int, float, float]]:
     """ADF at lags 1, period and twice the period: list of (lag, statistic, p-value)."""
+
+def ljung_box(x: NDArray[np.float64], lags: int = ...) -> tuple[float, float]:
+    """Ljung-Box portmanteau test over min(lags, n - 1) lags as (statistic, pvalue)."""
+
+def durbin_watson(x: NDArray[np.float64]) -> float:
+    """Durbin-Watson statistic of residuals."""
+
+def bg_test(resid: NDArray[np.float64], max_lag: int = ..., exog: NDArray[np.float64] | None = ...) -> tuple[float, float]:
+    """Breusch-Godfrey LM test for serial correlation up to max_lag as (statistic, pvalue)."""
+
+def box_pierce(x: NDArray[np.float64], lags: int = ...) -> tuple[float, float]:
+    """Box-Pierce portmanteau test over min(lags, n - 1) lags as (statistic, pvalue)."""
+
+def runs_test(x: NDArray[np.float64]) -> tuple[int, float, float]:
+    """Wald-Wolfowitz runs test about the median as (n_runs, z, pvalue)."""
+
+def acf_zero_crossing(x: NDArray[np.float64], max_lag: int = ...) -> int | None:
+    """First lag at which the autocorrelation falls to zero or below, or None."""
+
+def acf(x: NDArray[np.float64], nlags: int = ...) -> NDArray[np.float64]:
+    """Autocorrelation at lags 0 ... min(nlags, n - 1)."""
+
+def pacf(x: NDArray[np.float64], nlags: int = ...) -> NDArray[np.float64]:
+    """Partial autocorrelation by the Durbin-Levinson recursion."""
+
+def pacf_yw(x: NDArray[np.float64], nlags: int = ...) -> NDArray[np.float64]:
+    """Partial autocorrelation by Yule-Walker solves, one per lag."""
+
+def acovf(x: NDArray[np.float64], nlags: int = ...) -> NDArray[np.float64]:
+    """Autocovariance (divisor n) at lags 0 ... min(nlags, n - 1)."""
+
+def acf_with_ci(x: NDArray[np.float64], nlags: int = ..., alpha: float = ...) -> tuple[NDArray[np.float64], NDArray[np.float64], NDArray[np.float64]]:
+    """Autocorrelation with Bartlett bands as (acf, lower, upper)."""
+
+def ccf(x: NDArray[np.float64], y: NDArray[np.float64], nlags: int = ...) -> NDArray[np.float64]:
+    """Cross-correlation at lags -L ... L; positive lags take x ahead of y."""
+
+def pacf_innovations(x: NDArray[np.float64], nlags: int = ...) -> NDArray[np.float64]:
+    """Partial autocorrelation from the innovations recursion."""
+
+def pacf_burg(x: NDArray[np.float64], nlags: int = ...) -> NDArray[np.float64]:
+    """Partial autocorrelation by Burg's method."""
+
+def periodogram(x: NDArray[np.float64]) -> tuple[NDArray[np.float64], NDArray[np.float64]]:
+    """Raw one-sided periodogram as (freqs, power)."""
+
+def welch_psd(x: NDArray[np.float64], nperseg: int = ..., noverlap: int | None = ...) -> tuple[NDArray[np.float64], NDArray[np.float64]]:
+    """Welch power spectral density with a Hann window as (freqs, psd)."""
+
+def cumulative_periodogram(x: NDArray[np.float64]) -> tuple[NDArray[np.float64], NDArray[np.float64]]:
+    """Normalised cumulative periodogram as (freqs, cumulative_power)."""
+
+def dominant_frequency(x: NDArray[np.float64]) -> float:
+    """Frequency of the largest non-zero periodogram bin."""
+
+def spectral_entropy(x: NDArray[np.float64]) -> float:
+    """Shannon entropy (nats) of the normalised periodogram."""
+
+def bartlett_psd(x: NDArray[np.float64], nperseg: int = ...) -> tuple[NDArray[np.float64], NDArray[np.float64]]:
+    """Bartlett power spectral density (non-overlapping Hann segments) as (freqs, psd)."""
+
+def spectral_peaks(x: NDArray[np.float64], n_peaks: int = ..., min_height: float = ...) -> tuple[NDArray[np.float64], NDArray[np.float64]]:
+    """The largest local maxima of the periodogram as (freqs, powers)."""
+
+def spectral_flatness(x: NDArray[np.float64]) -> float:
+    """Geometric over arithmetic mean of the periodogram bins above 1e-10."""
+
+def band_power(x: NDArray[np.float64], freq_low: float = ..., freq_high: float = ...) -> float:
+    """Summed periodogram power over freq_low <= f <= freq_high."""
+
+def spectral_centroid(x: NDArray[np.float64]) -> float:
+    """Power-weighted mean frequency."""
+
+def spectral_rolloff(x: NDArray[np.float64], percentile: float = ...) -> float:
+    """Lowest frequency below which the given share of the power lies."""
 
 def norm_pdf(x: NDArray[np.float64], mu: float = ..., sigma: float = ...) -> NDArray[np.float64]:
     """Normal PDF: 1D x -> 1D pdf(x)"""
@@ -466,3 +881,6 @@ def unif_cumhazard(x: NDArray[np.float64], a: float, b: float) -> NDArray[np.flo
 
 def unif_ppf(q: NDArray[np.float64], a: float = ..., b: float = ...) -> NDArray[np.float64]:
     """Uniform PPF (inverse CDF): ppf(q) = a + q*(b-a)"""
+
+def pad_nan_np(n: int) -> NDArray[np.float64]:
+    """Array of n NaN values."""

@@ -163,7 +163,8 @@ def _ordinary(param: Param, rng: np.random.Generator) -> list[Any]:
         out += [np.cumsum(base) + 50.0, np.abs(base) + 0.5, base, np.linspace(0.01, 0.99, n),
                 np.arange(1.0, 7.0) * 3.0]
     elif param.kind == ARRAY2:
-        out += [rng.standard_normal((n, 4)), np.abs(rng.standard_normal((3, 3))) * 10 + 1, rng.standard_normal((n, 1))]
+        out += [rng.standard_normal((n, 4)), np.abs(rng.standard_normal((3, 3))) * 10 + 1, rng.standard_normal((n, 1)),
+                np.abs(rng.standard_normal((2, 2))) * 10 + 1]
     elif param.kind == ARRAYN:
         out += [rng.standard_normal((5, 4))]
     elif param.kind == ARRAYS:
