@@ -193,7 +193,22 @@ def main() -> None:
           f"periods of 9.5-12.5 years hold {100 * share:.0f}% of the variance")
 
     # Section: unit roots and stationarity.
+    print("\nIs the sunspot series stationary?")
 
+    def verdict(p: float) -> str:
+        return "rejected" if p < 0.05 else "not rejected"
+
+    t, p = ts.adf_test(spots, "c", 9)
+    print(f"  augmented Dickey-Fuller (constant, 9 lags): t = {t:.2f}, p = {p:.4f}: unit root {verdict(p)} at 5%")
+    z, p = ts.pp_test(spots)
+    print(f"  Phillips-Perron Z_t = {z:.2f}, p = {p:.2e}: unit root {verdict(p)}")
+    stat, p = ts.kpss_test(spots, "c")
+    print(f"  KPSS around a constant level: {stat:.3f}, p = {p:.3f}: level stationarity {verdict(p)}")
+    stat, brk, p = ts.zivot_andrews_test(spots)
+    print(f"  Zivot-Andrews, one break in level and trend: t = {stat:.2f} at {years[brk]}, p = {p:.2f}")
+    seasonal = ts.seasonal_unit_root_test(spots, 11)
+    print("  ADF of the level and of the 11- and 22-year differences: "
+          + ", ".join(f"lag {lag}: t = {t:.2f}" for lag, t, _ in seasonal))
 
 if __name__ == "__main__":
     main()

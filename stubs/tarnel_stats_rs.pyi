@@ -132,6 +132,15 @@ __all__ = [
     "influence_mean",
     "delete_d_jackknife_mean",
     "jackknife_after_bootstrap_se_mean",
+    "adf_test",
+    "kpss_test",
+    "pp_test",
+    "variance_ratio_test",
+    "zivot_andrews_test",
+    "trend_stationarity_test",
+    "integration_order_test",
+    "seasonal_diff_test",
+    "seasonal_unit_root_test",
     "ljung_box",
     "durbin_watson",
     "bg_test",
@@ -773,6 +782,33 @@ def delete_d_jackknife_mean(x: NDArray[np.float64], d: int) -> tuple[float, floa
 
 def jackknife_after_bootstrap_se_mean(x: NDArray[np.float64], n_resamples: int = ..., random_state: int | None = ...) -> float:
     """Jackknife spread of the bootstrap standard error of the mean."""
+
+def adf_test(x: NDArray[np.float64], regression: str = ..., max_lag: int | None = ...) -> tuple[float, float]:
+    """Augmented Dickey-Fuller t statistic and MacKinnon p-value; regression 'c', 'ct' or 'n'."""
+
+def kpss_test(x: NDArray[np.float64], regression: str = ..., max_lag: int | None = ...) -> tuple[float, float]:
+    """KPSS level ('c') or trend ('ct') stationarity statistic and table p-value."""
+
+def pp_test(x: NDArray[np.float64], regression: str = ...) -> tuple[float, float]:
+    """Phillips-Perron Z_t statistic and p-value."""
+
+def variance_ratio_test(x: NDArray[np.float64], lags: int = ...) -> tuple[float, float, float]:
+    """Lo-MacKinlay variance ratio of lags-period sums: (ratio, z, p-value)."""
+
+def zivot_andrews_test(x: NDArray[np.float64], max_lag: int | None = ...) -> tuple[float, int, float]:
+    """Zivot-Andrews unit-root test with one break in intercept and trend: (statistic, break, p-value)."""
+
+def trend_stationarity_test(x: NDArray[np.float64]) -> tuple[float, float, bool]:
+    """KPSS trend-stationarity test: (statistic, p-value, p > 0.05)."""
+
+def integration_order_test(x: NDArray[np.float64]) -> tuple[bool, bool, float, float]:
+    """ADF of the level and the first difference: (is_i0, is_i1, t level, t difference)."""
+
+def seasonal_diff_test(x: NDArray[np.float64], period: int = ...) -> tuple[float, float, bool]:
+    """ADF of the period-differenced series: (statistic, p-value, p < 0.05)."""
+
+def seasonal_unit_root_test(x: NDArray[np.float64], period: int = ...) -> list[tuple[int, float, float]]:
+    """ADF at lags 1, period and twice the period: list of (lag, statistic, p-value)."""
 
 def ljung_box(x: NDArray[np.float64], lags: int = ...) -> tuple[float, float]:
     """Ljung-Box portmanteau test over min(lags, n - 1) lags as (statistic, pvalue)."""
