@@ -3,10 +3,12 @@
 // NumPy's C function table is fetched on the first array operation, not at
 // import, so importing the module costs nothing when no array is used.
 #include "lib/frame.hpp"
+#include "core/pool.hpp"
 
 #define PY_ARRAY_UNIQUE_SYMBOL tarnel_numpy_api
 #include <numpy/arrayobject.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -236,8 +238,14 @@ std::optional<Failure> copy_matrix(PyObject* obj, Matrix& out) {
     out.cols = cols;
     out.data.resize(rows * cols);  // rows * cols elements already exist in the argument
     if (rows == 0 || cols == 0) return std::nullopt;
-    if (is_double) copy_rows<double>(data, row_stride, col_stride, cols, 0, rows, out.data.data());
-    else copy_rows<float>(data, row_stride, col_stride, cols, 0, rows, out.data.data());
+    // Rows are copied on the pool: the workers read the array's native buffer
+    // only, while this thread keeps the interpreter lock and waits.
+    const std::size_t grain = std::max<std::size_t>(1, (std::size_t{1} << 15) / cols);
+    double* dst = out.data.data();
+    pool::for_ranges(rows, grain, [&](std::size_t begin, std::size_t end) {
+        if (is_double) copy_rows<double>(data, row_stride, col_stride, cols, begin, end, dst);
+        else copy_rows<float>(data, row_stride, col_stride, cols, begin, end, dst);
+    });
     return std::nullopt;
 }
 

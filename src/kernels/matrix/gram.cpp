@@ -1,6 +1,7 @@
 #include "kernels/matrix/gram.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -26,7 +27,11 @@ constexpr std::size_t lanes = 8;
     return v;
 }
 [[gnu::always_inline]] inline void store(double* p, V v) noexcept { std::memcpy(p, &v, sizeof v); }
-[[gnu::always_inline]] inline V splat(double x) noexcept { return V{} + x; }
+// Integer 0 + b folds away, leaving a plain broadcast of the bits of x (the
+// floating-point 0.0 + x would not fold: it turns −0.0 into +0.0).
+[[gnu::always_inline]] inline V splat(double x) noexcept {
+    return reinterpret_cast<V>(M{} + std::bit_cast<std::int64_t>(x));
+}
 [[gnu::always_inline]] inline V keep(V v, M mask) noexcept {
     return reinterpret_cast<V>(reinterpret_cast<M>(v) & mask);
 }
@@ -98,13 +103,16 @@ template <Term T, int MI, int W>
 }
 
 // Output rows first .. first + MI (fewer at the end), every column j ≥ first.
+// The column runs start at a multiple of 8 so that only the last run of the
+// matrix is narrower than a vector; the few entries left of the diagonal
+// that this adds are computed and never used.
 template <Term T, int MI, int NV>
 [[gnu::always_inline]] inline void block_row(const Job& job, std::size_t first) {
     const std::size_t n = job.cols;
     const int mi = static_cast<int>(std::min<std::size_t>(MI, n - first));
     std::size_t i[MI];
     for (int p = 0; p < MI; ++p) i[p] = first + static_cast<std::size_t>(std::min(p, mi - 1));
-    std::size_t j = first;
+    std::size_t j = first - first % lanes;
     for (; n - j >= lanes * NV; j += lanes * NV) vector_tile<T, MI, NV>(job, i, mi, j);
     if constexpr (NV > 2) {
         if (n - j >= 2 * lanes) {
@@ -159,18 +167,36 @@ std::size_t chunk_rows(std::size_t cols) {
     return std::max<std::size_t>(16, chunk_values / std::max<std::size_t>(cols, 1));
 }
 
-template <class Chunk>
-void over_chunks(std::size_t rows, std::size_t cols, Chunk&& chunk) {
+// Runs body(block, r0, r1) for every block of output rows and every chunk of
+// data rows, the chunks of one block in row order.  Block b (longest row) and
+// block nblocks − 1 − b (shortest) form a pair, so all pairs cost about the
+// same; a work item takes a run of pairs and walks the chunks, each chunk
+// serving all of the item's blocks while it is in cache.  There are a few
+// items per thread, so that a slow thread's work can be taken over.
+template <class Body>
+void over_blocks(std::size_t nblocks, std::size_t rows, std::size_t cols, Body&& body) {
+    const std::size_t pairs = (nblocks + 1) / 2;
+    const std::size_t items =
+        std::min(pairs, 2 * static_cast<std::size_t>(std::max(1, pool::concurrency())));
     const std::size_t step = chunk_rows(cols);
-    for (std::size_t r0 = 0; r0 < rows; r0 += step) chunk(r0, std::min(rows, r0 + step));
+    pool::for_each_index(items, [&](std::size_t item) {
+        const std::size_t p0 = item * pairs / items, p1 = (item + 1) * pairs / items;
+        for (std::size_t r0 = 0; r0 < rows; r0 += step) {
+            const std::size_t r1 = std::min(rows, r0 + step);
+            for (std::size_t p = p0; p < p1; ++p) {
+                body(p, r0, r1);
+                if (nblocks - 1 - p != p) body(nblocks - 1 - p, r0, r1);
+            }
+        }
+    });
 }
 
 template <Term T>
 void upper_sums_of(const double* a, std::size_t rows, std::size_t cols, double* out) {
     const std::size_t nblocks = (cols + rows_per_block - 1) / rows_per_block;
-    over_chunks(rows, cols, [&](std::size_t r0, std::size_t r1) {
+    over_blocks(nblocks, rows, cols, [&](std::size_t b, std::size_t r0, std::size_t r1) {
         const Job job{a, cols, r0, r1, out};
-        pool::for_ranges(nblocks, 1, [&](std::size_t b0, std::size_t b1) { blocks<T>(job, b0, b1); });
+        blocks<T>(job, b, b + 1);
     });
 }
 
@@ -254,7 +280,7 @@ template <int MI, int NV>
     const int mi = static_cast<int>(std::min<std::size_t>(MI, n - first));
     std::size_t i[MI];
     for (int p = 0; p < MI; ++p) i[p] = first + static_cast<std::size_t>(std::min(p, mi - 1));
-    std::size_t j = first;
+    std::size_t j = first - first % lanes;
     for (; n - j >= lanes * NV; j += lanes * NV) pair_vector_tile<MI, NV>(job, i, mi, j);
     if constexpr (NV > 1) {
         if (n - j >= lanes) {
@@ -289,9 +315,9 @@ void upper_sums(const double* a, std::size_t rows, std::size_t cols, Term term, 
 void upper_pair_sums(const double* a, std::size_t rows, std::size_t cols, PairSums& out) {
     if (rows == 0 || cols == 0) return;
     const std::size_t nblocks = (cols + rows_per_block - 1) / rows_per_block;
-    over_chunks(rows, cols, [&](std::size_t r0, std::size_t r1) {
+    over_blocks(nblocks, rows, cols, [&](std::size_t b, std::size_t r0, std::size_t r1) {
         const PairJob job{a, cols, r0, r1, &out};
-        pool::for_ranges(nblocks, 1, [&](std::size_t b0, std::size_t b1) { pair_blocks(job, b0, b1); });
+        pair_blocks(job, b, b + 1);
     });
 }
 
