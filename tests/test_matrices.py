@@ -386,6 +386,7 @@ def test_one_worker_gives_identical_bits(tmp_path):
             os.sched_setaffinity(0, {sorted(os.sched_getaffinity(0))[0]})
         import numpy as np
         import tarnel_stats_rs as ts
+        before = len(os.listdir("/proc/self/task"))
         rng = np.random.default_rng(7)
         x = rng.standard_normal((700, 90)) * 5 + 3
         h = x.copy()
@@ -393,7 +394,7 @@ def test_one_worker_gives_identical_bits(tmp_path):
         out = [ts.corr_matrix_np(x), ts.cov_matrix_np(x), ts.cov_matrix_skipna_np(h),
                ts.pairwise_euclidean_cols_np(x), ts.xxt_matrix_np(x[:200])]
         np.savez(sys.argv[2], *out)
-        print(len(os.listdir("/proc/self/task")))
+        print(len(os.listdir("/proc/self/task")) - before)
     """)
     threads = {}
     for mode in ("one", "all"):
@@ -404,8 +405,10 @@ def test_one_worker_gives_identical_bits(tmp_path):
     one, every = np.load(tmp_path / "one.npz"), np.load(tmp_path / "all.npz")
     for key in one.files:
         assert bits_equal(one[key], every[key])
-    # Pinned to one processor, the pool starts no worker thread.
-    assert threads["one"] < threads["all"] or len(os.sched_getaffinity(0)) == 1
+    # Pinned to one processor, the pool starts no worker thread; otherwise the
+    # calls above start at least one.
+    assert threads["one"] == 0
+    assert threads["all"] >= 1 or len(os.sched_getaffinity(0)) == 1
 
 
 # ---------------------------------------------------------------------------

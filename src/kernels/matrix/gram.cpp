@@ -63,10 +63,22 @@ struct Job {
     double* out;
 };
 
+// Stores lanes skip .. 7 of v at p[skip] ...
+[[gnu::always_inline]] inline void store_from(double* p, V v, int skip) noexcept {
+    if (skip == 0) {
+        store(p, v);
+        return;
+    }
+    for (int l = skip; l < static_cast<int>(lanes); ++l) p[l] = v[l];
+}
+
 // Output rows i[0..MI) (i[p] repeats the last real row past `mi`, computed
-// and dropped) against columns j0 .. j0 + 8·NV.
+// and dropped) against columns j0 .. j0 + 8·NV.  The first `skip` columns
+// are computed but not stored: the last run of a row ends at the last column
+// and overlaps the run before it, whose entries it must not overwrite.
 template <Term T, int MI, int NV>
-[[gnu::always_inline]] inline void vector_tile(const Job& job, const std::size_t (&i)[MI], int mi, std::size_t j0) {
+[[gnu::always_inline]] inline void vector_tile(const Job& job, const std::size_t (&i)[MI], int mi, std::size_t j0,
+                                               int skip = 0) {
     const std::size_t n = job.cols;
     V acc[MI][NV];
     for (int p = 0; p < MI; ++p)
@@ -81,10 +93,10 @@ template <Term T, int MI, int NV>
         }
     }
     for (int p = 0; p < mi; ++p)
-        for (int q = 0; q < NV; ++q) store(job.out + i[p] * n + j0 + lanes * q, acc[p][q]);
+        for (int q = 0; q < NV; ++q) store_from(job.out + i[p] * n + j0 + lanes * q, acc[p][q], q == 0 ? skip : 0);
 }
 
-// The same for the last W < 8 columns.
+// The same for the last W < 8 columns of a matrix narrower than 8.
 template <Term T, int MI, int W>
 [[gnu::always_inline]] inline void scalar_tile(const Job& job, const std::size_t (&i)[MI], int mi, std::size_t j0) {
     const std::size_t n = job.cols;
@@ -125,6 +137,10 @@ template <Term T, int MI, int NV>
             vector_tile<T, MI, 1>(job, i, mi, j);
             j += lanes;
         }
+    }
+    if (n > j && n >= lanes) {
+        vector_tile<T, MI, 1>(job, i, mi, n - lanes, static_cast<int>(lanes - (n - j)));
+        return;
     }
     switch (n - j) {
         case 1: scalar_tile<T, MI, 1>(job, i, mi, j); break;
@@ -212,7 +228,7 @@ struct PairJob {
 
 template <int MI, int NV>
 [[gnu::always_inline]] inline void pair_vector_tile(const PairJob& job, const std::size_t (&i)[MI], int mi,
-                                                    std::size_t j0) {
+                                                    std::size_t j0, int skip = 0) {
     const std::size_t n = job.cols;
     double* const targets[4] = {job.out->count.data(), job.out->sum_i.data(), job.out->sum_j.data(),
                                 job.out->product.data()};
@@ -245,7 +261,8 @@ template <int MI, int NV>
     }
     for (int s = 0; s < 4; ++s)
         for (int p = 0; p < mi; ++p)
-            for (int q = 0; q < NV; ++q) store(targets[s] + i[p] * n + j0 + lanes * q, acc[s][p][q]);
+            for (int q = 0; q < NV; ++q)
+                store_from(targets[s] + i[p] * n + j0 + lanes * q, acc[s][p][q], q == 0 ? skip : 0);
 }
 
 template <int MI>
@@ -288,7 +305,8 @@ template <int MI, int NV>
             j += lanes;
         }
     }
-    if (n > j) pair_scalar_tile<MI>(job, i, mi, j, n - j);
+    if (n > j && n >= lanes) pair_vector_tile<MI, 1>(job, i, mi, n - lanes, static_cast<int>(lanes - (n - j)));
+    else if (n > j) pair_scalar_tile<MI>(job, i, mi, j, n - j);
 }
 
 [[gnu::target_clones("avx512f", "avx2", "default")]]
