@@ -1,12 +1,13 @@
 # make demo   -- install what is missing, build into .venv, run the demo
 # make test   -- install what is missing, build into .venv, run the test suite
 # make bench  -- the same set-up, then time the module against the usual alternatives
+# make test-sanitize -- the test suite against a build with AddressSanitizer and UndefinedBehaviorSanitizer
 SHELL := /bin/bash
 VENV := .venv
 PY ?= $(VENV)/bin/python
 DEB_PACKAGES := libboost-math-dev libeigen3-dev libtbb-dev g++ cmake python3-venv
 
-.PHONY: demo test bench build dev system-packages clean
+.PHONY: demo test test-sanitize bench build dev system-packages clean
 
 system-packages:
 	@missing=""; for p in $(DEB_PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
@@ -20,7 +21,7 @@ $(VENV)/.ready: pyproject.toml | system-packages
 	python3 -m venv $(VENV)
 	$(PY) -m pip install -q --upgrade pip
 	$(PY) -m pip install -q "scikit-build-core>=0.10" "numpy>=2.0" "cmake>=3.24" ninja \
-	  pytest hypothesis scipy pandas statsmodels bottleneck
+	  pytest hypothesis scipy pandas statsmodels bottleneck mypy
 	touch $@
 
 build: system-packages $(VENV)/.ready
@@ -46,3 +47,18 @@ dev: system-packages
 	flock /tmp/tarnel-build.lock sh -c 'cmake -S . -B build/dev -G Ninja -DCMAKE_BUILD_TYPE=Release \
 	  -DPython_EXECUTABLE=$(abspath $(PY)) -DCMAKE_MAKE_PROGRAM=$(abspath $(dir $(PY)))/ninja >/dev/null && \
 	  cmake --build build/dev'
+
+# The whole suite against an AddressSanitizer + UndefinedBehaviorSanitizer build
+# in build/sanitize.  The interpreter itself is not instrumented, so the ASan
+# runtime is preloaded; leak detection is off because CPython keeps its own
+# allocations alive at exit, and a failed huge allocation returns null (which
+# the module reports as its fault exception) instead of aborting.
+SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=0:allocator_may_return_null=1:abort_on_error=1 \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  LD_PRELOAD="$$(g++ -print-file-name=libasan.so) $$(g++ -print-file-name=libubsan.so)"
+
+test-sanitize: build
+	flock /tmp/tarnel-build.lock sh -c 'cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARNEL_SANITIZE=ON \
+	  -DPython_EXECUTABLE=$(abspath $(PY)) -DCMAKE_MAKE_PROGRAM=$(abspath $(dir $(PY)))/ninja >/dev/null && \
+	  cmake --build build/sanitize'
+	$(SANITIZE_ENV) PYTHONPATH=build/sanitize $(PY) -m pytest tests -p no:cacheprovider

@@ -4,6 +4,7 @@ Binding and conversion are one mechanism shared by every function, so they are
 tested once here, through whichever functions exercise each parameter kind.
 """
 import inspect
+import os
 import subprocess
 import sys
 import textwrap
@@ -245,6 +246,10 @@ class TestResults:
 
 
 class TestFaults:
+    # AddressSanitizer's operator new reports a failed allocation and aborts
+    # instead of throwing std::bad_alloc, so the path under test cannot run there.
+    @pytest.mark.skipif("libasan" in os.environ.get("LD_PRELOAD", ""),
+                        reason="an AddressSanitizer build aborts on a failed allocation")
     def test_internal_failure_is_base_exception(self):
         code = textwrap.dedent("""
             import numpy as np, tarnel_stats_rs as ts, sys

@@ -43,13 +43,22 @@ constexpr std::string_view trim(std::string_view s) {
     while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
     return s;
 }
+// The position of `c` in `s`, or npos.  A plain loop rather than
+// string_view::find: with -fsanitize=undefined, GCC 12 instruments the library's
+// null-pointer test inside find and then rejects the call in a constant
+// expression, which would make the sanitizer build fail.
+constexpr std::size_t find_char(std::string_view s, char c) {
+    for (std::size_t i = 0; i < s.size(); ++i)
+        if (s[i] == c) return i;
+    return std::string_view::npos;
+}
 // Raising inside a constant expression turns a malformed row into a build error.
 inline void malformed_signature(const char*) {}
 }  // namespace detail
 
 constexpr SignatureSpec parse_signature(std::string_view text) {
     SignatureSpec spec;
-    const std::size_t open = text.find('(');
+    const std::size_t open = detail::find_char(text, '(');
     if (open == std::string_view::npos || text.back() != ')') detail::malformed_signature("no parameter list");
     spec.name = text.substr(0, open);
     std::string_view body = text.substr(open + 1, text.size() - open - 2);
@@ -65,14 +74,14 @@ constexpr SignatureSpec parse_signature(std::string_view text) {
         }
         std::string_view piece = detail::trim(body.substr(0, end));
         body = end < body.size() ? body.substr(end + 1) : std::string_view{};
-        if (piece == "*") {
+        if (piece.size() == 1 && piece[0] == '*') {
             keyword_only = true;
             continue;
         }
-        if (piece.starts_with("$")) continue;  // "$self" of methods
+        if (!piece.empty() && piece[0] == '$') continue;  // "$self" of methods
         if (spec.count == max_params) detail::malformed_signature("too many parameters");
         ParamSpec p;
-        const std::size_t eq = piece.find('=');
+        const std::size_t eq = detail::find_char(piece, '=');
         p.name = detail::trim(piece.substr(0, eq));
         if (eq != std::string_view::npos) {
             p.has_default = true;
