@@ -48,11 +48,26 @@ __all__ = [
     "ewma_np",
     "cov_np",
     "corr_np",
+    "cov_matrix_np",
+    "cov_matrix_bias_np",
+    "cov_matrix_centered_np",
+    "cov_matrix_skipna_np",
+    "xtx_matrix_np",
+    "xxt_matrix_np",
+    "pairwise_euclidean_cols_np",
+    "pairwise_cosine_cols_np",
+    "corr_matrix_np",
+    "corr_matrix_skipna_np",
+    "corr_distance_np",
+    "diag_np",
+    "trace_np",
+    "is_symmetric_np",
     "welford_np",
     "cov_nan_np",
     "corr_nan_np",
     "cov_skipna",
     "corr_skipna",
+    "kde_gaussian_np",
     "norm_pdf",
     "norm_logpdf",
     "norm_cdf",
@@ -205,6 +220,48 @@ def cov_np(x: NDArray[np.float64], y: NDArray[np.float64]) -> float:
 def corr_np(x: NDArray[np.float64], y: NDArray[np.float64]) -> float:
     """Pearson correlation of two series; NaN if either holds a NaN."""
 
+def cov_matrix_np(x: NDArray[np.float64]) -> NDArray[np.float64]:
+    """Sample covariance matrix (ddof=1) of the columns of a 2-D array; NaN propagates."""
+
+def cov_matrix_bias_np(x: NDArray[np.float64]) -> NDArray[np.float64]:
+    """Covariance matrix with divisor n (ddof=0) of the columns of a 2-D array."""
+
+def cov_matrix_centered_np(x_centered: NDArray[np.float64]) -> NDArray[np.float64]:
+    """X^T X / (n - 1) of data whose columns are already centred."""
+
+def cov_matrix_skipna_np(x: NDArray[np.float64]) -> NDArray[np.float64]:
+    """Sample covariance matrix over the rows where both values of a pair are finite."""
+
+def xtx_matrix_np(x: NDArray[np.float64]) -> NDArray[np.float64]:
+    """The Gram matrix X^T X of the columns."""
+
+def xxt_matrix_np(x: NDArray[np.float64]) -> NDArray[np.float64]:
+    """The Gram matrix X X^T of the rows."""
+
+def pairwise_euclidean_cols_np(x: NDArray[np.float64]) -> NDArray[np.float64]:
+    """Euclidean distances between the columns of a 2-D array."""
+
+def pairwise_cosine_cols_np(x: NDArray[np.float64]) -> NDArray[np.float64]:
+    """Cosine distances (1 - cosine similarity) between the columns of a 2-D array."""
+
+def corr_matrix_np(a: NDArray[np.float64]) -> NDArray[np.float64]:
+    """Pearson correlation matrix of the columns of a 2-D array."""
+
+def corr_matrix_skipna_np(a: NDArray[np.float64]) -> NDArray[np.float64]:
+    """Pearson correlation matrix over the rows where both values of a pair are finite."""
+
+def corr_distance_np(a: NDArray[np.float64]) -> NDArray[np.float64]:
+    """Correlation distance matrix 1 - corr of the columns."""
+
+def diag_np(a: NDArray[np.float64]) -> NDArray[np.float64]:
+    """The diagonal of a square 2-D array."""
+
+def trace_np(a: NDArray[np.float64]) -> float:
+    """The sum of the diagonal of a square 2-D array."""
+
+def is_symmetric_np(a: NDArray[np.float64], tol: float) -> bool:
+    """Whether a 2-D array is square and symmetric within an absolute tolerance."""
+
 def welford_np(a: NDArray[np.float64]) -> tuple[float, float, int]:
     """One-pass mean and sample variance (ddof=1) of the values that are not NaN: (mean, var, count)."""
 
@@ -219,6 +276,15 @@ def cov_skipna(x: NDArray[np.float64], y: NDArray[np.float64]) -> float:
 
 def corr_skipna(x: NDArray[np.float64], y: NDArray[np.float64]) -> float:
     """Pearson correlation over the pairs where neither value is NaN."""
+
+def kde_gaussian_np(x: NDArray[np.float64], points: int = ..., bandwidth: float | None = ...) -> tuple[NDArray[np.float64], NDArray[np.float64]]:
+    """Gaussian kernel density estimate evaluated on a regular grid.
+
+The bandwidth defaults to Scott's rule, h = n^(-1/5) * std(x, ddof=1), and the grid
+spans [min - 3h, max + 3h] with `points` samples.
+
+Python signature:
+    kde_gaussian(x, points=200, bandwidth=None) -> (grid, density)"""
 
 def norm_pdf(x: NDArray[np.float64], mu: float = ..., sigma: float = ...) -> NDArray[np.float64]:
     """Normal PDF: 1D x -> 1D pdf(x)"""
