@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "core/outcome.hpp"
+#include "core/owned_matrix.hpp"
 #include "lib/signature.hpp"
 #include "core/views.hpp"
 
@@ -87,7 +88,7 @@ bool convert_array2(PyObject* obj, Array2& out);
 bool convert_arraynd(PyObject* obj, ArrayND& out);
 // The owned row-major copy of a 2-D float64 or float32 array of any layout
 // (float32 widened exactly), or the TypeError of a matrix argument.
-std::optional<Failure> copy_matrix(PyObject* obj, Matrix& out);
+std::optional<Failure> copy_matrix(PyObject* obj, OwnedMatrix& out);
 
 PyObject* new_float64_array(std::vector<double>&& values);
 PyObject* new_float64_matrix(Matrix&& m);
@@ -160,17 +161,17 @@ struct Converter<ArrayND> : PlainConverter<ArrayND> {
 // kernel receives the copy by value (moved) and may work in it.
 struct MatrixArgument {
     PyObject* object = nullptr;  // borrowed for the call
-    Matrix matrix;
+    OwnedMatrix matrix;
 };
 template <>
-struct Converter<Matrix> {
+struct Converter<OwnedMatrix> {
     using Storage = MatrixArgument;
     static bool convert(PyObject* o, MatrixArgument& out) {
         out.object = o;
         return true;
     }
     static std::optional<Failure> check(MatrixArgument& s) { return copy_matrix(s.object, s.matrix); }
-    static Matrix&& get(MatrixArgument& s) { return std::move(s.matrix); }
+    static OwnedMatrix&& get(MatrixArgument& s) { return std::move(s.matrix); }
 };
 
 // A 1-D array read as one run of doubles: the contiguity check runs after all

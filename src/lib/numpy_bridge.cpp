@@ -220,7 +220,7 @@ void copy_rows(const char* data, npy_intp row_stride, npy_intp col_stride, std::
 
 }  // namespace
 
-std::optional<Failure> copy_matrix(PyObject* obj, Matrix& out) {
+std::optional<Failure> copy_matrix(PyObject* obj, OwnedMatrix& out) {
     if (!ensure_numpy()) return internal_error("Failed to access NumPy array API capsule");
     if (!PyArray_Check(obj)) return type_error(matrix_type_message);
     auto* arr = reinterpret_cast<PyArrayObject*>(obj);
@@ -234,14 +234,12 @@ std::optional<Failure> copy_matrix(PyObject* obj, Matrix& out) {
     const auto* data = static_cast<const char*>(PyArray_DATA(arr));
     const npy_intp row_stride = PyArray_STRIDE(arr, 0);
     const npy_intp col_stride = PyArray_STRIDE(arr, 1);
-    out.rows = rows;
-    out.cols = cols;
-    out.data.resize(rows * cols);  // rows * cols elements already exist in the argument
+    out = OwnedMatrix::uninitialised(rows, cols);  // rows * cols elements already exist in the argument
     if (rows == 0 || cols == 0) return std::nullopt;
     // Rows are copied on the pool: the workers read the array's native buffer
     // only, while this thread keeps the interpreter lock and waits.
     const std::size_t grain = std::max<std::size_t>(1, (std::size_t{1} << 15) / cols);
-    double* dst = out.data.data();
+    double* dst = out.data();
     pool::for_ranges(rows, grain, [&](std::size_t begin, std::size_t end) {
         if (is_double) copy_rows<double>(data, row_stride, col_stride, cols, begin, end, dst);
         else copy_rows<float>(data, row_stride, col_stride, cols, begin, end, dst);

@@ -41,7 +41,7 @@ void covariance_to_correlation(Matrix& m) {
     mirror_upper(c, n);
 }
 
-Outcome<Matrix> correlation(Matrix& a, std::string_view name) {
+Outcome<Matrix> correlation(OwnedMatrix& a, std::string_view name) {
     if (a.rows < 2 || a.cols == 0) return detail::square(a.cols, 0.0, name);
     auto out = detail::square(a.cols, 0.0, name);
     if (!out) return out;
@@ -52,9 +52,9 @@ Outcome<Matrix> correlation(Matrix& a, std::string_view name) {
 
 }  // namespace
 
-Outcome<Matrix> corr_matrix(Matrix a) { return correlation(a, "corr_matrix_np"); }
+Outcome<Matrix> corr_matrix(OwnedMatrix a) { return correlation(a, "corr_matrix_np"); }
 
-Outcome<Matrix> corr_matrix_skipna(Matrix a) {
+Outcome<Matrix> corr_matrix_skipna(OwnedMatrix a) {
     constexpr std::string_view name = "corr_matrix_skipna_np";
     if (a.rows < 2 || a.cols == 0) return detail::square(a.cols, 0.0, name);
     auto out = detail::square(a.cols, 0.0, name, 5);
@@ -64,7 +64,7 @@ Outcome<Matrix> corr_matrix_skipna(Matrix a) {
     return out;
 }
 
-Outcome<Matrix> corr_distance(Matrix a) {
+Outcome<Matrix> corr_distance(OwnedMatrix a) {
     const bool degenerate = a.rows < 2 || a.cols == 0;
     auto out = correlation(a, "corr_distance_np");
     if (!out || degenerate) return out;
@@ -81,26 +81,26 @@ Outcome<Matrix> corr_distance(Matrix a) {
     return out;
 }
 
-Outcome<std::vector<double>> diag(Matrix a) {
+Outcome<std::vector<double>> diag(OwnedMatrix a) {
     if (a.rows != a.cols) return value_error("diag_np expects a square 2D array");
     std::vector<double> d(a.rows);
-    for (std::size_t k = 0; k < a.rows; ++k) d[k] = a.data[k * a.cols + k];
+    for (std::size_t k = 0; k < a.rows; ++k) d[k] = a[k * a.cols + k];
     return d;
 }
 
-Outcome<double> trace(Matrix a) {
+Outcome<double> trace(OwnedMatrix a) {
     if (a.rows != a.cols) return value_error("trace_np expects a square 2D array");
     double s = 0.0;
-    for (std::size_t k = 0; k < a.rows; ++k) s += a.data[k * a.cols + k];
+    for (std::size_t k = 0; k < a.rows; ++k) s += a[k * a.cols + k];
     return s;
 }
 
-bool is_symmetric(Matrix a, double tol) {
+bool is_symmetric(OwnedMatrix a, double tol) {
     if (a.rows != a.cols) return false;
     const std::size_t n = a.rows;
     for (std::size_t i = 0; i < n; ++i)
         for (std::size_t j = i + 1; j < n; ++j)
-            if (tol < std::fabs(a.data[i * n + j] - a.data[j * n + i])) return false;
+            if (tol < std::fabs(a[i * n + j] - a[j * n + i])) return false;
     return true;
 }
 

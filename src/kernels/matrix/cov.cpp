@@ -33,14 +33,14 @@ namespace {
 constexpr std::size_t column_run = 32;
 
 // Column sums over the rows in row order.
-std::vector<double> column_sums(const Matrix& x) {
+std::vector<double> column_sums(const OwnedMatrix& x) {
     std::vector<double> sums(x.cols, 0.0);
     const std::size_t runs = (x.cols + column_run - 1) / column_run;
     pool::for_each_index(runs, [&](std::size_t run) {
         const std::size_t c0 = run * column_run, c1 = std::min(x.cols, c0 + column_run);
         double* s = sums.data();
         for (std::size_t r = 0; r < x.rows; ++r) {
-            const double* row = x.data.data() + r * x.cols;
+            const double* row = x.data() + r * x.cols;
             for (std::size_t c = c0; c < c1; ++c) s[c] += row[c];
         }
     });
@@ -48,11 +48,11 @@ std::vector<double> column_sums(const Matrix& x) {
 }
 
 // x[r, c] − centre[c] in place, rows spread over the pool.
-void subtract_from_columns(Matrix& x, const std::vector<double>& centre) {
+void subtract_from_columns(OwnedMatrix& x, const std::vector<double>& centre) {
     const std::size_t grain = std::max<std::size_t>(1, (std::size_t{1} << 14) / std::max<std::size_t>(x.cols, 1));
     pool::for_ranges(x.rows, grain, [&](std::size_t r0, std::size_t r1) {
         for (std::size_t r = r0; r < r1; ++r) {
-            double* row = x.data.data() + r * x.cols;
+            double* row = x.data() + r * x.cols;
             for (std::size_t c = 0; c < x.cols; ++c) row[c] = row[c] - centre[c];
         }
     });
@@ -66,10 +66,10 @@ void divide_upper(Matrix& m, double divisor) {
     }
 }
 
-Outcome<Matrix> gram(const Matrix& x, std::string_view function) {
+Outcome<Matrix> gram(const OwnedMatrix& x, std::string_view function) {
     auto out = detail::square(x.cols, 0.0, function);
     if (!out) return out;
-    upper_sums(x.data.data(), x.rows, x.cols, Term::product, out->data.data());
+    upper_sums(x.data(), x.rows, x.cols, Term::product, out->data.data());
     return out;
 }
 
@@ -77,17 +77,17 @@ Outcome<Matrix> gram(const Matrix& x, std::string_view function) {
 
 namespace detail {
 
-void centred_products(Matrix& x, double divisor, Matrix& out) {
+void centred_products(OwnedMatrix& x, double divisor, Matrix& out) {
     // Means are the column sums times 1/R, the reciprocal formed once.
     std::vector<double> means = column_sums(x);
     const double inv_rows = 1.0 / static_cast<double>(x.rows);
     for (double& m : means) m = m * inv_rows;
     subtract_from_columns(x, means);
-    upper_sums(x.data.data(), x.rows, x.cols, Term::product, out.data.data());
+    upper_sums(x.data(), x.rows, x.cols, Term::product, out.data.data());
     divide_upper(out, divisor);
 }
 
-void skipna_covariance(Matrix& x, Matrix& out) {
+void skipna_covariance(OwnedMatrix& x, Matrix& out) {
     const std::size_t rows = x.rows, cols = x.cols;
     // Each column's shift is its first finite value from the top (0.0 when it
     // has none): the sums then hold deviations from a typical value and keep
@@ -96,7 +96,7 @@ void skipna_covariance(Matrix& x, Matrix& out) {
     std::vector<unsigned char> found(cols, 0);
     std::size_t missing = cols;
     for (std::size_t r = 0; r < rows && missing > 0; ++r) {
-        const double* row = x.data.data() + r * cols;
+        const double* row = x.data() + r * cols;
         for (std::size_t c = 0; c < cols; ++c) {
             if (!found[c] && std::isfinite(row[c])) {
                 found[c] = 1;
@@ -111,7 +111,7 @@ void skipna_covariance(Matrix& x, Matrix& out) {
     const std::size_t grain = std::max<std::size_t>(1, (std::size_t{1} << 14) / cols);
     pool::for_ranges(rows, grain, [&](std::size_t r0, std::size_t r1) {
         for (std::size_t r = r0; r < r1; ++r) {
-            double* row = x.data.data() + r * cols;
+            double* row = x.data() + r * cols;
             for (std::size_t c = 0; c < cols; ++c)
                 row[c] = pick(std::isfinite(row[c]), row[c] - shift[c], tarnel::nan);
         }
@@ -121,7 +121,7 @@ void skipna_covariance(Matrix& x, Matrix& out) {
     sums.sum_i.assign(cols * cols, 0.0);
     sums.sum_j.assign(cols * cols, 0.0);
     sums.product.assign(cols * cols, 0.0);
-    upper_pair_sums(x.data.data(), rows, cols, sums);
+    upper_pair_sums(x.data(), rows, cols, sums);
     for (std::size_t i = 0; i < cols; ++i) {
         for (std::size_t j = i; j < cols; ++j) {
             const std::size_t at = i * cols + j;
@@ -134,7 +134,7 @@ void skipna_covariance(Matrix& x, Matrix& out) {
 
 }  // namespace detail
 
-Outcome<Matrix> cov_matrix(Matrix x) {
+Outcome<Matrix> cov_matrix(OwnedMatrix x) {
     constexpr std::string_view name = "cov_matrix_np";
     if (x.rows < 2 || x.cols == 0) return detail::square(x.cols, tarnel::nan, name);
     auto out = detail::square(x.cols, 0.0, name);
@@ -144,7 +144,7 @@ Outcome<Matrix> cov_matrix(Matrix x) {
     return out;
 }
 
-Outcome<Matrix> cov_matrix_bias(Matrix x) {
+Outcome<Matrix> cov_matrix_bias(OwnedMatrix x) {
     constexpr std::string_view name = "cov_matrix_bias_np";
     auto out = detail::square(x.cols, 0.0, name);
     if (!out || x.rows == 0 || x.cols == 0) return out;
@@ -153,7 +153,7 @@ Outcome<Matrix> cov_matrix_bias(Matrix x) {
     return out;
 }
 
-Outcome<Matrix> cov_matrix_centered(Matrix x) {
+Outcome<Matrix> cov_matrix_centered(OwnedMatrix x) {
     constexpr std::string_view name = "cov_matrix_centered_np";
     if (x.rows < 2 || x.cols == 0) return detail::square(x.cols, 0.0, name);
     auto out = gram(x, name);
@@ -163,7 +163,7 @@ Outcome<Matrix> cov_matrix_centered(Matrix x) {
     return out;
 }
 
-Outcome<Matrix> cov_matrix_skipna(Matrix x) {
+Outcome<Matrix> cov_matrix_skipna(OwnedMatrix x) {
     constexpr std::string_view name = "cov_matrix_skipna_np";
     if (x.rows < 2 || x.cols == 0) return detail::square(x.cols, 0.0, name);
     // The result and the four arrays of pair sums.
@@ -174,31 +174,31 @@ Outcome<Matrix> cov_matrix_skipna(Matrix x) {
     return out;
 }
 
-Outcome<Matrix> xtx_matrix(Matrix x) {
+Outcome<Matrix> xtx_matrix(OwnedMatrix x) {
     auto out = gram(x, "xtx_matrix_np");
     if (!out) return out;
     mirror_upper(out->data.data(), out->rows);
     return out;
 }
 
-Outcome<Matrix> xxt_matrix(Matrix x) {
+Outcome<Matrix> xxt_matrix(OwnedMatrix x) {
     constexpr std::string_view name = "xxt_matrix_np";
     auto out = detail::square(x.rows, 0.0, name);
     if (!out || x.rows == 0 || x.cols == 0) return out;
     // XXᵀ is the Gram matrix of Xᵀ: summing over the rows of the transpose
     // walks the columns of X in order.
-    const std::vector<double> t = transpose(x.data.data(), x.rows, x.cols);
-    x.data = {};
+    const std::vector<double> t = transpose(x.data(), x.rows, x.cols);
+    x.values.reset();
     upper_sums(t.data(), x.cols, x.rows, Term::product, out->data.data());
     mirror_upper(out->data.data(), out->rows);
     return out;
 }
 
-Outcome<Matrix> pairwise_euclidean_cols(Matrix x) {
+Outcome<Matrix> pairwise_euclidean_cols(OwnedMatrix x) {
     auto out = detail::square(x.cols, 0.0, "pairwise_euclidean_cols_np");
     if (!out) return out;
     const std::size_t n = x.cols;
-    upper_sums(x.data.data(), x.rows, n, Term::squared_difference, out->data.data());
+    upper_sums(x.data(), x.rows, n, Term::squared_difference, out->data.data());
     for (std::size_t i = 0; i < n; ++i) {
         double* row = out->data.data() + i * n;
         row[i] = 0.0;
@@ -208,7 +208,7 @@ Outcome<Matrix> pairwise_euclidean_cols(Matrix x) {
     return out;
 }
 
-Outcome<Matrix> pairwise_cosine_cols(Matrix x) {
+Outcome<Matrix> pairwise_cosine_cols(OwnedMatrix x) {
     auto out = gram(x, "pairwise_cosine_cols_np");
     if (!out) return out;
     const std::size_t n = x.cols;

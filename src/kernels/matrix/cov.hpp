@@ -9,26 +9,27 @@
 #include <string_view>
 
 #include "core/outcome.hpp"
+#include "core/owned_matrix.hpp"
 
 namespace tarnel::matrix {
 
 // Sample covariance (divisor R − 1); all NaN when R < 2.
-Outcome<Matrix> cov_matrix(Matrix x);
+Outcome<Matrix> cov_matrix(OwnedMatrix x);
 // Covariance with divisor R; zeros when R = 0.
-Outcome<Matrix> cov_matrix_bias(Matrix x);
+Outcome<Matrix> cov_matrix_bias(OwnedMatrix x);
 // XᵀX / (R − 1) of data the caller has centred; zeros when R < 2.
-Outcome<Matrix> cov_matrix_centered(Matrix x);
+Outcome<Matrix> cov_matrix_centered(OwnedMatrix x);
 // Sample covariance of each pair of columns over the rows where both values
 // are finite, from sums shifted by each column's first finite value; zeros
 // when R < 2, NaN for a pair with fewer than two such rows.
-Outcome<Matrix> cov_matrix_skipna(Matrix x);
+Outcome<Matrix> cov_matrix_skipna(OwnedMatrix x);
 // XᵀX (C × C) and XXᵀ (R × R).
-Outcome<Matrix> xtx_matrix(Matrix x);
-Outcome<Matrix> xxt_matrix(Matrix x);
+Outcome<Matrix> xtx_matrix(OwnedMatrix x);
+Outcome<Matrix> xxt_matrix(OwnedMatrix x);
 // Euclidean distances and cosine distances (1 − cosine similarity) between
 // columns.
-Outcome<Matrix> pairwise_euclidean_cols(Matrix x);
-Outcome<Matrix> pairwise_cosine_cols(Matrix x);
+Outcome<Matrix> pairwise_euclidean_cols(OwnedMatrix x);
+Outcome<Matrix> pairwise_cosine_cols(OwnedMatrix x);
 
 // Shared with the correlation kernels.
 namespace detail {
@@ -39,9 +40,9 @@ namespace detail {
 Outcome<Matrix> square(std::size_t n, double fill, std::string_view function, std::size_t copies = 1);
 // The sample-covariance sums of a matrix with R ≥ 2 and C ≥ 1 (centred in
 // place), divided by `divisor`, upper triangle only.
-void centred_products(Matrix& x, double divisor, Matrix& out);
+void centred_products(OwnedMatrix& x, double divisor, Matrix& out);
 // The upper triangle of the NaN-skipping covariance (R ≥ 2, C ≥ 1).
-void skipna_covariance(Matrix& x, Matrix& out);
+void skipna_covariance(OwnedMatrix& x, Matrix& out);
 
 }  // namespace detail
 

@@ -156,13 +156,13 @@ template <Term T, int MI, int NV>
 
 // Tile shapes keep the accumulators in registers: 4 × 24 on 32 × 512-bit
 // registers, 3 × 16 on 16 × 256-bit, 2 × 8 on 16 × 128-bit.
-constexpr std::size_t rows_per_block = 4;  // the block height used to number the items
+constexpr std::size_t rows_per_block = 8;  // the block height used to number the items
 
 template <Term T>
 [[gnu::target_clones("avx512f", "avx2", "default")]]
 void blocks(const Job& job, std::size_t block_begin, std::size_t block_end) {
     if (__builtin_cpu_supports("avx512f")) {
-        for (std::size_t b = block_begin; b < block_end; ++b) block_row<T, 4, 3>(job, b * rows_per_block);
+        for (std::size_t b = block_begin; b < block_end; ++b) block_row<T, 8, 3>(job, b * rows_per_block);
     } else if (__builtin_cpu_supports("avx2")) {
         for (std::size_t b = block_begin; b < block_end; ++b) {
             const std::size_t first = b * rows_per_block, last = std::min(first + rows_per_block, job.cols);
@@ -246,8 +246,9 @@ template <int MI, int NV>
             y_used[q] = y[q] == y[q];
         }
         for (int p = 0; p < MI; ++p) {
-            const V x = splat(row[i[p]]);
-            const M x_used = x == x;
+            const double xs = row[i[p]];
+            const V x = splat(xs);
+            const M x_used = M{} - static_cast<std::int64_t>(xs == xs);  // all ones where x is not NaN
             for (int q = 0; q < NV; ++q) {
                 // A skipped row adds +0.0, which leaves every sum unchanged
                 // (a sum that starts at +0.0 never becomes −0.0).
