@@ -283,8 +283,7 @@ def kde_gaussian_np(x: NDArray[np.float64], points: int = ..., bandwidth: float 
 The bandwidth defaults to Scott's rule, h = n^(-1/5) * std(x, ddof=1), and the grid
 spans [min - 3h, max + 3h] with `points` samples.
 
-Python signature:
-    kde_gaussian(x, points=200, bandwidth=None) -> (grid, density)"""
+Python signature: kde_gaussian(x, points=200, bandwidth=None) -> (grid, density)"""
 
 def norm_pdf(x: NDArray[np.float64], mu: float = ..., sigma: float = ...) -> NDArray[np.float64]:
     """Normal PDF: 1D x -> 1D pdf(x)"""

@@ -40,8 +40,7 @@ std::span<const FunctionRow> matrices() {
             "The bandwidth defaults to Scott's rule, h = n^(-1/5) * std(x, ddof=1), and the grid\n"
             "spans [min - 3h, max + 3h] with `points` samples.\n"
             "\n"
-            "Python signature:\n"
-            "    kde_gaussian(x, points=200, bandwidth=None) -> (grid, density)"),
+            "Python signature: kde_gaussian(x, points=200, bandwidth=None) -> (grid, density)"),
     };
     return table;
 }
