@@ -87,12 +87,85 @@ def main() -> None:
           f"a count of 150 is {np.interp(150.0, grid, density) / density.max():.0%} as likely")
 
     # Section: tests of means, variances and ranks.
+    print("\nTests of means, variances and ranks: the 18th century against the 20th")
+    early, late = np.ascontiguousarray(spots[:100]), np.ascontiguousarray(spots[200:300])
+    welch = ts.t_test_2samp_np(late, early, False)
+    lo, hi = ts.mean_diff_ci_np(late, early, 0.05, False)
+    print(f"  Welch t = {welch['statistic']:.2f} on {welch['df']:.1f} df, p = {welch['pvalue']:.2g}; "
+          f"the 1900s were busier by {lo:.1f} to {hi:.1f} spots a year (95%)")
+    thirds = [np.ascontiguousarray(spots[i:i + 100]) for i in (0, 100, 200)]
+    anova, levene = ts.f_test_oneway_np(thirds), ts.levene_test_np(thirds)
+    print(f"  three centuries: ANOVA F = {anova['statistic']:.2f} (p = {anova['pvalue']:.3f}), "
+          f"eta^2 = {ts.anova_effect_sizes_np(thirds)['eta_squared']:.3f}; "
+          f"Levene W = {levene['statistic']:.2f} (p = {levene['pvalue']:.3f})")
+    mw = ts.mann_whitney_u_np(late, early, "greater")
+    print(f"  Mann-Whitney U = {mw['statistic']:.0f}, one-sided p = {mw['pvalue']:.2g}")
+    ks = ts.ks_1samp_np(spots, "norm", [mu, sigma])
+    print(f"  Kolmogorov-Smirnov against N({mu:.1f}, {sigma:.1f}^2): D = {ks['statistic']:.3f}, "
+          f"p = {ks['pvalue']:.2g}: the counts are not normal")
+    quiet_years = float(np.sum(spots < 20))
+    prop = ts.proportion_ztest_np(quiet_years, float(len(spots)), 0.25)
+    print(f"  share of years under 20 spots: {prop['proportion']:.3f} (z = {prop['statistic']:.2f} against 25%, "
+          f"p = {prop['pvalue']:.2g})")
 
     # Section: correlation tests, effect sizes, chi-square and normality.
+    print("\nCorrelation tests, effect sizes, chi-square and normality")
+    now, later = spots[:-11], spots[11:]
+    pear, spear = ts.pearson_corr_test_np(now, later), ts.spearman_corr_test_np(now, later)
+    ci = ts.corr_ci_np(now, later)
+    print(f"  count vs 11 years later: Pearson r {pear['correlation']:.3f} (p {pear['pvalue']:.2g}, "
+          f"95% CI {ci['ci_lower']:.3f} to {ci['ci_upper']:.3f}), Spearman {spear['correlation']:.3f}")
+    early, late = spots[:154], spots[154:]
+    cliff = ts.cliffs_delta_np(late, early)
+    print(f"  second half of the record against the first: Cohen's d {ts.cohens_d_2samp_np(late, early, True):.3f}, "
+          f"Cliff's delta {cliff['delta']:.3f} ({cliff['magnitude']})")
+    active = spots[:300] > ts.median_np(spots)
+    by_century = np.array([[np.sum(c), np.sum(~c)] for c in active.reshape(3, 100)], dtype=float)
+    chi = ts.chi2_independence_np(by_century)
+    print(f"  active years per century {by_century[:, 0].astype(int).tolist()}: "
+          f"chi-square {chi['statistic']:.2f} on {chi['df']:.0f} df, p {chi['pvalue']:.3f}")
+    normal = ts.normality_summary_np(spots)
+    print(f"  normality: skewness {normal['skewness']:.3f}, Jarque-Bera {normal['jb_statistic']:.1f} "
+          f"(p {normal['jb_pvalue']:.1e}), Anderson-Darling {normal['ad_statistic']:.2f}")
+    raw = np.array([pear["pvalue"], spear["pvalue"], chi["pvalue"], normal["jb_pvalue"]])
+    print("  the four p-values after Holm: " + ", ".join(f"{p:.2g}" for p in ts.p_adjust_np(raw, "holm")))
 
     # Section: resampling.
+    print("\nResampling (seeded: the same numbers on any machine)")
+    est, lo, hi = ts.bootstrap_ci(spots, "median", 2000, 0.95, 7)
+    print(f"  median {est:.1f} (mean of 2000 bootstrap medians), 95% percentile interval {lo:.1f} to {hi:.1f}")
+    est, lo, hi = ts.bootstrap_bca_ci(spots, "mean", 2000, 0.95, 7)
+    _, t_lo, t_hi = ts.bootstrap_t_ci_mean(spots, 2000, 0.95, 7)
+    print(f"  mean {est:.2f}: BCa interval {lo:.2f} to {hi:.2f}, studentized {t_lo:.2f} to {t_hi:.2f}")
+    _, lo, hi = ts.circular_block_bootstrap_mean_ci(spots, 11, 2000, 0.95, 7)
+    print(f"  resampling whole 11-year cycles widens the interval of the mean to {lo:.2f} to {hi:.2f}")
+    est, bias, se = ts.jackknife_mean(spots)
+    print(f"  jackknife standard error of the mean {se:.2f} (bias {bias:.1e})")
+    r, p = ts.permutation_corr_test(spots[:-11], spots[11:], 2000, "greater", 7)
+    print(f"  correlation with the count 11 years later {r:.3f}: permutation p = {p:.4f} (2000 shuffles)")
+    d, p = ts.permutation_mean_diff_test(spots[-100:], spots[:100], 2000, "greater", 7)
+    print(f"  the last century averages {d:.1f} more spots than the first: permutation p = {p:.4f}")
 
     # Section: autocorrelation, serial-correlation diagnostics and spectra.
+    print("\nThe solar cycle in the autocorrelation and the spectrum")
+    r = ts.acf(spots, 30)
+    peak = 5 + int(np.argmax(r[5:16]))
+    print(f"  autocorrelation falls to zero at lag {ts.acf_zero_crossing(spots)} and peaks again at lag {peak} "
+          f"(r = {r[peak]:.2f})")
+    p = ts.pacf(spots, 5)
+    print("  partial autocorrelations at lags 1-3: " + ", ".join(f"{v:.2f}" for v in p[1:4])
+          + f" (Burg: {ts.pacf_burg(spots, 2)[2]:.2f} at lag 2)")
+    q, pvalue = ts.ljung_box(spots, 10)
+    n_runs, z, _ = ts.runs_test(spots)
+    print(f"  Ljung-Box over 10 lags Q = {q:.0f} (p = {pvalue:.1e}); {n_runs} runs about the median (z = {z:.1f})")
+    anomalies = spots - ts.mean_np(spots)
+    print(f"  dominant frequency {ts.dominant_frequency(anomalies):.4f} cycles/year, "
+          f"a period of {1 / ts.dominant_frequency(anomalies):.1f} years")
+    freqs, psd = ts.welch_psd(spots, 128)
+    k = 1 + int(np.argmax(psd[1:]))
+    share = ts.band_power(anomalies, 1 / 12.5, 1 / 9.5) / ts.band_power(anomalies)
+    print(f"  Welch estimate (128-year Hann segments) peaks at a {1 / freqs[k]:.1f}-year period; "
+          f"periods of 9.5-12.5 years hold {100 * share:.0f}% of the variance")
 
     # Section: unit roots and stationarity.
 

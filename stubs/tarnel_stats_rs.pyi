@@ -1,5 +1,5 @@
 """Type stubs of tarnel_stats_rs, written by tools/gen_stubs.py from the built module; do not edit."""
-from typing import Any, Sequence, TypedDict, final
+from typing import Any, Sequence, TypedDict, final, type_check_only
 
 import numpy as np
 from numpy.typing import NDArray
@@ -68,6 +68,79 @@ __all__ = [
     "cov_skipna",
     "corr_skipna",
     "kde_gaussian_np",
+    "t_test_1samp_np",
+    "t_test_2samp_np",
+    "chi2_gof_np",
+    "chi2_independence_np",
+    "mean_diff_ci_np",
+    "cohens_d_2samp_np",
+    "hedges_g_2samp_np2",
+    "mann_whitney_u_np",
+    "ks_1samp_np",
+    "f_test_oneway_np",
+    "levene_test_np",
+    "jarque_bera_np",
+    "anderson_darling_np",
+    "pearson_corr_test_np",
+    "spearman_corr_test_np",
+    "f_test_var_np",
+    "bartlett_test_np",
+    "t_test_paired_np",
+    "p_adjust_np",
+    "proportion_ztest_np",
+    "two_proportions_ztest_np",
+    "corr_ci_np",
+    "var_ci_np",
+    "odds_ratio_np",
+    "rank_biserial_np",
+    "cliffs_delta_np",
+    "anova_effect_sizes_np",
+    "normality_summary_np",
+    "bootstrap_mean",
+    "bootstrap_mean_ci",
+    "bootstrap_ci",
+    "bootstrap_ci_with_draws",
+    "bootstrap_corr",
+    "jackknife_mean",
+    "jackknife_mean_ci",
+    "bootstrap_se",
+    "bootstrap_var",
+    "bootstrap_t_ci_mean",
+    "bootstrap_bca_ci",
+    "bayesian_bootstrap_ci",
+    "moving_block_bootstrap_mean_ci",
+    "circular_block_bootstrap_mean_ci",
+    "stationary_bootstrap_mean_ci",
+    "permutation_corr_test",
+    "permutation_mean_diff_test",
+    "influence_mean",
+    "delete_d_jackknife_mean",
+    "jackknife_after_bootstrap_se_mean",
+    "ljung_box",
+    "durbin_watson",
+    "bg_test",
+    "box_pierce",
+    "runs_test",
+    "acf_zero_crossing",
+    "acf",
+    "pacf",
+    "pacf_yw",
+    "acovf",
+    "acf_with_ci",
+    "ccf",
+    "pacf_innovations",
+    "pacf_burg",
+    "periodogram",
+    "welch_psd",
+    "cumulative_periodogram",
+    "dominant_frequency",
+    "spectral_entropy",
+    "bartlett_psd",
+    "spectral_peaks",
+    "spectral_flatness",
+    "band_power",
+    "spectral_centroid",
+    "spectral_rolloff",
     "norm_pdf",
     "norm_logpdf",
     "norm_cdf",
@@ -90,6 +163,173 @@ __all__ = [
     "unif_cumhazard",
     "unif_ppf",
 ]
+
+@type_check_only
+class TTest1sampNpResult(TypedDict):
+    statistic: float
+    pvalue: float
+    df: float
+    mean: float
+
+@type_check_only
+class TTest2sampNpResult(TypedDict):
+    statistic: float
+    pvalue: float
+    df: float
+    mean_x: float
+    mean_y: float
+    equal_var: bool
+
+@type_check_only
+class Chi2GofNpResult(TypedDict):
+    statistic: float
+    pvalue: float
+    df: float
+
+@type_check_only
+class Chi2IndependenceNpResult(TypedDict):
+    statistic: float
+    pvalue: float
+    df: float
+
+@type_check_only
+class MannWhitneyUNpResult(TypedDict):
+    statistic: float
+    pvalue: float
+
+@type_check_only
+class Ks1sampNpResult(TypedDict):
+    statistic: float
+    pvalue: float
+
+@type_check_only
+class FTestOnewayNpResult(TypedDict):
+    statistic: float
+    pvalue: float
+    df_between: float
+    df_within: float
+
+@type_check_only
+class LeveneTestNpResult(TypedDict):
+    statistic: float
+    pvalue: float
+    df_between: float
+    df_within: float
+
+@type_check_only
+class JarqueBeraNpResult(TypedDict):
+    statistic: float
+    pvalue: float
+    skewness: float
+    kurtosis: float
+
+@type_check_only
+class AndersonDarlingNpResult(TypedDict):
+    statistic: float
+
+@type_check_only
+class PearsonCorrTestNpResult(TypedDict):
+    correlation: float
+    statistic: float
+    pvalue: float
+    df: float
+
+@type_check_only
+class SpearmanCorrTestNpResult(TypedDict):
+    correlation: float
+    statistic: float
+    pvalue: float
+    df: float
+
+@type_check_only
+class FTestVarNpResult(TypedDict):
+    statistic: float
+    pvalue: float
+    df1: float
+    df2: float
+
+@type_check_only
+class BartlettTestNpResult(TypedDict):
+    statistic: float
+    pvalue: float
+    df: float
+
+@type_check_only
+class TTestPairedNpResult(TypedDict):
+    statistic: float
+    pvalue: float
+    df: float
+    mean: float
+
+@type_check_only
+class ProportionZtestNpResult(TypedDict):
+    statistic: float
+    pvalue: float
+    proportion: float
+
+@type_check_only
+class TwoProportionsZtestNpResult(TypedDict):
+    statistic: float
+    pvalue: float
+    proportion1: float
+    proportion2: float
+    diff: float
+
+@type_check_only
+class CorrCiNpResult(TypedDict):
+    correlation: float
+    ci_lower: float
+    ci_upper: float
+    z: float
+    se: float
+
+@type_check_only
+class VarCiNpResult(TypedDict):
+    variance: float
+    ci_lower: float
+    ci_upper: float
+    df: float
+    std: float
+    std_ci_lower: float
+    std_ci_upper: float
+
+@type_check_only
+class OddsRatioNpResult(TypedDict):
+    odds_ratio: float
+    log_odds_ratio: float
+    ci_lower: float
+    ci_upper: float
+    se: float
+
+@type_check_only
+class RankBiserialNpResult(TypedDict):
+    rank_biserial: float
+    u_statistic: float
+
+@type_check_only
+class CliffsDeltaNpResult(TypedDict):
+    delta: float
+    dominance_greater: int
+    dominance_less: int
+    magnitude: str
+
+@type_check_only
+class AnovaEffectSizesNpResult(TypedDict):
+    eta_squared: float
+    omega_squared: float
+    ss_between: float
+    ss_within: float
+    ss_total: float
+
+@type_check_only
+class NormalitySummaryNpResult(TypedDict):
+    skewness: float
+    kurtosis: float
+    excess_kurtosis: float
+    jb_statistic: float
+    jb_pvalue: float
+    ad_statistic: float
+    n: int
 
 def mean_np(a: NDArray[np.float64]) -> float:
     """Arithmetic mean; NaN propagates."""
@@ -284,6 +524,225 @@ The bandwidth defaults to Scott's rule, h = n^(-1/5) * std(x, ddof=1), and the g
 spans [min - 3h, max + 3h] with `points` samples.
 
 Python signature: kde_gaussian(x, points=200, bandwidth=None) -> (grid, density)"""
+
+def t_test_1samp_np(x: NDArray[np.float64], popmean: float, alternative: str = ...) -> TTest1sampNpResult:
+    """One-sample t-test of mean(x) = popmean; dict of statistic, pvalue, df, mean."""
+
+def t_test_2samp_np(x: NDArray[np.float64], y: NDArray[np.float64], equal_var: bool, alternative: str = ...) -> TTest2sampNpResult:
+    """Two-sample t-test, pooled (equal_var=True) or Welch; dict of statistic, pvalue, df, mean_x, mean_y, equal_var."""
+
+def chi2_gof_np(observed: NDArray[np.float64], expected: NDArray[np.float64] | None = ..., *, sum_check: bool = ...) -> Chi2GofNpResult:
+    """Chi-square goodness-of-fit test of observed counts against expected counts (equal by default)."""
+
+def chi2_independence_np(table: NDArray[np.float64]) -> Chi2IndependenceNpResult:
+    """Chi-square test of independence of an r x c contingency table, without continuity correction."""
+
+def mean_diff_ci_np(x: NDArray[np.float64], y: NDArray[np.float64] | None = ..., alpha: float = ..., equal_var: bool = ...) -> tuple[float, float]:
+    """t interval (lower, upper) for mean(x), or for mean(x) - mean(y) (pooled or Welch)."""
+
+def cohens_d_2samp_np(x: NDArray[np.float64], y: NDArray[np.float64], pooled: bool) -> float:
+    """Cohen's d of two samples, with the pooled or the averaged variance."""
+
+def hedges_g_2samp_np2(x: NDArray[np.float64], y: NDArray[np.float64], pooled: bool) -> float:
+    """Hedges' g: Cohen's d with the small-sample correction."""
+
+def mann_whitney_u_np(x: NDArray[np.float64], y: NDArray[np.float64], alternative: str = ...) -> MannWhitneyUNpResult:
+    """Mann-Whitney U test, normal approximation with tie and continuity corrections."""
+
+def ks_1samp_np(x: NDArray[np.float64], cdf: str, params: Sequence[float], alternative: str = ...) -> Ks1sampNpResult:
+    """One-sample Kolmogorov-Smirnov test against 'norm', 'uniform' or 'expon' with params=[loc, scale]."""
+
+def f_test_oneway_np(groups: Sequence[NDArray[np.float64]]) -> FTestOnewayNpResult:
+    """One-way ANOVA F-test over a sequence of groups; dict of statistic, pvalue, df_between, df_within."""
+
+def levene_test_np(groups: Sequence[NDArray[np.float64]]) -> LeveneTestNpResult:
+    """Levene's test of equal variances, deviations from the group medians."""
+
+def jarque_bera_np(x: NDArray[np.float64]) -> JarqueBeraNpResult:
+    """Jarque-Bera normality test from the sample skewness and kurtosis."""
+
+def anderson_darling_np(x: NDArray[np.float64]) -> AndersonDarlingNpResult:
+    """Anderson-Darling statistic against the normal, with the small-sample adjustment."""
+
+def pearson_corr_test_np(x: NDArray[np.float64], y: NDArray[np.float64]) -> PearsonCorrTestNpResult:
+    """Pearson correlation with its two-sided t test."""
+
+def spearman_corr_test_np(x: NDArray[np.float64], y: NDArray[np.float64]) -> SpearmanCorrTestNpResult:
+    """Spearman rank correlation with its two-sided t test."""
+
+def f_test_var_np(x: NDArray[np.float64], y: NDArray[np.float64]) -> FTestVarNpResult:
+    """Two-sided F-test of equal variances, larger variance on top; dict of statistic, pvalue, df1, df2."""
+
+def bartlett_test_np(groups: Sequence[NDArray[np.float64]]) -> BartlettTestNpResult:
+    """Bartlett's test of equal variances; dict of statistic, pvalue, df."""
+
+def t_test_paired_np(x: NDArray[np.float64], y: NDArray[np.float64], alternative: str = ...) -> TTestPairedNpResult:
+    """Paired t-test on x - y; dict of statistic, pvalue, df, mean."""
+
+def p_adjust_np(pvalues: NDArray[np.float64], method: str = ...) -> NDArray[np.float64]:
+    """P-values adjusted for multiple testing: 'bonferroni', 'holm' or 'bh'."""
+
+def proportion_ztest_np(count: float, nobs: float, value: float = ..., alternative: str = ...) -> ProportionZtestNpResult:
+    """One-sample z-test of a proportion; dict of statistic, pvalue, proportion."""
+
+def two_proportions_ztest_np(count1: float, nobs1: float, count2: float, nobs2: float, alternative: str = ...) -> TwoProportionsZtestNpResult:
+    """Two-sample z-test of proportions, pooled; dict of statistic, pvalue, proportion1, proportion2, diff."""
+
+def corr_ci_np(x: NDArray[np.float64], y: NDArray[np.float64], method: str = ..., confidence: float = ...) -> CorrCiNpResult:
+    """Fisher-z confidence interval of a Pearson or Spearman correlation."""
+
+def var_ci_np(x: NDArray[np.float64], confidence: float = ...) -> VarCiNpResult:
+    """Chi-square confidence interval for the variance and the standard deviation."""
+
+def odds_ratio_np(table: NDArray[np.float64], confidence: float = ...) -> OddsRatioNpResult:
+    """Odds ratio of a 2x2 table with its log-scale confidence interval."""
+
+def rank_biserial_np(x: NDArray[np.float64], y: NDArray[np.float64]) -> RankBiserialNpResult:
+    """Rank-biserial correlation and the Mann-Whitney U of x."""
+
+def cliffs_delta_np(x: NDArray[np.float64], y: NDArray[np.float64]) -> CliffsDeltaNpResult:
+    """Cliff's delta with the dominance counts and a magnitude label."""
+
+def anova_effect_sizes_np(groups: Sequence[NDArray[np.float64]]) -> AnovaEffectSizesNpResult:
+    """Eta-squared and omega-squared of a one-way ANOVA with its sums of squares."""
+
+def normality_summary_np(x: NDArray[np.float64]) -> NormalitySummaryNpResult:
+    """Skewness, kurtosis, Jarque-Bera and Anderson-Darling statistics from one set of moments."""
+
+def bootstrap_mean(x: NDArray[np.float64], n_resamples: int, random_state: int | None = ...) -> float:
+    """Mean of n_resamples bootstrap means (seeded; None means seed 0)."""
+
+def bootstrap_mean_ci(x: NDArray[np.float64], n_resamples: int, conf: float = ..., random_state: int | None = ...) -> tuple[float, float, float]:
+    """Percentile bootstrap interval of the mean as (estimate, lower, upper)."""
+
+def bootstrap_ci(x: NDArray[np.float64], stat: str = ..., n_resamples: int = ..., conf: float = ..., random_state: int | None = ...) -> tuple[float, float, float]:
+    """Percentile bootstrap interval of 'mean', 'median' or 'std' as (estimate, lower, upper)."""
+
+def bootstrap_ci_with_draws(x: NDArray[np.float64], stat: str = ..., n_resamples: int = ..., conf: float = ..., random_state: int | None = ...) -> tuple[float, float, float, NDArray[np.float64]]:
+    """bootstrap_ci plus the array of draws in generation order."""
+
+def bootstrap_corr(x: NDArray[np.float64], y: NDArray[np.float64], n_resamples: int, conf: float = ..., random_state: int | None = ...) -> tuple[float, float, float]:
+    """Percentile interval of the correlation over resampled pairs (finite draws only)."""
+
+def jackknife_mean(x: NDArray[np.float64]) -> tuple[float, float, float]:
+    """Jackknife of the mean as (estimate, bias, standard_error)."""
+
+def jackknife_mean_ci(x: NDArray[np.float64], conf: float = ...) -> tuple[float, float, float]:
+    """Jackknife estimate of the mean with percentile bounds of the leave-one-out means."""
+
+def bootstrap_se(x: NDArray[np.float64], stat: str = ..., n_resamples: int = ..., random_state: int | None = ...) -> float:
+    """Bootstrap standard error of 'mean', 'median' or 'std' (sample std)."""
+
+def bootstrap_var(x: NDArray[np.float64], stat: str = ..., n_resamples: int = ..., random_state: int | None = ...) -> float:
+    """Square of bootstrap_se."""
+
+def bootstrap_t_ci_mean(x: NDArray[np.float64], n_resamples: int = ..., conf: float = ..., random_state: int | None = ...) -> tuple[float, float, float]:
+    """Studentized (bootstrap-t) interval of the mean as (mean, lower, upper)."""
+
+def bootstrap_bca_ci(x: NDArray[np.float64], stat: str = ..., n_resamples: int = ..., conf: float = ..., random_state: int | None = ...) -> tuple[float, float, float]:
+    """Bias-corrected and accelerated bootstrap interval as (estimate, lower, upper)."""
+
+def bayesian_bootstrap_ci(x: NDArray[np.float64], stat: str = ..., n_resamples: int = ..., conf: float = ..., random_state: int | None = ...) -> tuple[float, float, float]:
+    """Bayesian bootstrap (Dirichlet weights) interval as (estimate, lower, upper)."""
+
+def moving_block_bootstrap_mean_ci(x: NDArray[np.float64], block_len: int, n_resamples: int = ..., conf: float = ..., random_state: int | None = ...) -> tuple[float, float, float]:
+    """Moving-block bootstrap interval of a series mean as (mean, lower, upper)."""
+
+def circular_block_bootstrap_mean_ci(x: NDArray[np.float64], block_len: int, n_resamples: int = ..., conf: float = ..., random_state: int | None = ...) -> tuple[float, float, float]:
+    """Circular-block bootstrap interval of a series mean as (mean, lower, upper)."""
+
+def stationary_bootstrap_mean_ci(x: NDArray[np.float64], block_len: int, n_resamples: int = ..., conf: float = ..., random_state: int | None = ...) -> tuple[float, float, float]:
+    """Stationary (random block length) bootstrap interval of a series mean."""
+
+def permutation_corr_test(x: NDArray[np.float64], y: NDArray[np.float64], n_permutations: int = ..., alternative: str = ..., random_state: int | None = ...) -> tuple[float, float]:
+    """Permutation test of the correlation as (observed_corr, p_value)."""
+
+def permutation_mean_diff_test(x: NDArray[np.float64], y: NDArray[np.float64], n_permutations: int = ..., alternative: str = ..., random_state: int | None = ...) -> tuple[float, float]:
+    """Permutation test of the difference of means as (observed_diff, p_value)."""
+
+def influence_mean(x: NDArray[np.float64]) -> NDArray[np.float64]:
+    """Influence values (n - 1) * (mean - leave-one-out mean)."""
+
+def delete_d_jackknife_mean(x: NDArray[np.float64], d: int) -> tuple[float, float, float]:
+    """Delete-a-block jackknife of the mean over blocks of d as (estimate, bias, standard_error)."""
+
+def jackknife_after_bootstrap_se_mean(x: NDArray[np.float64], n_resamples: int = ..., random_state: int | None = ...) -> float:
+    """Jackknife spread of the bootstrap standard error of the mean."""
+
+def ljung_box(x: NDArray[np.float64], lags: int = ...) -> tuple[float, float]:
+    """Ljung-Box portmanteau test over min(lags, n - 1) lags as (statistic, pvalue)."""
+
+def durbin_watson(x: NDArray[np.float64]) -> float:
+    """Durbin-Watson statistic of residuals."""
+
+def bg_test(resid: NDArray[np.float64], max_lag: int = ..., exog: NDArray[np.float64] | None = ...) -> tuple[float, float]:
+    """Breusch-Godfrey LM test for serial correlation up to max_lag as (statistic, pvalue)."""
+
+def box_pierce(x: NDArray[np.float64], lags: int = ...) -> tuple[float, float]:
+    """Box-Pierce portmanteau test over min(lags, n - 1) lags as (statistic, pvalue)."""
+
+def runs_test(x: NDArray[np.float64]) -> tuple[int, float, float]:
+    """Wald-Wolfowitz runs test about the median as (n_runs, z, pvalue)."""
+
+def acf_zero_crossing(x: NDArray[np.float64], max_lag: int = ...) -> int | None:
+    """First lag at which the autocorrelation falls to zero or below, or None."""
+
+def acf(x: NDArray[np.float64], nlags: int = ...) -> NDArray[np.float64]:
+    """Autocorrelation at lags 0 ... min(nlags, n - 1)."""
+
+def pacf(x: NDArray[np.float64], nlags: int = ...) -> NDArray[np.float64]:
+    """Partial autocorrelation by the Durbin-Levinson recursion."""
+
+def pacf_yw(x: NDArray[np.float64], nlags: int = ...) -> NDArray[np.float64]:
+    """Partial autocorrelation by Yule-Walker solves, one per lag."""
+
+def acovf(x: NDArray[np.float64], nlags: int = ...) -> NDArray[np.float64]:
+    """Autocovariance (divisor n) at lags 0 ... min(nlags, n - 1)."""
+
+def acf_with_ci(x: NDArray[np.float64], nlags: int = ..., alpha: float = ...) -> tuple[NDArray[np.float64], NDArray[np.float64], NDArray[np.float64]]:
+    """Autocorrelation with Bartlett bands as (acf, lower, upper)."""
+
+def ccf(x: NDArray[np.float64], y: NDArray[np.float64], nlags: int = ...) -> NDArray[np.float64]:
+    """Cross-correlation at lags -L ... L; positive lags take x ahead of y."""
+
+def pacf_innovations(x: NDArray[np.float64], nlags: int = ...) -> NDArray[np.float64]:
+    """Partial autocorrelation from the innovations recursion."""
+
+def pacf_burg(x: NDArray[np.float64], nlags: int = ...) -> NDArray[np.float64]:
+    """Partial autocorrelation by Burg's method."""
+
+def periodogram(x: NDArray[np.float64]) -> tuple[NDArray[np.float64], NDArray[np.float64]]:
+    """Raw one-sided periodogram as (freqs, power)."""
+
+def welch_psd(x: NDArray[np.float64], nperseg: int = ..., noverlap: int | None = ...) -> tuple[NDArray[np.float64], NDArray[np.float64]]:
+    """Welch power spectral density with a Hann window as (freqs, psd)."""
+
+def cumulative_periodogram(x: NDArray[np.float64]) -> tuple[NDArray[np.float64], NDArray[np.float64]]:
+    """Normalised cumulative periodogram as (freqs, cumulative_power)."""
+
+def dominant_frequency(x: NDArray[np.float64]) -> float:
+    """Frequency of the largest non-zero periodogram bin."""
+
+def spectral_entropy(x: NDArray[np.float64]) -> float:
+    """Shannon entropy (nats) of the normalised periodogram."""
+
+def bartlett_psd(x: NDArray[np.float64], nperseg: int = ...) -> tuple[NDArray[np.float64], NDArray[np.float64]]:
+    """Bartlett power spectral density (non-overlapping Hann segments) as (freqs, psd)."""
+
+def spectral_peaks(x: NDArray[np.float64], n_peaks: int = ..., min_height: float = ...) -> tuple[NDArray[np.float64], NDArray[np.float64]]:
+    """The largest local maxima of the periodogram as (freqs, powers)."""
+
+def spectral_flatness(x: NDArray[np.float64]) -> float:
+    """Geometric over arithmetic mean of the periodogram bins above 1e-10."""
+
+def band_power(x: NDArray[np.float64], freq_low: float = ..., freq_high: float = ...) -> float:
+    """Summed periodogram power over freq_low <= f <= freq_high."""
+
+def spectral_centroid(x: NDArray[np.float64]) -> float:
+    """Power-weighted mean frequency."""
+
+def spectral_rolloff(x: NDArray[np.float64], percentile: float = ...) -> float:
+    """Lowest frequency below which the given share of the power lies."""
 
 def norm_pdf(x: NDArray[np.float64], mu: float = ..., sigma: float = ...) -> NDArray[np.float64]:
     """Normal PDF: 1D x -> 1D pdf(x)"""

@@ -70,7 +70,7 @@ def hostile_arrays1() -> list[tuple[str, object]]:
         ("list", [1.0, 2.0, 3.0]),
         ("none", None),
         ("float", 1.0),
-        ("long", np.random.default_rng(1).standard_normal(3001)),
+        ("long", np.random.default_rng(1).standard_normal(401)),
     ]
 
 

@@ -13,6 +13,7 @@ from __future__ import annotations
 import ctypes
 import ctypes.util
 import sys
+import time
 import tracemalloc
 
 import numpy as np
@@ -21,7 +22,9 @@ import pytest
 import module_table as mt
 from test_hostile import ENTRIES, base_args, hostile_values
 
-ROUNDS = 60
+ROUNDS = 60          # loops over a function's calls, for cheap functions
+MIN_ROUNDS = 12      # for costly ones (a resampling loop over thousands of draws)
+BUDGET = 0.25        # seconds of calls per function beyond which rounds are cut
 
 
 class _MallInfo2(ctypes.Structure):
@@ -101,19 +104,22 @@ def traced():
 @pytest.mark.parametrize("entry", ENTRIES, ids=lambda e: e.name)
 def test_no_reference_or_memory_growth(entry: mt.Entry, traced):
     calls = calls_for(entry)
+    t0 = time.perf_counter()
     run(entry, calls, 5)  # warm-up: caches, interned strings, the pool's threads
+    per_round = (time.perf_counter() - t0) / 5
+    rounds = max(MIN_ROUNDS, min(ROUNDS, int(BUDGET / max(per_round, 1e-9))))
     inputs = _inputs(calls)
     refs = [sys.getrefcount(v) for v in inputs]
     traced_before = tracemalloc.get_traced_memory()[0]
     heap_before = heap_in_use() if heap_in_use else 0
-    run(entry, calls, ROUNDS)
+    run(entry, calls, rounds)
     traced_growth = tracemalloc.get_traced_memory()[0] - traced_before
     heap_growth = (heap_in_use() - heap_before) if heap_in_use else 0
     after = [sys.getrefcount(v) for v in inputs]  # measured exactly as `refs` was
     changed = [(type(v).__name__, r, a) for v, r, a in zip(inputs, refs, after) if a != r]
     assert not changed, f"reference counts of inputs changed: {changed}"
-    # A leak of one result or one scratch buffer per call would grow by at
-    # least ROUNDS * len(calls) * (a few hundred bytes); allocator noise stays
-    # well under these bounds.
-    assert traced_growth < 16 * 1024, f"traced memory grew by {traced_growth} bytes"
-    assert heap_growth < 64 * 1024, f"C heap in use grew by {heap_growth} bytes"
+    # A leak of one result or one scratch buffer per call grows by at least
+    # rounds * (a few hundred bytes); allocator noise stays well under these
+    # bounds.
+    assert traced_growth < 4 * 1024 + 128 * rounds, f"traced memory grew by {traced_growth} bytes in {rounds} rounds"
+    assert heap_growth < 16 * 1024 + 512 * rounds, f"C heap in use grew by {heap_growth} bytes in {rounds} rounds"

@@ -23,6 +23,9 @@ def test_stub_file_matches_the_built_module():
 
 def _mypy_env() -> dict[str, str]:
     env = dict(os.environ)
+    # the checkers run in tests/typing: a relative PYTHONPATH would no longer find the module under test
+    env["PYTHONPATH"] = os.pathsep.join(str(pathlib.Path(p).resolve())
+                                        for p in env.get("PYTHONPATH", "").split(os.pathsep) if p)
     site = pathlib.Path(tarnel_stats_rs.__file__).parent
     if not (site / "tarnel_stats_rs-stubs" / "__init__.pyi").exists():
         env["MYPYPATH"] = str(STUBS)  # a development build: the stubs are not installed beside it

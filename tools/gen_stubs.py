@@ -32,6 +32,10 @@ PARAM_TYPES = {
 }
 
 
+# Functions whose result is None for some inputs: a probe sees one call only.
+OPTIONAL_RESULTS = {"acf_zero_crossing"}
+
+
 def camel(name: str) -> str:
     return "".join(part[:1].upper() + part[1:] for part in name.replace(".", "_").split("_") if part)
 
@@ -61,7 +65,8 @@ class Writer:
         if isinstance(value, dict):
             name = camel(owner) + "Result"
             fields = [f"    {key}: {self.result_type(v, owner + '_' + key)}" for key, v in value.items()]
-            self.typed_dicts.append(f"class {name}(TypedDict):\n" + "\n".join(fields or ["    pass"]))
+            # a stub-only type: the module returns plain dicts
+            self.typed_dicts.append(f"@type_check_only\nclass {name}(TypedDict):\n" + "\n".join(fields or ["    pass"]))
             return name
         if value.__class__.__name__ == "RobustStats":
             return "RobustStats"
@@ -82,6 +87,8 @@ class Writer:
                  returns: str | None = None) -> str:
         if returns is None:
             returns = self.result_type(entry.result, entry.name) if entry.valid_args is not None else "Any"
+            if entry.name in OPTIONAL_RESULTS and returns not in ("Any", "None"):
+                returns += " | None"
         head = f"{indent}def {name or entry.name}({self.parameters(entry, self_param)}) -> {returns}:"
         doc = inspect.cleandoc(entry.doc) if entry.doc else ""
         if not doc:
@@ -109,7 +116,7 @@ def render() -> str:
     assert sorted(order) == sorted(names), "every exported name is a function or a class"
     function_blocks = [w.function(e) for e in functions]
     header = '''"""Type stubs of tarnel_stats_rs, written by tools/gen_stubs.py from the built module; do not edit."""
-from typing import Any, Sequence, TypedDict, final
+from typing import Any, Sequence, TypedDict, final, type_check_only
 
 import numpy as np
 from numpy.typing import NDArray

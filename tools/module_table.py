@@ -105,9 +105,9 @@ def _refused(fn: Callable[..., Any], kwargs: dict[str, Any], name: str) -> bool:
 def _classify(accepted: set[str]) -> str:
     if "a1" in accepted and "a2" in accepted and "a3" in accepted:
         return ARRAYN
-    if "a1" in accepted:
+    if "a1" in accepted and "floats" not in accepted:  # a list of floats takes a 1-D array as a sequence too
         return ARRAY1
-    if "a2" in accepted:
+    if "a2" in accepted and "arrays" not in accepted:  # a list of arrays takes the rows of a 2-D array too
         return ARRAY2
     if "arrays" in accepted:
         return ARRAYS
@@ -179,13 +179,14 @@ def _ordinary(param: Param, rng: np.random.Generator) -> list[Any]:
         out += [np.cumsum(base) + 50.0, np.abs(base) + 0.5, base, np.linspace(0.01, 0.99, n),
                 np.arange(1.0, 7.0) * 3.0]
     elif param.kind == ARRAY2:
-        out += [rng.standard_normal((n, 4)), np.abs(rng.standard_normal((3, 3))) * 10 + 1, rng.standard_normal((n, 1))]
+        out += [rng.standard_normal((n, 4)), np.abs(rng.standard_normal((3, 3))) * 10 + 1, rng.standard_normal((n, 1)),
+                np.abs(rng.standard_normal((2, 2))) * 10 + 1]
     elif param.kind == ARRAYN:
         out += [rng.standard_normal((5, 4))]
     elif param.kind == ARRAYS:
         out += [[rng.standard_normal(20) + k for k in range(3)]]
     elif param.kind == FLOATS:
-        out += [[0.01, 0.04, 0.2, 0.5]]
+        out += [[0.01, 0.04, 0.2, 0.5], [0.0, 1.0]]
     elif param.kind == INTS:
         out += [[1, 2, 3]]
     elif param.kind == STRS:

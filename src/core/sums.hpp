@@ -38,3 +38,42 @@ inline double sample_variance(std::span<const double> x) noexcept {
 }
 
 }  // namespace tarnel::sums
+
+namespace tarnel::sums {
+
+// Kahan compensated sum: a running sum and the low-order part lost by the
+// last addition, both starting at 0.0.  The correction is applied before each
+// addition, so a long run of small terms added to a large total keeps its
+// contribution.  Written out step by step: the build forbids reassociation,
+// which would cancel the compensation.
+struct Compensated {
+    double sum = 0.0;
+    double compensation = 0.0;
+
+    void add(double v) noexcept {
+        const double y = v - compensation;
+        const double t = sum + y;
+        compensation = (t - sum) - y;
+        sum = t;
+    }
+    [[nodiscard]] double value() const noexcept { return sum; }
+};
+
+// Compensated sum of the values in index order.
+inline double compensated_sum(std::span<const double> x) noexcept {
+    Compensated acc;
+    for (const double v : x) acc.add(v);
+    return acc.value();
+}
+
+// Compensated sum of (v - centre)^2 in index order.
+inline double compensated_squared_deviations(std::span<const double> x, double centre) noexcept {
+    Compensated acc;
+    for (const double v : x) {
+        const double d = v - centre;
+        acc.add(d * d);
+    }
+    return acc.value();
+}
+
+}  // namespace tarnel::sums

@@ -237,6 +237,9 @@ inline PyObject* to_python(std::uint64_t v) { return PyLong_FromUnsignedLongLong
 inline PyObject* to_python(std::int64_t v) { return PyLong_FromLongLong(v); }
 inline PyObject* to_python(bool v) { return PyBool_FromLong(v ? 1 : 0); }
 inline PyObject* to_python(std::monostate) { Py_RETURN_NONE; }
+inline PyObject* to_python(std::string&& s) {
+    return PyUnicode_FromStringAndSize(s.data(), static_cast<Py_ssize_t>(s.size()));
+}
 inline PyObject* to_python(std::vector<double>&& v) { return new_float64_array(std::move(v)); }
 inline PyObject* to_python(Matrix&& m) { return new_float64_matrix(std::move(m)); }
 inline PyObject* to_python(Int8Array&& v) { return new_int8_array(std::move(v.data)); }

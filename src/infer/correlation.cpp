@@ -1,0 +1,90 @@
+#include "infer/correlation.hpp"
+
+#include <cmath>
+#include <vector>
+
+#include "infer/common.hpp"
+#include "infer/ranks.hpp"
+
+namespace tarnel::infer {
+
+CentredSums centred_sums(std::span<const double> x, std::span<const double> y) noexcept {
+    const std::size_t n = x.size();
+    const double* xp = x.data();
+    const double* yp = y.data();
+    // Two chains in one walk: each sum still adds its elements in index order.
+    double sx = 0.0, sy = 0.0;
+    for (std::size_t i = 0; i < n; ++i) {
+        sx += xp[i];
+        sy += yp[i];
+    }
+    const double mx = sx / static_cast<double>(n);
+    const double my = sy / static_cast<double>(n);
+    CentredSums s;
+    for (std::size_t i = 0; i < n; ++i) {
+        const double dx = xp[i] - mx;
+        const double dy = yp[i] - my;
+        s.sxx += dx * dx;
+        s.syy += dy * dy;
+        s.sxy += dx * dy;
+    }
+    return s;
+}
+
+double pearson_r(const CentredSums& s) noexcept {
+    const double product = s.sxx * s.syy;
+    if (std::isnormal(product)) return s.sxy / std::sqrt(product);
+    return s.sxy / (std::sqrt(s.sxx) * std::sqrt(s.syy));
+}
+
+bool zero_spread(const CentredSums& s, std::span<const double> x, std::span<const double> y) noexcept {
+    return s.sxx == 0.0 || s.syy == 0.0 || is_constant(x) || is_constant(y);
+}
+
+namespace {
+
+Outcome<CorrelationTest> finish_test(double r, std::size_t n) {
+    const double df = static_cast<double>(n - 2);
+    double t;
+    if (std::fabs(r) >= 1.0) {
+        t = std::copysign(inf, r);
+    } else {
+        t = std::sqrt(df / (1.0 - r * r)) * r;
+    }
+    double p;
+    if (std::isinf(t)) {
+        p = 0.0;
+    } else {
+        const double f = student_t_cdf(df, t);
+        p = clamp_probability(2.0 * std::fmin(f, 1.0 - f));
+    }
+    return record(Field<double>{"correlation", r}, Field<double>{"statistic", t}, Field<double>{"pvalue", p},
+                  Field<double>{"df", df});
+}
+
+std::optional<Failure> check_pair(std::span<const double> x, std::span<const double> y, const char* size_message) {
+    if (x.size() != y.size()) return value_error("x and y must have same length");
+    if (x.size() <= 2) return value_error(size_message);
+    if (auto f = reject_non_finite(x, "x")) return f;
+    return reject_non_finite(y, "y");
+}
+
+}  // namespace
+
+Outcome<CorrelationTest> pearson_corr_test(std::span<const double> x, std::span<const double> y) {
+    if (auto f = check_pair(x, y, "pearson_corr_test requires n >= 3")) return *std::move(f);
+    const CentredSums s = centred_sums(x, y);
+    if (zero_spread(s, x, y)) return value_error("zero variance in x or y");
+    return finish_test(pearson_r(s), x.size());
+}
+
+Outcome<CorrelationTest> spearman_corr_test(std::span<const double> x, std::span<const double> y) {
+    if (auto f = check_pair(x, y, "spearman_corr_test requires n >= 3")) return *std::move(f);
+    const std::vector<double> rx = average_ranks(x);
+    const std::vector<double> ry = average_ranks(y);
+    const CentredSums s = centred_sums(rx, ry);
+    if (zero_spread(s, rx, ry)) return value_error("zero variance in ranks");
+    return finish_test(pearson_r(s), x.size());
+}
+
+}  // namespace tarnel::infer

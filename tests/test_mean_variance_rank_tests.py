@@ -1,0 +1,514 @@
+"""Hypothesis tests I: t-tests, proportion z-tests and intervals; variance and
+ANOVA tests; the Mann-Whitney and one-sample Kolmogorov-Smirnov tests.
+
+Where SciPy computes the same quantity the results are compared with it at a
+relative 1e-12: both sides evaluate the same closed forms with different but
+well-conditioned arithmetic orders (and Boost / Cephes special functions),
+so a few ulps of each term separate them, never more.  Where the rules here
+deliberately differ from SciPy (degenerate data, clamping, the 16-halving
+chi-square quantile of var_ci_np), the rule itself is tested.
+"""
+import math
+
+import numpy as np
+import pytest
+import scipy.stats as st
+from hypothesis import given, settings
+from hypothesis import strategies as hs
+from numpy.testing import assert_allclose
+
+import tarnel_stats_rs as ts
+
+nan, inf = math.nan, math.inf
+REL = 1e-12
+REJECT = " contains NaN or Inf; tarnel-stats v0.3 nan_policy is 'reject'"
+ALT = "alternative must be one of: 'two-sided', 'less', 'greater'"
+NOT_CONTIGUOUS = "The given array is not contiguous"
+
+
+def arr(*values):
+    return np.array(values, dtype=np.float64)
+
+
+def strided(values):
+    view = np.zeros(2 * len(values))[::2]
+    view[:] = values
+    return view
+
+
+@pytest.fixture
+def samples(rng):
+    return rng.normal(1.0, 2.0, 60), rng.normal(1.5, 1.0, 45)
+
+
+# --- t-tests against SciPy ------------------------------------------------------
+
+@pytest.mark.parametrize("alternative", ["two-sided", "less", "greater"])
+def test_t_tests_match_scipy(samples, alternative):
+    x, y = samples
+    r = ts.t_test_1samp_np(x, 0.7, alternative)
+    ref = st.ttest_1samp(x, 0.7, alternative=alternative)
+    assert list(r) == ["statistic", "pvalue", "df", "mean"]
+    assert_allclose([r["statistic"], r["pvalue"], r["df"]], [ref.statistic, ref.pvalue, ref.df], rtol=REL)
+    for equal_var in (True, False):
+        r = ts.t_test_2samp_np(x, y, equal_var, alternative)
+        ref = st.ttest_ind(x, y, equal_var=equal_var, alternative=alternative)
+        assert list(r) == ["statistic", "pvalue", "df", "mean_x", "mean_y", "equal_var"]
+        assert r["equal_var"] is equal_var
+        assert_allclose([r["statistic"], r["pvalue"], r["df"]], [ref.statistic, ref.pvalue, ref.df], rtol=REL)
+    y2 = x + np.linspace(-1, 2, x.size)
+    r = ts.t_test_paired_np(x, y2, alternative)
+    ref = st.ttest_rel(x, y2, alternative=alternative)
+    assert_allclose([r["statistic"], r["pvalue"], r["df"]], [ref.statistic, ref.pvalue, ref.df], rtol=REL)
+
+
+def test_mean_diff_ci_matches_scipy_intervals(samples):
+    x, y = samples
+    lo, hi = ts.mean_diff_ci_np(x, alpha=0.1)
+    ref = st.ttest_1samp(x, 0.0).confidence_interval(0.9)
+    assert_allclose([lo, hi], [ref.low, ref.high], rtol=REL)
+    assert ts.mean_diff_ci_np(x, None) == ts.mean_diff_ci_np(x)
+    for equal_var in (True, False):
+        lo, hi = ts.mean_diff_ci_np(x, y, 0.05, equal_var)
+        ref = st.ttest_ind(x, y, equal_var=equal_var).confidence_interval(0.95)
+        assert_allclose([lo, hi], [ref.low, ref.high], rtol=REL)
+
+
+def test_degenerate_t_statistics():
+    five = arr(5, 5, 5, 5)
+    assert ts.t_test_1samp_np(five, 5.0) == {"statistic": 0.0, "pvalue": 1.0, "df": 3.0, "mean": 5.0}
+    r = ts.t_test_1samp_np(five, 4.0)
+    assert (r["statistic"], r["pvalue"]) == (inf, 0.0)
+    assert ts.t_test_1samp_np(five, 4.0, "greater")["pvalue"] == 0.0
+    assert ts.t_test_1samp_np(five, 4.0, "less")["pvalue"] == 1.0
+    assert ts.t_test_1samp_np(five, 6.0, "greater")["pvalue"] == 1.0
+    r = ts.t_test_paired_np(arr(3, 4, 5), arr(1, 2, 3), "less")
+    assert (r["statistic"], r["pvalue"], r["mean"]) == (inf, 1.0, 2.0)
+    # constant samples: statistic 0 below a difference of 1e-15, else +-inf
+    r = ts.t_test_2samp_np(arr(1, 1), arr(1 + 2**-52, 1 + 2**-52), True)
+    assert (r["statistic"], r["pvalue"]) == (0.0, 1.0)
+    r = ts.t_test_2samp_np(arr(2, 2), arr(1, 1), False, "less")
+    assert (r["statistic"], r["pvalue"], r["df"]) == (inf, 1.0, 2.0)
+    assert ts.t_test_2samp_np(arr(2, 2), arr(1, 1), False, "greater")["pvalue"] == 0.0
+    lo, hi = ts.mean_diff_ci_np(arr(3, 3, 3))
+    assert lo == hi == 3.0
+    lo, hi = ts.mean_diff_ci_np(arr(1, 2, 4), alpha=1.5)
+    assert lo > hi
+
+
+def test_upper_tail_is_one_minus_the_distribution_function():
+    # p-values are taken as 1 - F (and 2 (1 - F)), not from a survival
+    # function: beyond F = 1 - 2^-53 they are 0 where SciPy still resolves them.
+    x = np.arange(10.0) + 1e4
+    assert ts.t_test_1samp_np(x, 0.0, "greater")["pvalue"] == 0.0
+    assert ts.t_test_1samp_np(x, 0.0)["pvalue"] == 0.0
+    assert 0 < st.ttest_1samp(x, 0.0, alternative="greater").pvalue < 1e-30
+    far = [arr(0, 1, 2, 3), arr(1e4, 1e4 + 1, 1e4 + 2, 1e4 + 3)]
+    assert ts.f_test_oneway_np(far)["pvalue"] == 0.0 < st.f_oneway(*far).pvalue
+
+
+@settings(max_examples=60, deadline=None)
+@given(hs.lists(hs.floats(-1e6, 1e6), min_size=2, max_size=30),
+       hs.lists(hs.floats(-1e6, 1e6), min_size=2, max_size=30))
+def test_welch_df_stays_within_bounds(a, b):
+    x, y = np.array(a), np.array(b)
+    r = ts.t_test_2samp_np(x, y, False)
+    assert 1.0 <= r["df"] <= len(a) + len(b) - 2
+    assert r["pvalue"] != r["pvalue"] or 0.0 <= r["pvalue"] <= 1.0
+
+
+def test_variance_message_formats_fixed_notation():
+    huge = arr(1e308, -1e308, 1e308)
+    with pytest.raises(ValueError, match=r"^variance is not finite: var=nan, mean=") as e:
+        ts.t_test_1samp_np(huge, 0.0)
+    assert str(e.value).endswith(", n=3")
+    with pytest.raises(ValueError, match=r"^variance is not finite: v1=nan, v2=0\.500000$"):
+        ts.t_test_2samp_np(huge, arr(0, 1), True)
+
+
+# --- messages and order of checks -------------------------------------------------
+
+X2 = arr(1, 2)
+
+
+@pytest.mark.parametrize("call, message", [
+    (lambda: ts.t_test_1samp_np(arr(nan), 0.0), "x" + REJECT),  # the scan precedes the size check
+    (lambda: ts.t_test_1samp_np(arr(1.0), 0.0), "t_test_1samp requires n >= 2"),
+    (lambda: ts.t_test_1samp_np(X2, 0.0, "Less"), ALT),
+    (lambda: ts.t_test_1samp_np(arr(inf, 1), 0.0, "bad"), "x" + REJECT),  # data errors win
+    (lambda: ts.t_test_2samp_np(X2, arr(1, -inf), True), "y" + REJECT),
+    (lambda: ts.t_test_2samp_np(X2, arr(1.0), True), "t_test_2samp requires n >= 2 for both samples"),
+    (lambda: ts.t_test_2samp_np(X2, X2, True, "two sided"), ALT),
+    (lambda: ts.t_test_paired_np(X2, arr(1, 2, 3)), "x and y must have the same length"),
+    (lambda: ts.t_test_paired_np(arr(nan), arr(1.0)), "t_test_paired requires n >= 2"),
+    (lambda: ts.t_test_paired_np(X2, arr(1, nan)), "y" + REJECT),
+    (lambda: ts.mean_diff_ci_np(arr(nan)), "x" + REJECT),
+    (lambda: ts.mean_diff_ci_np(arr(1.0)), "x must have n>=2"),
+    (lambda: ts.mean_diff_ci_np(X2, arr(1.0)), "y must have n>=2"),
+    (lambda: ts.mean_diff_ci_np(X2, arr(nan)), "y" + REJECT),
+    (lambda: ts.mean_diff_ci_np(X2, alpha=nan), "alpha must be in [0, 2]"),
+    (lambda: ts.mean_diff_ci_np(X2, alpha=2.5), "alpha must be in [0, 2]"),
+    (lambda: ts.var_ci_np(arr(nan)), "var_ci requires n >= 2"),
+    (lambda: ts.var_ci_np(arr(nan, 1), 1.0), "confidence must be in (0, 1)"),
+    (lambda: ts.var_ci_np(arr(nan, 1), 0.0), "confidence must be in (0, 1)"),
+    (lambda: ts.var_ci_np(arr(nan, 1)), "x" + REJECT),
+    (lambda: ts.var_ci_np(arr(3, 3, 3)), "sample variance is zero"),
+    (lambda: ts.proportion_ztest_np(11, 0), "nobs must be a positive finite number"),
+    (lambda: ts.proportion_ztest_np(1, inf), "nobs must be a positive finite number"),
+    (lambda: ts.proportion_ztest_np(11, 10), "count must be in [0, nobs]"),
+    (lambda: ts.proportion_ztest_np(-1, 10), "count must be in [0, nobs]"),
+    (lambda: ts.proportion_ztest_np(nan, 10), "count must be in [0, nobs]"),
+    (lambda: ts.proportion_ztest_np(1, 10, 1.0), "value must be in (0, 1)"),
+    (lambda: ts.proportion_ztest_np(1, 10, 0.5, "LESS"), ALT),
+    (lambda: ts.proportion_ztest_np(1, 1e308, 1e-300), "standard error is zero (degenerate case)"),
+    (lambda: ts.two_proportions_ztest_np(1, 10, 1, nan), "nobs must be positive finite numbers"),
+    (lambda: ts.two_proportions_ztest_np(11, 10, 1, -1), "nobs must be positive finite numbers"),
+    (lambda: ts.two_proportions_ztest_np(11, 10, 99, 10), "count1 must be in [0, nobs1]"),
+    (lambda: ts.two_proportions_ztest_np(1, 10, inf, 10), "count2 must be in [0, nobs2]"),
+    (lambda: ts.two_proportions_ztest_np(1, 10, 1, 10, "x"), ALT),
+])
+def test_value_errors_in_order(call, message):
+    with pytest.raises(ValueError) as e:
+        call()
+    assert str(e.value) == message
+
+
+def test_not_contiguous_arrays():
+    for call in (lambda: ts.t_test_1samp_np(strided([1, 2, 3]), 0.0),
+                 lambda: ts.t_test_paired_np(arr(1, 2), strided([1, 2])),
+                 lambda: ts.mean_diff_ci_np(arr(1, 2), strided([1, 2])),
+                 lambda: ts.f_test_oneway_np([arr(1, 2), strided([1, 2])]),
+                 lambda: ts.ks_1samp_np(strided([1, 2]), "norm", [0, 1])):
+        with pytest.raises(TypeError, match=NOT_CONTIGUOUS):
+            call()
+    # a non-contiguous y is refused only after x has been checked
+    with pytest.raises(ValueError, match="x must have n>=2"):
+        ts.mean_diff_ci_np(arr(1.0), strided([1, 2]))
+    with pytest.raises(TypeError):
+        ts.t_test_1samp_np(arr(1, 2), 0.0, alternative=None)
+
+
+# --- proportions and intervals ------------------------------------------------------
+
+def test_proportion_tests():
+    r = ts.proportion_ztest_np(0, 10)
+    assert r["statistic"] < 0 and r["proportion"] == 0.0
+    assert ts.proportion_ztest_np(-0.0, 10)["proportion"] == 0.0
+    # reference: z = (p - value)/sqrt(value (1 - value)/n), no continuity correction
+    z = (0.3 - 0.4) / math.sqrt(0.4 * 0.6 / 10)
+    r = ts.proportion_ztest_np(3, 10, 0.4, "less")
+    assert_allclose([r["statistic"], r["pvalue"]], [z, st.norm.cdf(z)], rtol=REL)
+    r = ts.two_proportions_ztest_np(30, 100, 45, 110)
+    pooled = 75 / 210
+    z = (0.3 - 45 / 110) / math.sqrt(pooled * (1 - pooled) * (1 / 100 + 1 / 110))
+    assert list(r) == ["statistic", "pvalue", "proportion1", "proportion2", "diff"]
+    assert_allclose([r["statistic"], r["pvalue"]], [z, 2 * st.norm.sf(abs(z))], rtol=REL)
+    for counts in ((0, 10, 0, 20), (10, 10, 20, 20)):
+        r = ts.two_proportions_ztest_np(*counts)
+        assert (r["statistic"], r["pvalue"], r["diff"]) == (0.0, 1.0, 0.0)
+
+
+def chi2_bisection(df, p):
+    if p == 0:
+        return 0.0
+    lo, hi = -2.0, 2.0
+    while st.chi2.cdf(lo, df) > p:
+        lo *= 2
+    while st.chi2.cdf(hi, df) < p:
+        hi *= 2
+    for _ in range(16):
+        mid = (lo + hi) / 2
+        if st.chi2.cdf(mid, df) >= p:
+            hi = mid
+        else:
+            lo = mid
+    return (lo + hi) / 2
+
+
+def test_var_ci_uses_sixteen_halvings():
+    x = arr(2.0, 4.0, 4.0, 5.0, 7.0, 9.0, 1.0, 3.0, 8.0, 6.0)
+    r = ts.var_ci_np(x)
+    s2 = np.var(x, ddof=1)
+    lo_q, hi_q = chi2_bisection(9, 0.025), chi2_bisection(9, 0.975)
+    # the bracket [-2, 32] halved 16 times: the quantiles are ~1e-4 off the
+    # exact ones, and SciPy's CDF may decide a halving differently only at an
+    # exact tie, which these probabilities do not produce.
+    assert_allclose([r["ci_lower"], r["ci_upper"]], [s2 * 9 / hi_q, s2 * 9 / lo_q], rtol=1e-12)
+    assert abs(hi_q - st.chi2.ppf(0.975, 9)) > 1e-7
+    assert list(r) == ["variance", "ci_lower", "ci_upper", "df", "std", "std_ci_lower", "std_ci_upper"]
+    assert_allclose(r["std_ci_upper"] ** 2, r["ci_upper"], rtol=1e-15)
+    assert r["df"] == 9.0
+
+
+# --- variance and ANOVA tests -----------------------------------------------------
+
+@pytest.fixture
+def groups(rng):
+    return [rng.normal(0, 1, 25), rng.normal(0.4, 1.5, 31), rng.normal(-0.2, 0.8, 18), rng.normal(0, 1, 40)]
+
+
+def test_group_tests_match_scipy(groups):
+    r = ts.f_test_oneway_np(groups)
+    ref = st.f_oneway(*groups)
+    assert list(r) == ["statistic", "pvalue", "df_between", "df_within"]
+    assert_allclose([r["statistic"], r["pvalue"]], [ref.statistic, ref.pvalue], rtol=REL)
+    assert (r["df_between"], r["df_within"]) == (3.0, 110.0)
+    r = ts.levene_test_np(tuple(groups))
+    ref = st.levene(*groups, center="median")
+    assert_allclose([r["statistic"], r["pvalue"]], [ref.statistic, ref.pvalue], rtol=REL)
+    r = ts.bartlett_test_np(groups)
+    ref = st.bartlett(*groups)
+    assert list(r) == ["statistic", "pvalue", "df"]
+    assert_allclose([r["statistic"], r["pvalue"]], [ref.statistic, ref.pvalue], rtol=REL)
+
+
+def test_f_test_var_is_symmetric(groups):
+    x, y = groups[0], groups[1]
+    a, b = ts.f_test_var_np(x, y), ts.f_test_var_np(y, x)
+    assert (a["statistic"], a["pvalue"]) == (b["statistic"], b["pvalue"])
+    assert (a["df1"], a["df2"]) == (b["df1"], b["df2"]) == (30.0, 24.0)
+    f = np.var(y, ddof=1) / np.var(x, ddof=1)
+    assert_allclose([a["statistic"], a["pvalue"]], [f, 2 * st.f.sf(f, 30, 24)], rtol=1e-11)
+    r = ts.f_test_var_np(arr(1, 2), arr(5, 6))
+    assert (r["statistic"], r["df1"], r["df2"]) == (1.0, 1.0, 1.0)
+    assert_allclose(r["pvalue"], 1.0, rtol=1e-15)  # 2 (1 - F(1)), F(1) = 1/2 to an ulp
+
+
+def test_anova_effect_sizes(groups):
+    r = ts.anova_effect_sizes_np(groups)
+    assert list(r) == ["eta_squared", "omega_squared", "ss_between", "ss_within", "ss_total"]
+    assert r["ss_total"] == r["ss_between"] + r["ss_within"]
+    allv = np.concatenate(groups)
+    assert_allclose(r["ss_total"], ((allv - allv.mean()) ** 2).sum(), rtol=1e-12)
+    n, k = allv.size, len(groups)
+    msw = r["ss_within"] / (n - k)
+    assert_allclose(r["omega_squared"], (r["ss_between"] - (k - 1) * msw) / (r["ss_total"] + msw), rtol=1e-14)
+    same = ts.anova_effect_sizes_np([arr(1, 2, 3), arr(1, 2, 3)])
+    assert same["eta_squared"] == 0.0 and same["omega_squared"] == 0.0
+
+
+def test_degenerate_groups():
+    assert ts.f_test_oneway_np([arr(2, 2), arr(2, 2)])["pvalue"] == 1.0
+    r = ts.f_test_oneway_np([arr(1, 1), arr(2, 2)])
+    assert (r["statistic"], r["pvalue"]) == (inf, 0.0)
+    r = ts.levene_test_np([arr(1, 1, 1), arr(5, 5)])
+    assert (r["statistic"], r["pvalue"]) == (0.0, 1.0)
+    # the sums of squares overflow: no statistic rather than F = +inf, p = 0
+    r = ts.f_test_oneway_np([arr(1e308, 1e308), arr(-1e308, 1e308)])
+    assert math.isnan(r["statistic"]) and math.isnan(r["pvalue"])
+
+
+def test_levene_equal_deviations_in_differing_groups_is_infinite():
+    # every deviation from its median is 1 in the first group and 3 in the
+    # second: the within-group sum is 0, the between-group sum is not
+    r = ts.levene_test_np([arr(0, 2), arr(10, 16), arr(-1, 1)])
+    assert (r["statistic"], r["pvalue"]) == (inf, 0.0)
+    # single observations: deviations 0 and 0, both sums vanish
+    r = ts.levene_test_np([arr(1.0), arr(4.0, 4.0)])
+    assert (r["statistic"], r["pvalue"]) == (0.0, 1.0)
+
+
+G = arr(1, 2, 3)
+
+
+@pytest.mark.parametrize("call, message", [
+    (lambda: ts.f_test_oneway_np([G]), "f_test_oneway requires at least 2 groups"),
+    (lambda: ts.f_test_oneway_np([]), "f_test_oneway requires at least 2 groups"),
+    (lambda: ts.f_test_oneway_np([G, arr(1.0), arr(nan)]), "each group must have at least 2 observations"),
+    (lambda: ts.f_test_oneway_np([G, arr(1, nan), arr(1.0)]), "group" + REJECT),
+    (lambda: ts.levene_test_np([G]), "levene_test requires at least 2 groups"),
+    (lambda: ts.levene_test_np([G, arr()]), "each group must be non-empty"),
+    (lambda: ts.levene_test_np([arr(1.0), arr(2.0)]), "insufficient degrees of freedom"),
+    (lambda: ts.levene_test_np([G, arr(inf)]), "group" + REJECT),
+    (lambda: ts.bartlett_test_np([G]), "bartlett_test requires at least 2 groups"),
+    (lambda: ts.bartlett_test_np([G, arr(1.0)]), "each group must have at least 2 observations"),
+    (lambda: ts.bartlett_test_np([arr(2, 2), arr(nan, 1)]), "all group variances must be positive"),
+    (lambda: ts.bartlett_test_np([G, arr(nan, 1)]), "group" + REJECT),
+    (lambda: ts.f_test_var_np(arr(nan), G), "f_test_var requires n >= 2 for both samples"),
+    (lambda: ts.f_test_var_np(arr(nan, 1), G), "x" + REJECT),
+    (lambda: ts.f_test_var_np(G, arr(4, 4)), "variances must be positive"),
+    (lambda: ts.anova_effect_sizes_np([G]), "requires at least 2 groups"),
+    (lambda: ts.anova_effect_sizes_np([G, arr(1.0)]), "each group must have at least 2 observations"),
+])
+def test_group_value_errors(call, message):
+    with pytest.raises(ValueError) as e:
+        call()
+    assert str(e.value) == message
+
+
+def test_groups_argument_kind():
+    with pytest.raises(TypeError):
+        ts.f_test_oneway_np("ab")
+    with pytest.raises(TypeError):
+        ts.f_test_oneway_np([G, [1.0, 2.0]])
+
+
+# --- Mann-Whitney ---------------------------------------------------------------
+
+@pytest.mark.parametrize("alternative, statistic, pvalue", [
+    ("two-sided", 0.0, 0.2453),
+    ("less", 0.0, 0.1226),
+    ("greater", 0.0, 0.9736),
+])
+def test_mann_whitney_small_example(alternative, statistic, pvalue):
+    r = ts.mann_whitney_u_np(arr(1, 2), arr(3, 4), alternative)
+    assert r["statistic"] == statistic
+    assert_allclose(r["pvalue"], pvalue, atol=5e-5)
+
+
+@pytest.mark.parametrize("alternative", ["two-sided", "less", "greater"])
+def test_mann_whitney_matches_scipy_with_ties(rng, alternative):
+    x = rng.integers(0, 15, 70).astype(float)
+    y = rng.integers(2, 17, 55).astype(float)
+    y[:3] = -0.0  # -0.0 ties with +0.0
+    x[:2] = 0.0
+    r = ts.mann_whitney_u_np(x, y, alternative)
+    ref = st.mannwhitneyu(x, y, alternative=alternative, method="asymptotic")
+    u1 = ref.statistic
+    expected = min(u1, x.size * y.size - u1) if alternative == "two-sided" else u1
+    assert r["statistic"] == expected
+    assert_allclose(r["pvalue"], ref.pvalue, rtol=REL)
+
+
+def test_mann_whitney_degenerate_and_errors():
+    assert ts.mann_whitney_u_np(arr(1, 1), arr(1, 1, 1))["pvalue"] == 1.0
+    assert ts.mann_whitney_u_np(arr(1, 1), arr(1, 1, 1), "less")["pvalue"] == 0.5
+    with pytest.raises(ValueError, match="^x and y must be non-empty$"):
+        ts.mann_whitney_u_np(arr(), arr(nan))
+    with pytest.raises(ValueError, match="^y contains NaN"):
+        ts.mann_whitney_u_np(arr(1.0), arr(nan), "bad")
+    with pytest.raises(ValueError, match="^alternative must be"):
+        ts.mann_whitney_u_np(arr(1.0), arr(2.0), "bad")
+
+
+# --- Kolmogorov-Smirnov ----------------------------------------------------------------
+
+@pytest.mark.parametrize("n", [1, 7, 60, 400])
+@pytest.mark.parametrize("alternative", ["greater", "less"])
+def test_ks_one_sided_matches_scipy_exact(rng, n, alternative):
+    x = rng.normal(0.2, 1.1, n)
+    r = ts.ks_1samp_np(x, "norm", [0.0, 1.0], alternative)
+    ref = st.kstest(x, "norm", alternative=alternative, method="exact")
+    assert_allclose([r["statistic"], r["pvalue"]], [ref.statistic, ref.pvalue], rtol=REL)
+
+
+@pytest.mark.parametrize("n", [5, 30, 140])
+def test_ks_two_sided_small_n_matches_scipy_exact(rng, n):
+    # SciPy is exact for n <= 140 as well; the matrix products here are Kahan
+    # sums, so the two agree to rounding.
+    x = rng.exponential(2.0, n) + 1.0
+    r = ts.ks_1samp_np(x, "expon", [1.0, 2.2])
+    ref = st.kstest(x, "expon", args=(1.0, 2.2), method="exact")
+    assert_allclose([r["statistic"], r["pvalue"]], [ref.statistic, ref.pvalue], rtol=1e-10)
+
+
+def uniform_sample(n, d):
+    """A sample whose two-sided statistic against U(0, 1) is d (up to rounding)."""
+    return (np.arange(n) + 0.5) / n + (d - 0.5 / n)
+
+
+def test_ks_two_sided_reference_values():
+    r = ts.ks_1samp_np(uniform_sample(1000, 0.04), "uniform", [0, 1])
+    assert_allclose(r["pvalue"], 0.0793, atol=5e-5)
+    r = ts.ks_1samp_np(uniform_sample(20000, 0.01), "uniform", [0, 1])
+    lam = r["statistic"] * (math.sqrt(20000) + 0.12 + 0.11 / math.sqrt(20000))
+    series = 2 * sum((-1) ** (j - 1) * math.exp(-2 * j * j * lam * lam) for j in range(1, 60))
+    assert_allclose(r["pvalue"], series, rtol=1e-14)
+    one = ts.ks_1samp_np(arr(0.0), "norm", [0, 1])
+    assert one == {"statistic": 0.5, "pvalue": 1.0}
+
+
+@pytest.mark.parametrize("n, d", [(10000, 0.0245), (10000, 0.0424), (10000, 0.2), (9999, 0.03), (3000, 0.9)])
+def test_ks_two_sided_large_statistic_is_bounded_and_accurate(n, d):
+    # From n d^2 = 6 on the two-sided p-value is twice the one-sided one to
+    # the last bit; the matrix method would take seconds and, finding p as
+    # 1 - P(D < d), only ~1e-11 absolute accuracy.
+    x = uniform_sample(n, d)
+    r = ts.ks_1samp_np(x, "uniform", [0, 1])
+    assert_allclose(r["pvalue"], st.kstwo.sf(r["statistic"], n), rtol=1e-9, atol=1e-300)
+    g = ts.ks_1samp_np(x, "uniform", [0, 1], "less")
+    assert r["pvalue"] == min(1.0, 2 * g["pvalue"])
+
+
+def test_ks_matrix_method_just_below_the_switch_finishes():
+    import time
+    x = uniform_sample(10000, 0.0244)
+    start = time.perf_counter()
+    r = ts.ks_1samp_np(x, "uniform", [0, 1])
+    assert time.perf_counter() - start < 20  # seconds; guards against a runaway, not a timing
+    assert_allclose(r["pvalue"], st.kstwo.sf(r["statistic"], 10000), rtol=1e-5)
+
+
+@pytest.mark.parametrize("n, d", [(12, 0.5833333333333334), (13, 0.6153846153846154),
+                                  (14, 0.35714285714285715), (20, 0.55), (22, 0.5909090909090909)])
+def test_ks_one_sided_rounding_residue_never_gives_nan(n, d):
+    # floor((1 - d) n) = j while 1 - d - j/n rounds to a tiny negative number,
+    # whose logarithm would make the p-value NaN.  n copies of d against
+    # U(0, 1) give D- = d exactly.
+    assert 1 - d - math.floor((1 - d) * n) / n < 0
+    r = ts.ks_1samp_np(np.full(n, d), "uniform", [0, 1], "less")
+    assert r["statistic"] == d
+    assert_allclose(r["pvalue"], st.ksone.sf(d, n), rtol=1e-12)
+
+
+@pytest.mark.parametrize("cdf, params, message", [
+    ("Norm", [0, 1], "cdf must be one of: 'norm', 'uniform', 'expon'"),
+    ("norm", [0, 1, 2], "cdf='norm' expects params=[loc, scale]"),
+    ("uniform", [0], "cdf='uniform' expects params=[loc, scale]"),
+    ("exponential", [], "cdf='expon' expects params=[loc, scale]"),
+    ("normal", [0, nan], "params must be finite"),
+    ("expon", [inf, 1], "params must be finite"),
+    ("uniform", [0, 0], "scale must be > 0"),
+    ("norm", [0, -1], "scale must be > 0"),
+])
+def test_ks_parameter_errors(cdf, params, message):
+    with pytest.raises(ValueError) as e:
+        ts.ks_1samp_np(arr(0.1, 0.2), cdf, params)
+    assert str(e.value) == message
+
+
+def test_ks_errors_in_order():
+    with pytest.raises(ValueError, match="^x must have at least 1 element$"):
+        ts.ks_1samp_np(arr(), "bad", [])
+    with pytest.raises(ValueError, match="^x contains NaN"):
+        ts.ks_1samp_np(arr(nan), "bad", [], "bad")
+    with pytest.raises(ValueError, match="^alternative must be"):
+        ts.ks_1samp_np(arr(1.0), "bad", [], "bad")
+    with pytest.raises(TypeError):
+        ts.ks_1samp_np(arr(1.0), "norm", "01")
+    assert ts.ks_1samp_np(arr(0.5), "exponential", [0, 1]) == ts.ks_1samp_np(arr(0.5), "expon", [0, 1])
+
+
+# --- hostile inputs never crash -------------------------------------------------------
+
+HOSTILE = [arr(), arr(1.0), arr(1e308, 1e308, -1e308), arr(5e-324, 1e-310, 0.0), arr(nan, nan), arr(inf, -inf)]
+
+
+@pytest.mark.parametrize("x", HOSTILE)
+def test_hostile_arrays_give_results_or_value_errors(x):
+    calls = [
+        lambda: ts.t_test_1samp_np(x, 0.0), lambda: ts.t_test_2samp_np(x, x, False),
+        lambda: ts.t_test_paired_np(x, x), lambda: ts.mean_diff_ci_np(x, x, 0.05, False),
+        lambda: ts.var_ci_np(x), lambda: ts.f_test_oneway_np([x, x]), lambda: ts.levene_test_np([x, x]),
+        lambda: ts.bartlett_test_np([x, x]), lambda: ts.f_test_var_np(x, x),
+        lambda: ts.anova_effect_sizes_np([x, x]), lambda: ts.mann_whitney_u_np(x, x),
+        lambda: ts.ks_1samp_np(x, "norm", [0, 1]), lambda: ts.ks_1samp_np(x, "expon", [1e308, 5e-324]),
+    ]
+    for call in calls:
+        try:
+            r = call()
+        except ValueError:
+            continue
+        assert r is not None
+
+
+@pytest.mark.parametrize("args", [(nan, 10), (1, nan), (5, 10, nan), (1e308, 1e308), (5e-324, 1.0, 5e-324)])
+def test_hostile_proportions(args):
+    try:
+        ts.proportion_ztest_np(*args)
+    except ValueError:
+        pass
+    try:
+        ts.two_proportions_ztest_np(args[0], args[1], args[0], args[1])
+    except ValueError:
+        pass
