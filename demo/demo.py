@@ -68,6 +68,28 @@ def main() -> None:
           f"against an observed {ts.median_np(quiet):.1f}")
 
     # Section: robust policies and transforms.
+    print("\nRobust policies and transforms")
+    huber = ts.RobustStats(location="huber", scale="qn")
+    loc, scale = huber.fit(spots)
+    print(f"  {huber!r}")
+    print(f"  Huber location {loc:.2f} with Qn scale {scale:.2f}; median/MAD gives "
+          + "{:.2f} / {:.2f}".format(*ts.robust_fit(spots)))
+    z = huber.score(spots)
+    print(f"  robust z-scores above 3 in {', '.join(str(y) for y in years[z > 3])}")
+    flagged = ts.iqr_outliers_np(spots)
+    print(f"  outside 1.5 IQR fences: {int(flagged.sum())} years, the largest {spots[flagged].max():.1f}")
+    smooth = ts.rolling_median(spots, 11)
+    k = int(np.nanargmax(smooth))
+    print(f"  11-year rolling median peaks at {smooth[k]:.1f} for {years[k] - 10}-{years[k]}")
+    change = ts.pct_change_np(spots, 1)
+    print(f"  year-on-year change: median {ts.median_skipna_np(change) * 100:.0f}%, "
+          f"rising years {int((ts.sign_mask_np(ts.diff_np(spots)) > 0).sum())} of {len(spots) - 1}")
+    bins = ts.quantile_bins_np(spots, 4)
+    print("  quartile bins hold " + ", ".join(str(int(c)) for c in np.bincount(bins)) + " years; top-bin "
+          f"years start at {spots[bins == 3].min():.1f}")
+    clipped = ts.winsorize_np(spots, 0.05, 0.95)
+    print(f"  winsorized 5-95%: mean {ts.mean_np(spots):.2f} -> {ts.mean_np(clipped):.2f}")
+
 
     # Section: the fused rolling engine, rolling order statistics, rolling pairwise and autocorrelation.
 

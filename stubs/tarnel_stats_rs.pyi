@@ -35,6 +35,10 @@ __all__ = [
     "mad_skipna_np",
     "trimmed_mean_skipna_np",
     "iqr_skipna_np",
+    "RobustStats",
+    "robust_fit",
+    "robust_score",
+    "rolling_median",
     "mean_axis_np",
     "mean_over_last_axis_dyn_np",
     "rolling_mean_np",
@@ -46,6 +50,20 @@ __all__ = [
     "rolling_std_nan_np",
     "rolling_zscore_nan_np",
     "ewma_np",
+    "iqr_outliers_np",
+    "zscore_outliers_np",
+    "minmax_scale_np",
+    "robust_scale_np",
+    "winsorize_np",
+    "winsorize_clip_np",
+    "diff_np",
+    "pct_change_np",
+    "cumsum_np",
+    "cummean_np",
+    "ecdf_np",
+    "quantile_bins_np",
+    "sign_mask_np",
+    "demean_with_signs_np",
     "cov_np",
     "corr_np",
     "cov_matrix_np",
@@ -162,6 +180,7 @@ __all__ = [
     "unif_logsf",
     "unif_cumhazard",
     "unif_ppf",
+    "pad_nan_np",
 ]
 
 @type_check_only
@@ -331,6 +350,40 @@ class NormalitySummaryNpResult(TypedDict):
     ad_statistic: float
     n: int
 
+@final
+class RobustStats:
+    """RobustStats(location="median", scale="mad", c=1.345, trim=0.1, max_iter=50, tol=1e-6, mad_consistent=True)
+--
+
+Robust statistics estimator with configurable policies - OPTIMIZED
+
+Location: 'median', 'trimmed_mean' (cutting `trim` from each end) or 'huber' (tuning constant `c`,
+at most `max_iter` steps, stopping when a step is below `tol` times the scale).
+Scale: 'mad' (normal-consistent when `mad_consistent`), 'iqr' or 'qn'.
+
+The configuration is parsed once at construction and stored as enums: fit() and score() do no
+string operations."""
+    def __new__(cls, location: str = ..., scale: str = ..., c: float = ..., trim: float = ..., max_iter: int = ..., tol: float = ..., mad_consistent: bool = ...) -> RobustStats:
+        """RobustStats(location="median", scale="mad", c=1.345, trim=0.1, max_iter=50, tol=1e-6, mad_consistent=True)
+--
+
+Robust statistics estimator with configurable policies - OPTIMIZED
+
+Location: 'median', 'trimmed_mean' (cutting `trim` from each end) or 'huber' (tuning constant `c`,
+at most `max_iter` steps, stopping when a step is below `tol` times the scale).
+Scale: 'mad' (normal-consistent when `mad_consistent`), 'iqr' or 'qn'.
+
+The configuration is parsed once at construction and stored as enums: fit() and score() do no
+string operations."""
+    def fit(self, x: NDArray[np.float64]) -> tuple[float, float]:
+        """Fit robust location and scale - OPTIMIZED
+
+Zero string operations - uses pre-built enum config."""
+    def score(self, x: NDArray[np.float64]) -> NDArray[np.float64]:
+        """Compute robust z-scores - OPTIMIZED
+
+Zero string operations - uses pre-built enum config."""
+
 def mean_np(a: NDArray[np.float64]) -> float:
     """Arithmetic mean; NaN propagates."""
 
@@ -421,6 +474,15 @@ def trimmed_mean_skipna_np(a: NDArray[np.float64], proportion_to_cut: float) -> 
 def iqr_skipna_np(a: NDArray[np.float64]) -> float:
     """Inter-quartile range of the finite values; NaN below two."""
 
+def robust_fit(x: NDArray[np.float64], location: str = ..., scale: str = ..., c: float = ..., trim: float = ..., max_iter: int = ..., tol: float = ..., mad_consistent: bool = ...) -> tuple[float, float]:
+    """Compute robust location and scale - OPTIMIZED"""
+
+def robust_score(x: NDArray[np.float64], location: str = ..., scale: str = ..., c: float = ..., trim: float = ..., max_iter: int = ..., tol: float = ..., mad_consistent: bool = ...) -> NDArray[np.float64]:
+    """Compute robust z-scores - OPTIMIZED"""
+
+def rolling_median(x: NDArray[np.float64], window: int) -> NDArray[np.float64]:
+    """Rolling median with adaptive algorithm - OPTIMIZED"""
+
 def mean_axis_np(x: NDArray[np.float64], axis: int, skipna: bool | None = ...) -> NDArray[np.float64]:
     """Mean of a 1-D array (axis 0) or of each column (axis 0) or row (axis 1) of a 2-D array."""
 
@@ -453,6 +515,48 @@ def rolling_zscore_nan_np(a: NDArray[np.float64], window: int) -> NDArray[np.flo
 
 def ewma_np(a: NDArray[np.float64], alpha: float) -> NDArray[np.float64]:
     """Exponentially weighted moving average with smoothing factor alpha."""
+
+def iqr_outliers_np(a: NDArray[np.float64], k: float = ...) -> NDArray[np.bool_]:
+    """Boolean mask of values below q1 - k*IQR or above q3 + k*IQR; all False if any NaN."""
+
+def zscore_outliers_np(a: NDArray[np.float64], threshold: float = ...) -> NDArray[np.bool_]:
+    """Boolean mask of values whose |z-score| (ddof=1) exceeds threshold."""
+
+def minmax_scale_np(a: NDArray[np.float64]) -> tuple[NDArray[np.float64], float, float]:
+    """Scale to [0, 1] as (a - min) / (max - min); returns (scaled, min, max)."""
+
+def robust_scale_np(a: NDArray[np.float64], scale_factor: float) -> tuple[NDArray[np.float64], float, float]:
+    """Scale as (a - median) / (scale_factor * MAD); returns (scaled, median, MAD)."""
+
+def winsorize_np(a: NDArray[np.float64], lower_q: float, upper_q: float) -> NDArray[np.float64]:
+    """Clip to the lower_q and upper_q quantiles (fractions in [0, 1])."""
+
+def winsorize_clip_np(a: NDArray[np.float64], lower: float, upper: float) -> NDArray[np.float64]:
+    """Clip to the bounds lower and upper."""
+
+def diff_np(a: NDArray[np.float64], periods: int = ...) -> NDArray[np.float64]:
+    """a[i] - a[i - periods], NaN where there is no earlier value; same length as a."""
+
+def pct_change_np(a: NDArray[np.float64], periods: int) -> NDArray[np.float64]:
+    """(a[i] - b) / b with b = a[i - periods]; NaN where b is missing or zero."""
+
+def cumsum_np(a: NDArray[np.float64]) -> NDArray[np.float64]:
+    """Cumulative sum."""
+
+def cummean_np(a: NDArray[np.float64]) -> NDArray[np.float64]:
+    """Cumulative mean."""
+
+def ecdf_np(a: NDArray[np.float64]) -> tuple[NDArray[np.float64], NDArray[np.float64]]:
+    """Empirical distribution function as (sorted values, (i + 1) / n)."""
+
+def quantile_bins_np(a: NDArray[np.float64], n_bins: int) -> NDArray[np.int64]:
+    """Equal-count bin number (0 to n_bins - 1) of each value, as int64."""
+
+def sign_mask_np(a: NDArray[np.float64]) -> NDArray[np.int8]:
+    """Sign of each value (-1, 0, +1) as int8; NaN gives 0."""
+
+def demean_with_signs_np(a: NDArray[np.float64]) -> tuple[NDArray[np.float64], NDArray[np.int8]]:
+    """Deviations from the mean and their signs: (a - mean, int8 signs)."""
 
 def cov_np(x: NDArray[np.float64], y: NDArray[np.float64]) -> float:
     """Sample covariance (ddof=1) of two series; NaN if either holds a NaN."""
@@ -806,3 +910,6 @@ def unif_cumhazard(x: NDArray[np.float64], a: float, b: float) -> NDArray[np.flo
 
 def unif_ppf(q: NDArray[np.float64], a: float = ..., b: float = ...) -> NDArray[np.float64]:
     """Uniform PPF (inverse CDF): ppf(q) = a + q*(b-a)"""
+
+def pad_nan_np(n: int) -> NDArray[np.float64]:
+    """Array of n NaN values."""

@@ -3,6 +3,7 @@
 Binding and conversion are one mechanism shared by every function, so they are
 tested once here, through whichever functions exercise each parameter kind.
 """
+import ast
 import inspect
 import os
 import subprocess
@@ -52,7 +53,12 @@ class TestModule:
             if isinstance(obj, type):
                 continue
             sig = inspect.signature(obj)
-            assert obj.__text_signature__ == str(sig).replace("'", '"'), name
+            # inspect prints floats in repr form (1e-06 for a literal 1e-6)
+            tree = ast.parse(f"def f{obj.__text_signature__}: pass").body[0].args
+            written = [ast.literal_eval(d) for d in tree.defaults + [d for d in tree.kw_defaults if d]]
+            shown = [p.default for p in sig.parameters.values() if p.default is not p.empty]
+            assert list(sig.parameters) == [a.arg for a in tree.args + tree.kwonlyargs], name
+            assert written == shown, name
             for p in sig.parameters.values():
                 assert p.kind in (p.POSITIONAL_OR_KEYWORD, p.KEYWORD_ONLY), name
 

@@ -527,6 +527,18 @@ def test_huber_steps_exactly(rng, k, max_iter):
     assert ts.huber_location_np(x, k, max_iter) == huber_replay(x.tolist(), k, max_iter)
 
 
+@pytest.mark.parametrize("k", [float("nan"), -1.0, 0.05])
+def test_huber_huge_max_iter_ends_with_the_value_of_the_full_run(rng, k):
+    # A NaN k never meets the stopping rule; the iteration's cycle (here a NaN
+    # fixed point) is recognised instead of running 2**63 steps.  An even
+    # count keeps every u off zero, which the Python replay cannot divide by.
+    x = rng.standard_normal(42)
+    x[:4] += 15
+    for max_iter in (200, 201):
+        np.testing.assert_equal(ts.huber_location_np(x, k, max_iter), huber_replay(x.tolist(), k, max_iter))
+    np.testing.assert_equal(ts.huber_location_np(x, k, 2**63), huber_replay(x.tolist(), k, 1000))
+
+
 @pytest.mark.parametrize("k", [1.345, 0.8, 2.0])
 def test_huber_against_statsmodels(rng, k):
     x = rng.standard_normal(400) + 3

@@ -72,8 +72,8 @@ class Writer:
             return "RobustStats"
         return "Any"
 
-    def parameters(self, entry: mt.Entry, self_param: bool) -> str:
-        out = ["self"] if self_param else []
+    def parameters(self, entry: mt.Entry, self_param: bool | str) -> str:
+        out = [self_param if isinstance(self_param, str) else "self"] if self_param else []
         keyword_only = False
         for p in entry.params:
             if p.keyword_only and not keyword_only:
@@ -83,7 +83,7 @@ class Writer:
             out.append(f"{p.name}: {annotation}" + ("" if p.required else " = ..."))
         return ", ".join(out)
 
-    def function(self, entry: mt.Entry, indent: str = "", self_param: bool = False, name: str | None = None,
+    def function(self, entry: mt.Entry, indent: str = "", self_param: bool | str = False, name: str | None = None,
                  returns: str | None = None) -> str:
         if returns is None:
             returns = self.result_type(entry.result, entry.name) if entry.valid_args is not None else "Any"
@@ -106,7 +106,8 @@ def render() -> str:
         doc = inspect.cleandoc(cls.__doc__ or "")
         if doc:
             lines.append(f'    """{doc}"""')
-        lines.append(w.function(ctor, "    ", True, "__init__", "None"))
+        # the constructor is the type's __new__ (object's __init__ takes what __new__ took)
+        lines.append(w.function(ctor, "    ", "cls", "__new__", cls_name))
         for m in methods:
             lines.append(w.function(m, "    ", True, m.name.split(".", 1)[1]))
         blocks.append("\n".join(lines))

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <new>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -80,6 +82,26 @@ struct Matrix {
     std::size_t cols = 0;
     std::vector<double> data;  // rows * cols values, row by row
 };
+
+// Leaves the elements of a resized vector uninitialised: a kernel that writes
+// every element of its result saves the pass that zero-filling would cost.
+template <class T>
+struct UninitialisedAllocator : std::allocator<T> {
+    template <class U>
+    struct rebind {
+        using other = UninitialisedAllocator<U>;
+    };
+    UninitialisedAllocator() = default;
+    template <class U>
+    UninitialisedAllocator(const UninitialisedAllocator<U>&) noexcept {}  // NOLINT: allocator conversion
+    template <class U, class... Args>
+    void construct(U* p, Args&&... args) {
+        if constexpr (sizeof...(Args) == 0) ::new (static_cast<void*>(p)) U;
+        else ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+};
+// A float64 result array whose kernel writes every element.
+using FreshArray = std::vector<double, UninitialisedAllocator<double>>;
 
 // Element-typed arrays for the few results that are not float64.
 struct Int8Array { std::vector<std::int8_t> data; };

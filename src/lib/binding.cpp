@@ -92,13 +92,23 @@ void raise_fault(std::string_view function, std::string_view location, std::stri
     Py_DECREF(text);
 }
 
+namespace {
+// The whole message, which may quote an argument holding a NUL character.
+void set_error(PyObject* type, const std::string& message) {
+    PyObject* text = PyUnicode_DecodeUTF8(message.data(), static_cast<Py_ssize_t>(message.size()), "replace");
+    if (!text) return;
+    PyErr_SetObject(type, text);
+    Py_DECREF(text);
+}
+}  // namespace
+
 void raise_failure(std::string_view function, const Failure& failure) {
     switch (failure.kind) {
         case Failure::Kind::value:
-            PyErr_SetString(PyExc_ValueError, failure.message.c_str());
+            set_error(PyExc_ValueError, failure.message);
             return;
         case Failure::Kind::type:
-            PyErr_SetString(PyExc_TypeError, failure.message.c_str());
+            set_error(PyExc_TypeError, failure.message);
             return;
         case Failure::Kind::internal:
             raise_fault(function, function, failure.message);

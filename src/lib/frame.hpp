@@ -11,6 +11,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <new>
 #include <optional>
 #include <source_location>
 #include <span>
@@ -91,6 +92,7 @@ bool convert_arraynd(PyObject* obj, ArrayND& out);
 std::optional<Failure> copy_matrix(PyObject* obj, OwnedMatrix& out);
 
 PyObject* new_float64_array(std::vector<double>&& values);
+PyObject* new_float64_array(FreshArray&& values);
 PyObject* new_float64_matrix(Matrix&& m);
 PyObject* new_int8_array(std::vector<std::int8_t>&& values);
 PyObject* new_bool_array(std::vector<std::uint8_t>&& values);
@@ -241,6 +243,7 @@ inline PyObject* to_python(std::string&& s) {
     return PyUnicode_FromStringAndSize(s.data(), static_cast<Py_ssize_t>(s.size()));
 }
 inline PyObject* to_python(std::vector<double>&& v) { return new_float64_array(std::move(v)); }
+inline PyObject* to_python(FreshArray&& v) { return new_float64_array(std::move(v)); }
 inline PyObject* to_python(Matrix&& m) { return new_float64_matrix(std::move(m)); }
 inline PyObject* to_python(Int8Array&& v) { return new_int8_array(std::move(v.data)); }
 inline PyObject* to_python(BoolArray&& v) { return new_bool_array(std::move(v.data)); }
@@ -325,29 +328,34 @@ PyObject* to_python(List<T>&& l) {
 
 // Runs `body` inside the failure barrier: a C++ exception escaping it becomes
 // the fault exception, and a NULL without an exception becomes SystemError.
+// `display_name` names the callable in the report ("mean_np()").
 template <class Body>
-PyObject* guarded_call(const RuntimeSignature& sig, Body&& body) noexcept {
+PyObject* guarded_call(std::string_view display_name, Body&& body) noexcept {
     PyObject* result = nullptr;
     try {
         result = body();
     } catch (const InternalFault& e) {
         const auto& w = e.where();
-        raise_fault(sig.display_name,
-                    std::string(w.file_name()) + ":" + std::to_string(w.line()), e.what());
+        raise_fault(display_name, std::string(w.file_name()) + ":" + std::to_string(w.line()), e.what());
         return nullptr;
     } catch (const std::bad_alloc&) {
-        raise_fault(sig.display_name, sig.display_name, "memory allocation failed");
+        raise_fault(display_name, display_name, "memory allocation failed");
         return nullptr;
     } catch (const std::exception& e) {
-        raise_fault(sig.display_name, sig.display_name, e.what());
+        raise_fault(display_name, display_name, e.what());
         return nullptr;
     } catch (...) {
-        raise_fault(sig.display_name, sig.display_name, "unknown internal failure");
+        raise_fault(display_name, display_name, "unknown internal failure");
         return nullptr;
     }
     if (!result && !PyErr_Occurred())
         PyErr_SetString(PyExc_SystemError, "attempted to fetch exception but none was set");
     return result;
+}
+
+template <class Body>
+PyObject* guarded_call(const RuntimeSignature& sig, Body&& body) noexcept {
+    return guarded_call(std::string_view(sig.display_name), std::forward<Body>(body));
 }
 
 template <class F>
@@ -374,24 +382,60 @@ PyObject* result_to_python(R&& r, const RuntimeSignature& sig) {
     }
 }
 
-// One exported function: its signature text and the C++ function it calls.
+// ---------------------------------------------------------------------------
+// Instances of exported classes
+//
+// An exported class wraps one C++ value, its state, built by the class's
+// constructor function and never changed afterwards.  Methods are ordinary
+// rows whose text signature starts with "$self"; the kernel then takes the
+// state as its first parameter.
+
+template <class State>
+struct Instance {
+    PyObject ob_base;
+    Py_ssize_t shared_borrows;  // method calls in progress that read the state
+    State state;
+};
+
+// The type object of the class wrapping `State`, once it has been created.
+template <class State>
+struct ClassObject {
+    static inline PyTypeObject* type = nullptr;
+    static inline const char* name = nullptr;  // the class name, the downcast label
+};
+
+template <class R>
+struct Unwrapped {
+    using type = R;
+};
+template <class T>
+struct Unwrapped<Outcome<T>> {
+    using type = T;
+};
+
+// One exported function, method or constructor: its signature text and the
+// C++ function it calls.
 template <FixedString Sig, auto Fn>
 struct Binding {
     using Traits = FunctionTraits<decltype(Fn)>;
     static constexpr SignatureSpec spec = parse_signature(Sig.view());
-    static_assert(spec.count == Traits::arity, "the text signature and the function disagree on the parameter count");
+    static constexpr std::size_t receiver = spec.bound_self ? 1 : 0;
+    static_assert(spec.count + receiver == Traits::arity,
+                  "the text signature and the function disagree on the parameter count");
     static inline RuntimeSignature* runtime = nullptr;
 
     template <std::size_t I>
-    using Arg = std::tuple_element_t<I, typename Traits::Args>;
+    using Arg = std::tuple_element_t<I + receiver, typename Traits::Args>;
 
     static bool prepare(const char* class_name) {
         runtime = make_runtime_signature(spec, class_name);
         return runtime != nullptr;
     }
 
-    template <std::size_t... I>
-    static PyObject* invoke(PyObject** slots, std::index_sequence<I...>) {
+    // Converts the bound arguments, calls the kernel (on `state` first for a
+    // method) and hands its result to `finish`.
+    template <class Finish, std::size_t... I>
+    static PyObject* invoke(const void* state, PyObject** slots, Finish&& finish, std::index_sequence<I...>) {
         std::tuple<typename Converter<Arg<I>>::Storage...> storage;
         const bool converted = ([&] {
             if (Converter<Arg<I>>::convert(slots[I], std::get<I>(storage))) return true;
@@ -405,27 +449,113 @@ struct Binding {
             raise_failure(runtime->display_name, *layout);
             return nullptr;
         }
+        auto kernel = [&]() -> decltype(auto) {
+            if constexpr (receiver == 1) {
+                using State = std::tuple_element_t<0, typename Traits::Args>;
+                return Fn(*static_cast<const State*>(state), Converter<Arg<I>>::get(std::get<I>(storage))...);
+            } else {
+                return Fn(Converter<Arg<I>>::get(std::get<I>(storage))...);
+            }
+        };
         if constexpr (std::is_void_v<typename Traits::Result>) {
-            Fn(Converter<Arg<I>>::get(std::get<I>(storage))...);
+            kernel();
             Py_RETURN_NONE;
         } else {
-            return result_to_python(Fn(Converter<Arg<I>>::get(std::get<I>(storage))...), *runtime);
+            return finish(kernel());
         }
     }
 
-    static PyObject* call(PyObject* /*module*/, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
+    static PyObject* bind_and_invoke(const void* state, PyObject* const* args, Py_ssize_t nargs,
+                                     PyObject* kwnames, auto&& finish) {
+        constexpr std::size_t n = spec.count;
+        PyObject* slots[n > 0 ? n : 1];
+        if (!bind_arguments(*runtime, args, nargs, kwnames, slots)) return nullptr;
+        return invoke(state, slots, finish, std::make_index_sequence<n>{});
+    }
+
+    template <class R>
+    static PyObject* deliver(R&& r) { return result_to_python(std::move(r), *runtime); }
+
+    // The call entry of a module function (`self` is the module) or a method
+    // (`self` is the instance).
+    static PyObject* call(PyObject* self, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
         return guarded_call(*runtime, [&]() -> PyObject* {
-            constexpr std::size_t n = Traits::arity;
-            PyObject* slots[n > 0 ? n : 1];
-            if (!bind_arguments(*runtime, args, nargs, kwnames, slots)) return nullptr;
-            return invoke(slots, std::make_index_sequence<n>{});
+            if constexpr (receiver == 1) {
+                using State = std::tuple_element_t<0, typename Traits::Args>;
+                PyTypeObject* type = ClassObject<State>::type;
+                if (!type || !PyObject_TypeCheck(self, type)) {
+                    raise_downcast(self, ClassObject<State>::name ? ClassObject<State>::name : "object");
+                    return nullptr;
+                }
+                auto* instance = reinterpret_cast<Instance<State>*>(self);
+                ++instance->shared_borrows;
+                struct Release {
+                    Instance<State>* i;
+                    ~Release() { --i->shared_borrows; }
+                } release{instance};
+                return bind_and_invoke(&instance->state, args, nargs, kwnames,
+                                       [](auto&& r) { return deliver(std::move(r)); });
+            } else {
+                return bind_and_invoke(nullptr, args, nargs, kwnames,
+                                       [](auto&& r) { return deliver(std::move(r)); });
+            }
         });
+    }
+
+    // The constructor of a class (its tp_new): the kernel's result becomes the
+    // state of a new instance of `type`.
+    static PyObject* construct(PyTypeObject* type, PyObject* args, PyObject* kwargs) {
+        return guarded_call(*runtime, [&]() -> PyObject* {
+            using State = typename Unwrapped<typename Traits::Result>::type;
+            // The vector form of the call: positionals, then keyword values
+            // with their names in a tuple.
+            const Py_ssize_t npos = PyTuple_GET_SIZE(args);
+            const Py_ssize_t nkw = kwargs ? PyDict_GET_SIZE(kwargs) : 0;
+            std::vector<PyObject*> flat(static_cast<std::size_t>(npos + nkw));
+            for (Py_ssize_t i = 0; i < npos; ++i) flat[static_cast<std::size_t>(i)] = PyTuple_GET_ITEM(args, i);
+            PyObject* kwnames = nullptr;
+            if (nkw > 0) {
+                kwnames = PyTuple_New(nkw);
+                if (!kwnames) return nullptr;
+                Py_ssize_t pos = 0, k = 0;
+                PyObject *key, *value;
+                while (PyDict_Next(kwargs, &pos, &key, &value)) {
+                    Py_INCREF(key);
+                    PyTuple_SET_ITEM(kwnames, k, key);
+                    flat[static_cast<std::size_t>(npos + k)] = value;
+                    ++k;
+                }
+            }
+            PyObject* made = bind_and_invoke(nullptr, flat.data(), npos, kwnames, [type](auto&& r) -> PyObject* {
+                if constexpr (is_outcome_v<std::remove_cvref_t<decltype(r)>>) {
+                    if (!r.ok()) {
+                        raise_failure(runtime->display_name, r.failure());
+                        return nullptr;
+                    }
+                    return new_instance<State>(type, std::move(r).value());
+                } else {
+                    return new_instance<State>(type, std::move(r));
+                }
+            });
+            Py_XDECREF(kwnames);
+            return made;
+        });
+    }
+
+    template <class State>
+    static PyObject* new_instance(PyTypeObject* type, State&& value) {
+        PyObject* obj = type->tp_alloc(type, 0);
+        if (!obj) return nullptr;
+        auto* instance = reinterpret_cast<Instance<State>*>(obj);
+        instance->shared_borrows = 0;
+        new (&instance->state) State(std::move(value));
+        return obj;
     }
 };
 
-// A row of the registration table.
+// A row of the registration table (or a method of a class).
 struct FunctionRow {
-    int number;               // position in the registration order
+    int number;               // position in the registration order (0 for methods)
     const char* signature;    // text signature, also the first docstring line
     const char* description;  // docstring text after the signature
     PyObject* (*call)(PyObject*, PyObject* const*, Py_ssize_t, PyObject*);
@@ -437,5 +567,61 @@ constexpr FunctionRow row(int number, const char* description = "") {
     using B = Binding<Sig, Fn>;
     return FunctionRow{number, Sig.text, description, &B::call, &B::prepare};
 }
+
+// A method row: the signature starts with "$self" and the kernel takes the
+// class's state first.
+template <FixedString Sig, auto Fn>
+constexpr FunctionRow method(const char* description = "") {
+    static_assert(Binding<Sig, Fn>::receiver == 1, "a method's signature starts with $self");
+    return row<Sig, Fn>(0, description);
+}
+
+// An exported class: a heap type built on first need from this description
+// and kept for the process.  Its instances hold the state that the
+// constructor function returns; `repr` and the methods read it.
+struct ClassRow {
+    int after;                          // registered right after the function of this number
+    const char* qualified_name;         // "<module>.<Class>": the module part becomes __module__
+    const char* constructor_signature;  // "__new__(...)": the parameters of the constructor
+    const char* description;            // docstring text after the signature
+    std::span<const FunctionRow> methods;
+    Py_ssize_t basic_size;
+    PyTypeObject** type;                // where the type object is kept once created
+    const char** name;                  // where the class name is kept for messages
+    newfunc construct;
+    reprfunc repr;
+    destructor dealloc;
+    bool (*prepare)(const char* class_name);
+};
+
+template <class State, auto Repr>
+struct ClassSlots {
+    static PyObject* repr(PyObject* self) {
+        std::string display = std::string(ClassObject<State>::name) + ".__repr__()";
+        return guarded_call(std::string_view(display), [&]() -> PyObject* {
+            return to_python(Repr(reinterpret_cast<Instance<State>*>(self)->state));
+        });
+    }
+    static void dealloc(PyObject* self) {
+        PyTypeObject* type = Py_TYPE(self);
+        reinterpret_cast<Instance<State>*>(self)->state.~State();
+        type->tp_free(self);
+        Py_DECREF(type);  // instances of a heap type hold a reference to it
+    }
+};
+
+template <FixedString NewSig, auto New, auto Repr>
+ClassRow class_row(int after, const char* qualified_name, const char* description,
+                   std::span<const FunctionRow> methods) {
+    using B = Binding<NewSig, New>;
+    using State = typename Unwrapped<typename B::Traits::Result>::type;
+    using Slots = ClassSlots<State, Repr>;
+    return ClassRow{after, qualified_name, NewSig.text, description, methods,
+                    static_cast<Py_ssize_t>(sizeof(Instance<State>)), &ClassObject<State>::type,
+                    &ClassObject<State>::name, &B::construct, &Slots::repr, &Slots::dealloc, &B::prepare};
+}
+
+// The type object of a class row, created on first need (a new reference).
+PyObject* class_type(const ClassRow& row);
 
 }  // namespace tarnel::frame

@@ -56,6 +56,7 @@ struct MethodRecords {
     std::deque<std::string> docs;
     std::deque<std::string> names;
     std::deque<PyMethodDef> defs;
+    std::vector<int> numbers;  // registration number of each def
     bool complete = false;
 };
 
@@ -68,6 +69,7 @@ MethodRecords* method_records() {
         const std::string signature = r.signature;
         records->names.push_back(signature.substr(0, signature.find('(')));
         records->docs.push_back(signature + "\n--\n\n" + r.description);
+        records->numbers.push_back(r.number);
         records->defs.push_back(PyMethodDef{records->names.back().c_str(), reinterpret_cast<PyCFunction>(
                                                 reinterpret_cast<void (*)()>(r.call)),
                                             METH_FASTCALL | METH_KEYWORDS, records->docs.back().c_str()});
@@ -104,13 +106,46 @@ bool add_exported(PyObject* module, PyObject* name, PyObject* object) {
     return PyObject_SetAttr(module, name, object) == 0;
 }
 
+// Every exported class, ordered by the function it follows.
+std::vector<ClassRow> class_order() {
+    std::vector<ClassRow> all;
+    const std::span<const ClassRow> families[] = {
+        rows::robust_policy_classes(),
+    };
+    for (auto family : families) all.insert(all.end(), family.begin(), family.end());
+    std::stable_sort(all.begin(), all.end(), [](const ClassRow& a, const ClassRow& b) { return a.after < b.after; });
+    return all;
+}
+
+bool add_class(PyObject* module, const ClassRow& row) {
+    PyObject* type = class_type(row);
+    if (!type) return false;
+    PyObject* name = PyObject_GetAttrString(type, "__name__");
+    bool ok = name != nullptr;
+    if (ok && !PyUnicode_Check(name)) {
+        raise_downcast(name, "str");
+        ok = false;
+    }
+    ok = ok && add_exported(module, name, type);
+    Py_XDECREF(name);
+    Py_DECREF(type);
+    return ok;
+}
+
 bool register_functions(PyObject* module) {
     MethodRecords* records = method_records();
     if (!records) return false;
+    const std::vector<ClassRow> classes = class_order();
+    std::size_t next_class = 0;
     PyObject* module_name = PyUnicode_FromString("tarnel_stats_rs");
     if (!module_name) return false;
     bool ok = true;
-    for (PyMethodDef& def : records->defs) {
+    for (std::size_t i = 0; i < records->defs.size(); ++i) {
+        // a class comes right after the function its row names
+        while (ok && next_class < classes.size() && classes[next_class].after < records->numbers[i])
+            ok = add_class(module, classes[next_class++]);
+        if (!ok) break;
+        PyMethodDef& def = records->defs[i];
         PyObject* function = PyCMethod_New(&def, module, module_name, nullptr);
         if (!function) {
             ok = false;
@@ -129,6 +164,7 @@ bool register_functions(PyObject* module) {
         Py_DECREF(function);
         if (!ok) break;
     }
+    while (ok && next_class < classes.size()) ok = add_class(module, classes[next_class++]);
     Py_DECREF(module_name);
     return ok;
 }

@@ -98,8 +98,8 @@ struct BufferHolder {
 };
 template <class T>
 struct VectorHolder final : BufferHolder {
-    explicit VectorHolder(std::vector<T>&& v) : values(std::move(v)) {}
-    std::vector<T> values;
+    explicit VectorHolder(T&& v) : values(std::move(v)) {}
+    T values;
 };
 
 void release_holder(PyObject* capsule) {
@@ -109,10 +109,10 @@ void release_holder(PyObject* capsule) {
 
 // A new C-ordered array over the vector's buffer; a capsule owning the vector
 // becomes the array's base and frees it when the array dies.
-template <class T>
-PyObject* wrap_vector(std::vector<T>&& values, int type_num, int ndim, npy_intp* dims) {
+template <class Vector>
+PyObject* wrap_vector(Vector&& values, int type_num, int ndim, npy_intp* dims) {
     if (!ensure_numpy()) return nullptr;
-    auto holder = std::make_unique<VectorHolder<T>>(std::move(values));
+    auto holder = std::make_unique<VectorHolder<std::remove_cvref_t<Vector>>>(std::move(values));
     // An empty vector may have no buffer; NumPy still wants a valid pointer.
     if (holder->values.capacity() == 0) holder->values.reserve(1);
     void* data = holder->values.data();
@@ -138,8 +138,8 @@ PyObject* wrap_vector(std::vector<T>&& values, int type_num, int ndim, npy_intp*
     return arr;
 }
 
-template <class T>
-PyObject* wrap_1d(std::vector<T>&& values, int type_num) {
+template <class Vector>
+PyObject* wrap_1d(Vector&& values, int type_num) {
     npy_intp dims[1] = {static_cast<npy_intp>(values.size())};
     return wrap_vector(std::move(values), type_num, 1, dims);
 }
@@ -248,6 +248,7 @@ std::optional<Failure> copy_matrix(PyObject* obj, OwnedMatrix& out) {
 }
 
 PyObject* new_float64_array(std::vector<double>&& values) { return wrap_1d(std::move(values), NPY_DOUBLE); }
+PyObject* new_float64_array(FreshArray&& values) { return wrap_1d(std::move(values), NPY_DOUBLE); }
 PyObject* new_int8_array(std::vector<std::int8_t>&& values) { return wrap_1d(std::move(values), NPY_INT8); }
 PyObject* new_bool_array(std::vector<std::uint8_t>&& values) { return wrap_1d(std::move(values), NPY_BOOL); }
 PyObject* new_int64_array(std::vector<std::int64_t>&& values) { return wrap_1d(std::move(values), NPY_INT64); }

@@ -35,6 +35,7 @@ struct SignatureSpec {
     std::size_t count = 0;                // all parameters
     std::size_t positional = 0;           // parameters that may be given by position
     std::size_t required_positional = 0;  // leading positional parameters without a default
+    bool bound_self = false;              // a method: "$self" comes first and is not an argument
 };
 
 namespace detail {
@@ -78,7 +79,10 @@ constexpr SignatureSpec parse_signature(std::string_view text) {
             keyword_only = true;
             continue;
         }
-        if (!piece.empty() && piece[0] == '$') continue;  // "$self" of methods
+        if (!piece.empty() && piece[0] == '$') {  // "$self" of methods
+            spec.bound_self = true;
+            continue;
+        }
         if (spec.count == max_params) detail::malformed_signature("too many parameters");
         ParamSpec p;
         const std::size_t eq = detail::find_char(piece, '=');

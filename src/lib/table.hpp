@@ -8,6 +8,7 @@
 
 namespace tarnel::rows {
 
+using frame::ClassRow;
 using frame::FunctionRow;
 
 std::span<const FunctionRow> moments();
@@ -24,5 +25,8 @@ std::span<const FunctionRow> association_normality_tests();
 std::span<const FunctionRow> resampling();
 std::span<const FunctionRow> autocorrelation_spectral();
 std::span<const FunctionRow> stationarity();
+
+// Exported classes, each registered after the function its row names.
+std::span<const ClassRow> robust_policy_classes();
 
 }  // namespace tarnel::rows

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "kernels/quantile/order_statistics.hpp"
+#include "kernels/robust/fixed_point.hpp"
 #include "kernels/robust/robust.hpp"
 #include "core/ieee.hpp"
 
@@ -27,11 +28,11 @@ double huber_location(std::span<const double> a, std::optional<double> k, std::o
     if (std::isnan(mu)) return mu;
     if (start.mad == 0.0 || !std::isfinite(start.mad)) return mu;
     const double s = start.mad * huber_mad_consistency;
-    for (std::uint64_t it = 0; it < iterations; ++it) {
+    return iterate_location(mu, iterations, [&](double& m) {
         double psi_sum = 0.0;
         double weight_sum = 0.0;
         for (const double x : a) {
-            const double u = (x - mu) / s;
+            const double u = (x - m) / s;
             const double magnitude = std::fabs(u);
             if (kk >= magnitude) {
                 psi_sum += u;
@@ -43,10 +44,9 @@ double huber_location(std::span<const double> a, std::optional<double> k, std::o
             }
         }
         const double step = psi_sum * s / weight_sum;
-        mu = mu + step;
-        if (std::fabs(step) < relative_step_tolerance * s) break;
-    }
-    return mu;
+        m = m + step;
+        return !(std::fabs(step) < relative_step_tolerance * s);
+    });
 }
 
 }  // namespace tarnel::robust
