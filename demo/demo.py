@@ -92,6 +92,22 @@ def main() -> None:
 
 
     # Section: the fused rolling engine, rolling order statistics, rolling pairwise and autocorrelation.
+    print("\nSolar cycles in sliding windows")
+    lo, hi, count = ts.rolling_multi_np(spots, 11, alignment="centered", stats=["min", "max", "count"])
+    k = int(np.argmax(hi - lo))
+    print(f"  widest swing within a centred 11-year span: {lo[k]:.1f} to {hi[k]:.1f} around {years[k]}")
+    busy = ts.rolling_pct_above(spots, float(np.median(spots)), 22)
+    k = int(np.argmax(busy))
+    print(f"  busiest 22 years: {years[k]}-{years[k + 21]}, {100 * busy[k]:.0f}% of years above the median count")
+    cv = ts.rolling_cv(spots, 11)
+    print(f"  11-year coefficient of variation from {np.nanmin(cv):.2f} to {np.nanmax(cv):.2f}")
+    ac = ts.rolling_autocorr_multi(spots, [1, 5, 11], 60)
+    print(f"  60-year windows: lag-1 autocorrelation {ac[:, 0].mean():.2f} on average, lag 5 {ac[:, 1].mean():.2f}, "
+          f"lag 11 {ac[:, 2].mean():.2f}")
+    trend = np.arange(len(spots), dtype=float)
+    slope, _ = ts.rolling_linreg_skipna(trend, spots, 50)
+    k = int(np.argmax(slope))
+    print(f"  steepest 50-year rise: {slope[k]:+.2f} per year over {years[k]}-{years[k + 49]}")
 
     # Section: covariance matrices and the kernel density estimate.
     print("\nCovariance matrices and the density of yearly counts")

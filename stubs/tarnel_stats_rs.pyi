@@ -46,10 +46,15 @@ __all__ = [
     "rolling_std_np",
     "rolling_mean_std_np",
     "rolling_zscore_np",
+    "rolling_mean_std_axis0_np",
+    "rolling_mean_axis0_np",
+    "rolling_std_axis0_np",
     "rolling_mean_nan_np",
     "rolling_std_nan_np",
     "rolling_zscore_nan_np",
     "ewma_np",
+    "rolling_multi_np",
+    "rolling_multi_axis0_np",
     "iqr_outliers_np",
     "zscore_outliers_np",
     "minmax_scale_np",
@@ -80,11 +85,19 @@ __all__ = [
     "diag_np",
     "trace_np",
     "is_symmetric_np",
+    "rolling_cov_np",
+    "rolling_corr_np",
     "welford_np",
     "cov_nan_np",
     "corr_nan_np",
+    "rolling_cov_nan_np",
+    "rolling_corr_nan_np",
     "cov_skipna",
     "corr_skipna",
+    "rolling_cov_skipna",
+    "rolling_corr_skipna",
+    "rolling_beta_skipna",
+    "rolling_linreg_skipna",
     "kde_gaussian_np",
     "t_test_1samp_np",
     "t_test_2samp_np",
@@ -148,6 +161,15 @@ __all__ = [
     "ccf",
     "pacf_innovations",
     "pacf_burg",
+    "rolling_autocorr",
+    "rolling_correlation",
+    "rolling_autocorr_multi",
+    "rolling_min",
+    "rolling_max",
+    "rolling_range",
+    "rolling_cv",
+    "rolling_count_above",
+    "rolling_pct_above",
     "periodogram",
     "welch_psd",
     "cumulative_periodogram",
@@ -504,6 +526,15 @@ def rolling_mean_std_np(a: NDArray[np.float64], window: int) -> tuple[NDArray[np
 def rolling_zscore_np(a: NDArray[np.float64], window: int) -> NDArray[np.float64]:
     """Z-score of the oldest value of every full window against that window (ddof=1)."""
 
+def rolling_mean_std_axis0_np(x: NDArray[np.float64], window: int) -> tuple[NDArray[np.float64], NDArray[np.float64]]:
+    """Means and sample standard deviations (ddof=1) of every full trailing window of each column."""
+
+def rolling_mean_axis0_np(x: NDArray[np.float64], window: int) -> NDArray[np.float64]:
+    """Mean of every full trailing window of each column."""
+
+def rolling_std_axis0_np(x: NDArray[np.float64], window: int) -> NDArray[np.float64]:
+    """Sample standard deviation (ddof=1) of every full trailing window of each column."""
+
 def rolling_mean_nan_np(a: NDArray[np.float64], window: int) -> NDArray[np.float64]:
     """Mean of the non-NaN values of the trailing window at each position (length n)."""
 
@@ -515,6 +546,17 @@ def rolling_zscore_nan_np(a: NDArray[np.float64], window: int) -> NDArray[np.flo
 
 def ewma_np(a: NDArray[np.float64], alpha: float) -> NDArray[np.float64]:
     """Exponentially weighted moving average with smoothing factor alpha."""
+
+def rolling_multi_np(x: NDArray[np.float64], window: int, min_periods: int | None = ..., alignment: str = ..., nan_policy: str = ..., stats: Sequence[str] | None = ...) -> tuple[NDArray[np.float64], ...]:
+    """Unified fused rolling statistics function (1D).
+
+stats: any of "mean", "std", "var", "count", "min", "max" (default ["mean"]); the result
+is a tuple with one array per entry, in the order given."""
+
+def rolling_multi_axis0_np(x: NDArray[np.float64], window: int, min_periods: int | None = ..., alignment: str = ..., nan_policy: str = ..., stats: Sequence[str] | None = ...) -> tuple[NDArray[np.float64], ...]:
+    """Unified fused rolling statistics function (2D axis=0).
+
+Each column of a row-major 2-D array is rolled down its rows; one 2-D array per entry of stats."""
 
 def iqr_outliers_np(a: NDArray[np.float64], k: float = ...) -> NDArray[np.bool_]:
     """Boolean mask of values below q1 - k*IQR or above q3 + k*IQR; all False if any NaN."""
@@ -606,6 +648,12 @@ def trace_np(a: NDArray[np.float64]) -> float:
 def is_symmetric_np(a: NDArray[np.float64], tol: float) -> bool:
     """Whether a 2-D array is square and symmetric within an absolute tolerance."""
 
+def rolling_cov_np(x: NDArray[np.float64], y: NDArray[np.float64], window: int) -> NDArray[np.float64]:
+    """Sample covariance (ddof=1) of every full window; NaN for windows holding a NaN."""
+
+def rolling_corr_np(x: NDArray[np.float64], y: NDArray[np.float64], window: int) -> NDArray[np.float64]:
+    """Pearson correlation of every full window; NaN for windows holding a NaN."""
+
 def welford_np(a: NDArray[np.float64]) -> tuple[float, float, int]:
     """One-pass mean and sample variance (ddof=1) of the values that are not NaN: (mean, var, count)."""
 
@@ -615,11 +663,29 @@ def cov_nan_np(x: NDArray[np.float64], y: NDArray[np.float64]) -> float:
 def corr_nan_np(x: NDArray[np.float64], y: NDArray[np.float64]) -> float:
     """Pearson correlation over the pairs where neither value is NaN."""
 
+def rolling_cov_nan_np(x: NDArray[np.float64], y: NDArray[np.float64], window: int) -> NDArray[np.float64]:
+    """Sample covariance (ddof=1) of every full window; NaN for windows that contain a NaN."""
+
+def rolling_corr_nan_np(x: NDArray[np.float64], y: NDArray[np.float64], window: int) -> NDArray[np.float64]:
+    """Pearson correlation of every full window; NaN for windows that contain a NaN."""
+
 def cov_skipna(x: NDArray[np.float64], y: NDArray[np.float64]) -> float:
     """Sample covariance (ddof=1) over the pairs where neither value is NaN."""
 
 def corr_skipna(x: NDArray[np.float64], y: NDArray[np.float64]) -> float:
     """Pearson correlation over the pairs where neither value is NaN."""
+
+def rolling_cov_skipna(x: NDArray[np.float64], y: NDArray[np.float64], window: int) -> NDArray[np.float64]:
+    """Sample covariance (ddof=1) of every full window; NaN for windows that contain a NaN."""
+
+def rolling_corr_skipna(x: NDArray[np.float64], y: NDArray[np.float64], window: int) -> NDArray[np.float64]:
+    """Pearson correlation of every full window; NaN for windows that contain a NaN."""
+
+def rolling_beta_skipna(x: NDArray[np.float64], y: NDArray[np.float64], window: int) -> NDArray[np.float64]:
+    """Regression slope cov(x, y) / var(x) over the pairs of each window without a NaN."""
+
+def rolling_linreg_skipna(x: NDArray[np.float64], y: NDArray[np.float64], window: int) -> tuple[NDArray[np.float64], NDArray[np.float64]]:
+    """Least-squares line y = intercept + slope * x over the pairs of each window without a NaN: (slopes, intercepts)."""
 
 def kde_gaussian_np(x: NDArray[np.float64], points: int = ..., bandwidth: float | None = ...) -> tuple[NDArray[np.float64], NDArray[np.float64]]:
     """Gaussian kernel density estimate evaluated on a regular grid.
@@ -814,6 +880,57 @@ def pacf_innovations(x: NDArray[np.float64], nlags: int = ...) -> NDArray[np.flo
 
 def pacf_burg(x: NDArray[np.float64], nlags: int = ...) -> NDArray[np.float64]:
     """Partial autocorrelation by Burg's method."""
+
+def rolling_autocorr(x: NDArray[np.float64], lag: int = ..., window: int = ...) -> NDArray[np.float64]:
+    """Rolling autocorrelation over a sliding window.
+
+Each window is centred on its own mean; the lagged products over the sum of squares."""
+
+def rolling_correlation(x: NDArray[np.float64], y: NDArray[np.float64], window: int = ...) -> NDArray[np.float64]:
+    """Rolling correlation between two series
+
+Each window evaluated from its own values (not clamped)."""
+
+def rolling_autocorr_multi(x: NDArray[np.float64], lags: Sequence[int], window: int = ...) -> NDArray[np.float64]:
+    """Rolling autocorrelation at multiple lags
+
+One column per lag, in the order given."""
+
+def rolling_min(x: NDArray[np.float64], window: int = ...) -> NDArray[np.float64]:
+    """Rolling minimum using monotonic deque (O(1) amortized)
+
+Python signature:
+    rolling_min(x, window=20)"""
+
+def rolling_max(x: NDArray[np.float64], window: int = ...) -> NDArray[np.float64]:
+    """Rolling maximum using monotonic deque (O(1) amortized)
+
+Python signature:
+    rolling_max(x, window=20)"""
+
+def rolling_range(x: NDArray[np.float64], window: int = ...) -> NDArray[np.float64]:
+    """Rolling range (max - min) using two monotonic deques
+
+Python signature:
+    rolling_range(x, window=20)"""
+
+def rolling_cv(x: NDArray[np.float64], window: int = ...) -> NDArray[np.float64]:
+    """Rolling coefficient of variation (std / mean) using Welford
+
+Python signature:
+    rolling_cv(x, window=20)"""
+
+def rolling_count_above(x: NDArray[np.float64], threshold: float = ..., window: int = ...) -> NDArray[np.float64]:
+    """Rolling count of values above threshold (O(1) updates)
+
+Python signature:
+    rolling_count_above(x, threshold=0.0, window=20)"""
+
+def rolling_pct_above(x: NDArray[np.float64], threshold: float = ..., window: int = ...) -> NDArray[np.float64]:
+    """Rolling percent above threshold (O(1) updates)
+
+Python signature:
+    rolling_pct_above(x, threshold=0.0, window=20)"""
 
 def periodogram(x: NDArray[np.float64]) -> tuple[NDArray[np.float64], NDArray[np.float64]]:
     """Raw one-sided periodogram as (freqs, power)."""

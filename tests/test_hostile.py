@@ -138,6 +138,20 @@ STRS = [("empty", ""), ("unknown", "no-such-option"), ("upper", "MEAN"), ("nul",
         ("non-ascii", "médian"), ("none", None), ("int", 3), ("bytes", b"mean")]
 
 
+# Parameters that are the length of the result itself: a count the machine can
+# hold (2^31 NaNs are 16 GiB) is an honest request there, not a hostile one,
+# so only the counts no array can have are offered.
+RESULT_LENGTHS = {("pad_nan_np", "n")}
+
+
+def hostile_values_for(entry: mt.Entry, param: mt.Param) -> list[tuple[str, object]]:
+    values = hostile_values(param.kind)
+    if (entry.name, param.name) in RESULT_LENGTHS:
+        values = [(label, v) for label, v in values
+                  if not (isinstance(v, int) and 2 ** 24 < v < 2 ** 63)]
+    return values
+
+
 def hostile_values(kind: str) -> list[tuple[str, object]]:
     if kind == mt.ARRAY1:
         return hostile_arrays1()
@@ -201,7 +215,7 @@ def test_every_function_has_an_ordinary_call():
 def test_hostile_values_per_parameter(entry: mt.Entry):
     base = base_args(entry)
     for p in entry.params:
-        for label, value in hostile_values(p.kind):
+        for label, value in hostile_values_for(entry, p):
             check_call(entry, {**base, p.name: value}, f"{p.name}={label}")
 
 

@@ -20,7 +20,7 @@ import numpy as np
 import pytest
 
 import module_table as mt
-from test_hostile import ENTRIES, base_args, hostile_values
+from test_hostile import ENTRIES, base_args, hostile_values_for
 
 ROUNDS = 60          # loops over a function's calls, for cheap functions
 MIN_ROUNDS = 12      # for costly ones (a resampling loop over thousands of draws)
@@ -52,7 +52,7 @@ def calls_for(entry: mt.Entry) -> list[tuple[tuple, dict]]:
     base = base_args(entry)
     calls: list[tuple[tuple, dict]] = [((), base)]
     for p in entry.params:
-        for _, value in hostile_values(p.kind):
+        for _, value in hostile_values_for(entry, p):
             try:
                 entry.call(**{**base, p.name: value})
             except ValueError:

@@ -85,6 +85,8 @@ class Writer:
 
     def function(self, entry: mt.Entry, indent: str = "", self_param: bool | str = False, name: str | None = None,
                  returns: str | None = None) -> str:
+        if returns is None and entry.variadic_tuple and entry.result:
+            returns = f"tuple[{self.result_type(entry.result[0], entry.name)}, ...]"
         if returns is None:
             returns = self.result_type(entry.result, entry.name) if entry.valid_args is not None else "Any"
             if entry.name in OPTIONAL_RESULTS and returns not in ("Any", "None"):

@@ -84,6 +84,7 @@ class Entry:
     result: Any = None                          # what that call returned
     is_method: bool = False
     failures: list[str] = field(default_factory=list)
+    variadic_tuple: bool = False                # a tuple result whose length follows a list argument
 
 
 # The owned-matrix kind (float32 or float64, any layout) refuses a value with
@@ -229,10 +230,32 @@ def _find_valid_call(entry: Entry) -> None:
     entry.failures.append(f"no ordinary call found in {tried} tries")
 
 
+def _find_variadic_tuple(entry: Entry) -> None:
+    """A tuple result with one item per list entry: calls with lists of one and two entries differ in length."""
+    if entry.valid_args is None or not isinstance(entry.result, tuple):
+        return
+    rng = np.random.default_rng(20261213)
+    for p in entry.params:
+        if p.kind not in (ARRAYS, FLOATS, INTS, STRS):
+            continue
+        lists = [v for v in _ordinary(p, rng) if isinstance(v, list) and len(v) >= 2]
+        if not lists:
+            continue
+        try:
+            short = entry.call(**{**entry.valid_args, p.name: lists[0][:1]})
+            long = entry.call(**{**entry.valid_args, p.name: lists[0][:2]})
+        except (TypeError, ValueError, OverflowError):
+            continue
+        if isinstance(short, tuple) and isinstance(long, tuple) and len(short) != len(long):
+            entry.variadic_tuple = True
+            return
+
+
 def _entry(name: str, fn: Callable[..., Any], is_method: bool = False) -> Entry:
     doc = fn.__doc__ or ""
     entry = Entry(name, fn, _parameters(fn), doc, is_method=is_method)
     _find_valid_call(entry)
+    _find_variadic_tuple(entry)
     return entry
 
 

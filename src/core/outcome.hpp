@@ -130,4 +130,11 @@ struct List {
     std::vector<T> items;
 };
 
+// A result of runtime length that becomes a Python tuple (a list of results
+// whose length the caller's arguments decide).
+template <class T>
+struct TupleOf {
+    std::vector<T> items;
+};
+
 }  // namespace tarnel

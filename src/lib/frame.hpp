@@ -231,6 +231,27 @@ struct Converter<std::vector<T>> {
     static const Storage& get(const Storage& s) { return s; }
 };
 
+// A list of texts.  A text view points into its str object, and a sequence
+// may hand out new str objects on every iteration (a NumPy array of strings
+// does), which die as soon as they are converted; so the texts are copied.
+template <>
+struct Converter<std::vector<std::string_view>> {
+    using Storage = std::vector<std::string>;
+    static bool convert(PyObject* o, Storage& out) {
+        return for_each_in_sequence(
+            o,
+            [](PyObject* item, void* ctx) {
+                std::string_view text;
+                if (!convert_text(item, text)) return false;
+                static_cast<Storage*>(ctx)->emplace_back(text);
+                return true;
+            },
+            &out);
+    }
+    static std::optional<Failure> check(const Storage&) { return std::nullopt; }
+    static std::vector<std::string_view> get(const Storage& s) { return {s.begin(), s.end()}; }
+};
+
 // ---------------------------------------------------------------------------
 // Result conversion, chosen by the kernel's return type.
 
@@ -256,6 +277,8 @@ template <class... F>
 PyObject* to_python(Record<F...>&& r);
 template <class T>
 PyObject* to_python(List<T>&& l);
+template <class T>
+PyObject* to_python(TupleOf<T>&& t);
 
 template <class T>
 PyObject* to_python(std::optional<T>&& v) {
@@ -321,6 +344,21 @@ PyObject* to_python(List<T>&& l) {
         PyList_SET_ITEM(list, static_cast<Py_ssize_t>(i), item);
     }
     return list;
+}
+
+template <class T>
+PyObject* to_python(TupleOf<T>&& t) {
+    PyObject* tuple = PyTuple_New(static_cast<Py_ssize_t>(t.items.size()));
+    if (!tuple) return nullptr;
+    for (std::size_t i = 0; i < t.items.size(); ++i) {
+        PyObject* item = to_python(std::move(t.items[i]));
+        if (!item) {
+            Py_DECREF(tuple);
+            return nullptr;
+        }
+        PyTuple_SET_ITEM(tuple, static_cast<Py_ssize_t>(i), item);
+    }
+    return tuple;
 }
 
 // ---------------------------------------------------------------------------

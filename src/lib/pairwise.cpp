@@ -4,39 +4,6 @@
 
 namespace tarnel::pairwise {
 
-namespace {
-
-// Five separate chains, each fed in index order: the adds of one element
-// overlap with those of the next without changing any sum's rounding.
-//
-// With `DropNan`, a dropped pair adds +0.0 to every sum instead of branching.
-// The sums start at +0.0 and so can never hold −0.0, and s + 0.0 is then s
-// itself (NaN and infinities included): the result is that of skipping the pair.
-template <bool Squares, bool DropNan>
-ShiftedSums walk_pairs(std::span<const double> x, std::span<const double> y, Shift shift) noexcept {
-    double sx = 0.0, sy = 0.0, sxx = 0.0, syy = 0.0, sxy = 0.0;
-    std::uint64_t k = 0;
-    const std::size_t n = x.size();
-    const double* xp = x.data();
-    const double* yp = y.data();
-    for (std::size_t i = 0; i < n; ++i) {
-        const bool use = !DropNan || usable(xp[i], yp[i]);
-        const double dx = use ? xp[i] - shift.cx : 0.0;
-        const double dy = use ? yp[i] - shift.cy : 0.0;
-        sx += dx;
-        sy += dy;
-        sxy += dy * dx;
-        if constexpr (Squares) {
-            sxx += dx * dx;
-            syy += dy * dy;
-        }
-        k += use;
-    }
-    return {sx, sy, sxx, syy, sxy, k};
-}
-
-}  // namespace
-
 template <bool Squares>
 ShiftedSums sum_all_pairs(std::span<const double> x, std::span<const double> y, Shift shift) noexcept {
     return walk_pairs<Squares, false>(x, y, shift);

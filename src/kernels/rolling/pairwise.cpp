@@ -1,0 +1,411 @@
+#include "kernels/rolling/pairwise.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <cstddef>
+#include <span>
+
+#include "core/ieee.hpp"
+#include "core/shifted_sums.hpp"
+
+namespace tarnel::rolling {
+
+namespace {
+
+using pairwise::Shift;
+using pairwise::ShiftedSums;
+
+inline constexpr const char* same_length_message = "x and y must have the same length";
+inline constexpr const char* length_mismatch_message = "length mismatch";
+
+struct Pair {
+    std::span<const double> x;
+    std::span<const double> y;
+};
+
+// The checks in their fixed order: layout of x, then of y, the lengths, the
+// window.  Nothing to compute (an empty result) is signalled by empty spans.
+Outcome<Pair> checked(const Array1& a, const Array1& b, std::uint64_t window, const char* length_message) {
+    Outcome<std::span<const double>> x = a.span();
+    if (!x) return x.failure();
+    Outcome<std::span<const double>> y = b.span();
+    if (!y) return y.failure();
+    if (x->size() != y->size()) return value_error(length_message);
+    if (window == 0) return value_error("window must be >= 1");
+    if (window > x->size()) return Pair{};
+    return Pair{*x, *y};
+}
+
+// The running sums of the current window.  `SkipNan`: a pair with a NaN is
+// left out (and counted out); otherwise every pair is summed.
+template <bool SkipNan, bool Squares>
+class SlidingPairs {
+public:
+    SlidingPairs(Pair p, std::size_t window) noexcept
+        : x_(p.x.data()), y_(p.y.data()), w_(window), shift_(pairwise::shift_of(p.x, p.y)) {}
+
+    [[nodiscard]] const ShiftedSums& sums() const noexcept { return s_; }
+    [[nodiscard]] Shift shift() const noexcept { return shift_; }
+
+    // Window j from scratch: the pairs in index order, each sum from 0.
+    void rebuild(std::size_t j) noexcept { s_ = pairwise::walk_pairs<Squares, SkipNan>(
+            std::span<const double>(x_ + j, w_), std::span<const double>(y_ + j, w_), shift_); }
+
+    // From window j - 1 to window j.
+    void slide(std::size_t j) noexcept {
+        const std::size_t in = j + w_ - 1;
+        const std::size_t out = j - 1;
+        const double dx_in = x_[in] - shift_.cx, dy_in = y_[in] - shift_.cy;
+        const double dx_out = x_[out] - shift_.cx, dy_out = y_[out] - shift_.cy;
+        if constexpr (SkipNan) {
+            // The leaving pair goes out before the entering one comes in.
+            if (pairwise::usable(x_[out], y_[out])) {
+                s_.sx -= dx_out;
+                s_.sy -= dy_out;
+                s_.sxy -= dx_out * dy_out;
+                if constexpr (Squares) {
+                    s_.sxx -= dx_out * dx_out;
+                    s_.syy -= dy_out * dy_out;
+                }
+                --s_.k;
+            }
+            if (pairwise::usable(x_[in], y_[in])) {
+                s_.sx += dx_in;
+                s_.sy += dy_in;
+                s_.sxy += dx_in * dy_in;
+                if constexpr (Squares) {
+                    s_.sxx += dx_in * dx_in;
+                    s_.syy += dy_in * dy_in;
+                }
+                ++s_.k;
+            }
+        } else {
+            // Each difference is formed before it is added.
+            s_.sx = s_.sx + (dx_in - dx_out);
+            s_.sy = s_.sy + (dy_in - dy_out);
+            s_.sxy = s_.sxy + (dx_in * dy_in - dx_out * dy_out);
+            if constexpr (Squares) {
+                s_.sxx = s_.sxx + (dx_in * dx_in - dx_out * dx_out);
+                s_.syy = s_.syy + (dy_in * dy_in - dy_out * dy_out);
+            }
+        }
+    }
+
+    // v - v is 0.0 for every finite v and NaN otherwise, so one comparison
+    // tells whether all the sums are finite.
+    [[nodiscard]] bool finite() const noexcept {
+        double probe = (s_.sx - s_.sx) + (s_.sy - s_.sy) + (s_.sxy - s_.sxy);
+        if constexpr (Squares) probe += (s_.sxx - s_.sxx) + (s_.syy - s_.syy);
+        return probe == 0.0;
+    }
+
+    // Whether a pair spoils the running sums: any value that is not finite,
+    // or in the NaN-skipping forms an infinity in a pair that is used.
+    [[nodiscard]] bool spoils(std::size_t i) const noexcept {
+        const double x = x_[i], y = y_[i];
+        if ((x - x) + (y - y) == 0.0) [[likely]]
+            return false;
+        if constexpr (SkipNan) return pairwise::usable(x, y);  // then one of them is infinite
+        return true;
+    }
+
+private:
+    const double* x_;
+    const double* y_;
+    std::size_t w_;
+    Shift shift_;
+    ShiftedSums s_;
+};
+
+// The sums of consecutive windows, as the finishing steps read them; `clean`
+// is 0.0 for a window that holds a spoiling value (its entry stays NaN).
+constexpr std::size_t block_size = 256;
+struct Block {
+    double sx[block_size], sy[block_size], sxx[block_size], syy[block_size], sxy[block_size];
+    double k[block_size];
+    double clean[block_size];
+};
+
+// Walks every window, handing the sums to `finish(block, len, first)` block by
+// block: entry t of the block describes window first + t.
+template <bool SkipNan, bool Squares, class Finish>
+void walk_windows(Pair p, std::size_t w, Finish finish) {
+    const std::size_t windows = p.x.size() - w + 1;
+    SlidingPairs<SkipNan, Squares> pairs(p, w);
+    std::ptrdiff_t last_bad = -1;
+    for (std::size_t k = 0; k + 1 < w; ++k)
+        if (pairs.spoils(k)) last_bad = static_cast<std::ptrdiff_t>(k);
+    bool stale = true;
+    // On the stack, so that the compiler sees that writing the block cannot
+    // change the running sums, which then stay in registers.
+    Block block_storage;
+    Block* const block = &block_storage;
+    const auto store = [block](std::size_t t, const ShiftedSums& s) {
+        block->sx[t] = s.sx;
+        block->sy[t] = s.sy;
+        if constexpr (Squares) {
+            block->sxx[t] = s.sxx;
+            block->syy[t] = s.syy;
+        }
+        block->sxy[t] = s.sxy;
+        // Through a signed integer: one conversion instruction.
+        if constexpr (SkipNan) block->k[t] = static_cast<double>(static_cast<std::int64_t>(s.k));
+    };
+    const double* xs = p.x.data();
+    const double* ys = p.y.data();
+    for (std::size_t first = 0; first < windows; first += block_size) {
+        const std::size_t len = std::min(block_size, windows - first);
+        // A block whose entering values are all finite, after a window whose
+        // sums are good, slides without a test per window: a sum that leaves
+        // the double range never comes back, so finite sums at the end of the
+        // block mean finite sums throughout; otherwise the block is redone
+        // window by window.
+        bool fast = !stale && last_bad < static_cast<std::ptrdiff_t>(first);
+        if (fast) {
+            const std::size_t from = first + w - 1;
+            double probe = 0.0;
+            for (std::size_t i = from; i < from + len; ++i) probe += (xs[i] - xs[i]) + (ys[i] - ys[i]);
+            fast = probe == 0.0;
+        }
+        if (fast) {
+            const SlidingPairs<SkipNan, Squares> saved = pairs;
+            for (std::size_t t = 0; t < len; ++t) {
+                pairs.slide(first + t);
+                store(t, pairs.sums());
+                block->clean[t] = 1.0;
+            }
+            if (!pairs.finite()) [[unlikely]] {
+                pairs = saved;
+                fast = false;
+            }
+        }
+        for (std::size_t t = 0; !fast && t < len; ++t) {
+            const std::size_t j = first + t;
+            const std::size_t entering = j + w - 1;
+            if (pairs.spoils(entering)) [[unlikely]]
+                last_bad = static_cast<std::ptrdiff_t>(entering);
+            if (last_bad >= static_cast<std::ptrdiff_t>(j)) [[unlikely]] {
+                stale = true;
+                block->clean[t] = 0.0;
+                block->sx[t] = block->sy[t] = block->sxx[t] = block->syy[t] = block->sxy[t] = nan;
+                block->k[t] = 0.0;
+                continue;
+            }
+            if (!stale) [[likely]] {
+                pairs.slide(j);
+                stale = !pairs.finite();
+            }
+            if (stale) [[unlikely]] {
+                pairs.rebuild(j);
+                stale = !pairs.finite();
+            }
+            store(t, pairs.sums());
+            block->clean[t] = 1.0;
+        }
+        finish(*block, len, first, pairs.shift());
+    }
+}
+
+// Pearson r of a block of windows, as pairwise::correlation computes it from
+// the covariance and the two variances: NaN unless both variances are
+// positive and finite and the covariance is finite; cov/√(vx·vy) when vx·vy
+// is a finite normal number, else cov/(√vx·√vy); clamped to [−1, 1].  The
+// loop has no branches, so it is built for wide vectors where the processor
+// has them; the rare windows that need the second form are finished after.
+//
+// `Propagating`: the covariance and variances of the NaN-propagating form,
+// over w pairs; otherwise those of the NaN-skipping form, which needs all w
+// pairs of the window.
+template <bool Propagating>
+[[gnu::always_inline]] inline void block_correlations(const Block& b, std::size_t len, double wd, double divisor,
+                                                      double* out, unsigned char* second_form) noexcept {
+    constexpr double smallest_normal = std::numeric_limits<double>::min();
+    for (std::size_t t = 0; t < len; ++t) {
+        double vx, vy, cov;
+        if constexpr (Propagating) {
+            const double mx = b.sx[t] / wd;
+            const double my = b.sy[t] / wd;
+            vx = (b.sxx[t] - mx * (mx * wd)) / divisor;
+            vy = (b.syy[t] - my * (my * wd)) / divisor;
+            cov = (b.sxy[t] - (wd * mx) * my) / divisor;
+        } else {
+            vx = (b.sxx[t] - b.sx[t] * b.sx[t] / wd) / divisor;
+            vy = (b.syy[t] - b.sy[t] * b.sy[t] / wd) / divisor;
+            cov = (b.sxy[t] - b.sx[t] * b.sy[t] / wd) / divisor;
+        }
+        const bool usable = Propagating ? b.clean[t] != 0.0 : (b.clean[t] != 0.0) & (b.k[t] == wd);
+        const bool valid = usable & (vx > 0.0) & (vx < inf) & (vy > 0.0) & (vy < inf) & (cov - cov == 0.0);
+        const double product = vx * vy;
+        const bool normal = (product >= smallest_normal) & (product < inf);
+        double r = cov / std::sqrt(product);
+        r = r > 1.0 ? 1.0 : r;
+        r = r < -1.0 ? -1.0 : r;
+        out[t] = pick(valid, r, nan);
+        second_form[t] = static_cast<unsigned char>(valid & !normal);
+    }
+}
+
+__attribute__((target_clones("avx2", "default"))) void propagating_correlations(const Block& b, std::size_t len,
+                                                                                 double wd, double divisor,
+                                                                                 double* out,
+                                                                                 unsigned char* second) noexcept {
+    block_correlations<true>(b, len, wd, divisor, out, second);
+}
+__attribute__((target_clones("avx2", "default"))) void complete_correlations(const Block& b, std::size_t len,
+                                                                              double wd, double divisor, double* out,
+                                                                              unsigned char* second) noexcept {
+    block_correlations<false>(b, len, wd, divisor, out, second);
+}
+
+// The windows whose vx·vy left the normal range, through pairwise::correlation.
+template <bool Propagating>
+void finish_second_form(const Block& b, std::size_t len, double wd, double divisor, double* out,
+                        const unsigned char* second) noexcept {
+    for (std::size_t t = 0; t < len; ++t) {
+        if (!second[t]) [[likely]]
+            continue;
+        double vx, vy, cov;
+        if constexpr (Propagating) {
+            const double mx = b.sx[t] / wd;
+            const double my = b.sy[t] / wd;
+            vx = (b.sxx[t] - mx * (mx * wd)) / divisor;
+            vy = (b.syy[t] - my * (my * wd)) / divisor;
+            cov = (b.sxy[t] - (wd * mx) * my) / divisor;
+        } else {
+            vx = (b.sxx[t] - b.sx[t] * b.sx[t] / wd) / divisor;
+            vy = (b.syy[t] - b.sy[t] * b.sy[t] / wd) / divisor;
+            cov = (b.sxy[t] - b.sx[t] * b.sy[t] / wd) / divisor;
+        }
+        out[t] = pairwise::correlation(cov, vx, vy);
+    }
+}
+
+}  // namespace
+
+Outcome<Series> rolling_cov(const Array1& x, const Array1& y, std::uint64_t window) {
+    Outcome<Pair> p = checked(x, y, window, same_length_message);
+    if (!p) return p.failure();
+    if (p->x.empty()) return Series{};
+    const std::size_t w = window;
+    Series out(p->x.size() - w + 1, nan);
+    // One pair has no degrees of freedom: the divisor is 0.
+    if (w == 1) return out;
+    const double wd = static_cast<double>(w);
+    const double divisor = static_cast<double>(w - 1);
+    walk_windows<false, false>(*p, w, [&](const Block& b, std::size_t len, std::size_t first, Shift) {
+        double* o = out.data() + first;
+        for (std::size_t t = 0; t < len; ++t)
+            o[t] = pick(b.clean[t] != 0.0, (b.sxy[t] - ((b.sx[t] / wd) * wd) * (b.sy[t] / wd)) / divisor, nan);
+    });
+    return out;
+}
+
+Outcome<Series> rolling_corr(const Array1& x, const Array1& y, std::uint64_t window) {
+    Outcome<Pair> p = checked(x, y, window, same_length_message);
+    if (!p) return p.failure();
+    if (p->x.empty()) return Series{};
+    const std::size_t w = window;
+    Series out(p->x.size() - w + 1, nan);
+    if (w == 1) return out;
+    const double wd = static_cast<double>(w);
+    const double divisor = static_cast<double>(w - 1);
+    unsigned char second[block_size];
+    walk_windows<false, true>(*p, w, [&](const Block& b, std::size_t len, std::size_t first, Shift) {
+        propagating_correlations(b, len, wd, divisor, out.data() + first, second);
+        finish_second_form<true>(b, len, wd, divisor, out.data() + first, second);
+    });
+    return out;
+}
+
+Outcome<Series> rolling_cov_complete(const Array1& x, const Array1& y, std::uint64_t window) {
+    Outcome<Pair> p = checked(x, y, window, length_mismatch_message);
+    if (!p) return p.failure();
+    if (p->x.empty()) return Series{};
+    const std::size_t w = window;
+    Series out(p->x.size() - w + 1, nan);
+    if (w == 1) return out;  // a window needs two pairs
+    const double wd = static_cast<double>(w);
+    const double divisor = static_cast<double>(w - 1);
+    walk_windows<true, false>(*p, w, [&](const Block& b, std::size_t len, std::size_t first, Shift) {
+        double* o = out.data() + first;
+        for (std::size_t t = 0; t < len; ++t)
+            o[t] = pick((b.clean[t] != 0.0) & (b.k[t] == wd), (b.sxy[t] - b.sy[t] * b.sx[t] / wd) / divisor, nan);
+    });
+    return out;
+}
+
+Outcome<Series> rolling_corr_complete(const Array1& x, const Array1& y, std::uint64_t window) {
+    Outcome<Pair> p = checked(x, y, window, length_mismatch_message);
+    if (!p) return p.failure();
+    if (p->x.empty()) return Series{};
+    const std::size_t w = window;
+    Series out(p->x.size() - w + 1, nan);
+    if (w == 1) return out;  // a window needs two pairs
+    const double wd = static_cast<double>(w);
+    const double divisor = static_cast<double>(w - 1);
+    unsigned char second[block_size];
+    walk_windows<true, true>(*p, w, [&](const Block& b, std::size_t len, std::size_t first, Shift) {
+        complete_correlations(b, len, wd, divisor, out.data() + first, second);
+        finish_second_form<false>(b, len, wd, divisor, out.data() + first, second);
+    });
+    return out;
+}
+
+namespace {
+
+// A slope of y on x (cov / var(x)) is defined when the window is clean, at
+// least two pairs remain and var(x) is positive and finite.  k - 1 is exact
+// as a double, as it is as an integer.
+inline bool defined_slope(double clean, double k, double var) noexcept {
+    return (clean != 0.0) & (k >= 2.0) & (var > 0.0) & (var < inf);
+}
+
+}  // namespace
+
+Outcome<Series> rolling_beta(const Array1& x, const Array1& y, std::uint64_t window) {
+    Outcome<Pair> p = checked(x, y, window, length_mismatch_message);
+    if (!p) return p.failure();
+    if (p->x.empty()) return Series{};
+    const std::size_t w = window;
+    Series out(p->x.size() - w + 1, nan);
+    walk_windows<true, true>(*p, w, [&](const Block& b, std::size_t len, std::size_t first, Shift) {
+        double* o = out.data() + first;
+        for (std::size_t t = 0; t < len; ++t) {
+            const double k = b.k[t];
+            const double divisor = k - 1.0;
+            const double var = (b.sxx[t] - b.sx[t] * b.sx[t] / k) / divisor;
+            const double slope = ((b.sxy[t] - b.sy[t] * b.sx[t] / k) / divisor) / var;
+            o[t] = pick(defined_slope(b.clean[t], k, var), slope, nan);
+        }
+    });
+    return out;
+}
+
+Outcome<std::tuple<Series, Series>> rolling_linreg(const Array1& x, const Array1& y, std::uint64_t window) {
+    Outcome<Pair> p = checked(x, y, window, length_mismatch_message);
+    if (!p) return p.failure();
+    if (p->x.empty()) return std::tuple<Series, Series>{};
+    const std::size_t w = window;
+    Series slopes(p->x.size() - w + 1, nan);
+    Series intercepts(p->x.size() - w + 1, nan);
+    walk_windows<true, true>(*p, w, [&](const Block& b, std::size_t len, std::size_t first, Shift c) {
+        double* os = slopes.data() + first;
+        double* oi = intercepts.data() + first;
+        for (std::size_t t = 0; t < len; ++t) {
+            const double k = b.k[t];
+            const double divisor = k - 1.0;
+            const double var = (b.sxx[t] - b.sx[t] * b.sx[t] / k) / divisor;
+            const double slope = ((b.sxy[t] - b.sx[t] * b.sy[t] / k) / divisor) / var;
+            // mean(y) - slope * mean(x), through the shifted sums.
+            const double intercept = ((b.sy[t] / k - (b.sx[t] / k) * slope) + c.cy) - slope * c.cx;
+            const bool defined = defined_slope(b.clean[t], k, var);
+            os[t] = pick(defined, slope, nan);
+            oi[t] = pick(defined, intercept, nan);
+        }
+    });
+    return std::tuple<Series, Series>(std::move(slopes), std::move(intercepts));
+}
+
+}  // namespace tarnel::rolling
