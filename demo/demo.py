@@ -110,6 +110,19 @@ def main() -> None:
     print(f"  steepest 50-year rise: {slope[k]:+.2f} per year over {years[k]}-{years[k + 49]}")
 
     # Section: covariance matrices and the kernel density estimate.
+    print("\nCovariance matrices and the density of yearly counts")
+    lags = 12
+    embed = np.column_stack([spots[k:len(spots) - lags + k] for k in range(lags)])  # year t, t+1, ..., t+11
+    corr = ts.corr_matrix_np(embed)
+    print("  correlation of a year with the next 1..11 years: "
+          + " ".join(f"{corr[0, k]:+.2f}" for k in range(1, lags)))
+    dist = ts.pairwise_euclidean_cols_np(embed)
+    print(f"  symmetric: {ts.is_symmetric_np(corr, 0.0)}; trace {ts.trace_np(corr):.0f}; "
+          f"mean distance to the series 11 years on {dist[0, 11] / np.sqrt(len(embed)):.1f} per year")
+    grid, density = ts.kde_gaussian_np(spots, points=400)
+    peak = grid[int(np.argmax(density))]
+    print(f"  kernel density (Scott bandwidth): most common yearly count about {peak:.0f}; "
+          f"a count of 150 is {np.interp(150.0, grid, density) / density.max():.0%} as likely")
 
     # Section: tests of means, variances and ranks.
     print("\nTests of means, variances and ranks: the 18th century against the 20th")

@@ -71,6 +71,20 @@ __all__ = [
     "demean_with_signs_np",
     "cov_np",
     "corr_np",
+    "cov_matrix_np",
+    "cov_matrix_bias_np",
+    "cov_matrix_centered_np",
+    "cov_matrix_skipna_np",
+    "xtx_matrix_np",
+    "xxt_matrix_np",
+    "pairwise_euclidean_cols_np",
+    "pairwise_cosine_cols_np",
+    "corr_matrix_np",
+    "corr_matrix_skipna_np",
+    "corr_distance_np",
+    "diag_np",
+    "trace_np",
+    "is_symmetric_np",
     "rolling_cov_np",
     "rolling_corr_np",
     "welford_np",
@@ -84,6 +98,7 @@ __all__ = [
     "rolling_corr_skipna",
     "rolling_beta_skipna",
     "rolling_linreg_skipna",
+    "kde_gaussian_np",
     "t_test_1samp_np",
     "t_test_2samp_np",
     "chi2_gof_np",
@@ -600,6 +615,48 @@ def cov_np(x: NDArray[np.float64], y: NDArray[np.float64]) -> float:
 def corr_np(x: NDArray[np.float64], y: NDArray[np.float64]) -> float:
     """Pearson correlation of two series; NaN if either holds a NaN."""
 
+def cov_matrix_np(x: NDArray[np.float64]) -> NDArray[np.float64]:
+    """Sample covariance matrix (ddof=1) of the columns of a 2-D array; NaN propagates."""
+
+def cov_matrix_bias_np(x: NDArray[np.float64]) -> NDArray[np.float64]:
+    """Covariance matrix with divisor n (ddof=0) of the columns of a 2-D array."""
+
+def cov_matrix_centered_np(x_centered: NDArray[np.float64]) -> NDArray[np.float64]:
+    """X^T X / (n - 1) of data whose columns are already centred."""
+
+def cov_matrix_skipna_np(x: NDArray[np.float64]) -> NDArray[np.float64]:
+    """Sample covariance matrix over the rows where both values of a pair are finite."""
+
+def xtx_matrix_np(x: NDArray[np.float64]) -> NDArray[np.float64]:
+    """The Gram matrix X^T X of the columns."""
+
+def xxt_matrix_np(x: NDArray[np.float64]) -> NDArray[np.float64]:
+    """The Gram matrix X X^T of the rows."""
+
+def pairwise_euclidean_cols_np(x: NDArray[np.float64]) -> NDArray[np.float64]:
+    """Euclidean distances between the columns of a 2-D array."""
+
+def pairwise_cosine_cols_np(x: NDArray[np.float64]) -> NDArray[np.float64]:
+    """Cosine distances (1 - cosine similarity) between the columns of a 2-D array."""
+
+def corr_matrix_np(a: NDArray[np.float64]) -> NDArray[np.float64]:
+    """Pearson correlation matrix of the columns of a 2-D array."""
+
+def corr_matrix_skipna_np(a: NDArray[np.float64]) -> NDArray[np.float64]:
+    """Pearson correlation matrix over the rows where both values of a pair are finite."""
+
+def corr_distance_np(a: NDArray[np.float64]) -> NDArray[np.float64]:
+    """Correlation distance matrix 1 - corr of the columns."""
+
+def diag_np(a: NDArray[np.float64]) -> NDArray[np.float64]:
+    """The diagonal of a square 2-D array."""
+
+def trace_np(a: NDArray[np.float64]) -> float:
+    """The sum of the diagonal of a square 2-D array."""
+
+def is_symmetric_np(a: NDArray[np.float64], tol: float) -> bool:
+    """Whether a 2-D array is square and symmetric within an absolute tolerance."""
+
 def rolling_cov_np(x: NDArray[np.float64], y: NDArray[np.float64], window: int) -> NDArray[np.float64]:
     """Sample covariance (ddof=1) of every full window; NaN for windows holding a NaN."""
 
@@ -638,6 +695,14 @@ def rolling_beta_skipna(x: NDArray[np.float64], y: NDArray[np.float64], window: 
 
 def rolling_linreg_skipna(x: NDArray[np.float64], y: NDArray[np.float64], window: int) -> tuple[NDArray[np.float64], NDArray[np.float64]]:
     """Least-squares line y = intercept + slope * x over the pairs of each window without a NaN: (slopes, intercepts)."""
+
+def kde_gaussian_np(x: NDArray[np.float64], points: int = ..., bandwidth: float | None = ...) -> tuple[NDArray[np.float64], NDArray[np.float64]]:
+    """Gaussian kernel density estimate evaluated on a regular grid.
+
+The bandwidth defaults to Scott's rule, h = n^(-1/5) * std(x, ddof=1), and the grid
+spans [min - 3h, max + 3h] with `points` samples.
+
+Python signature: kde_gaussian(x, points=200, bandwidth=None) -> (grid, density)"""
 
 def t_test_1samp_np(x: NDArray[np.float64], popmean: float, alternative: str = ...) -> TTest1sampNpResult:
     """One-sample t-test of mean(x) = popmean; dict of statistic, pvalue, df, mean."""

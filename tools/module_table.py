@@ -87,12 +87,17 @@ class Entry:
     variadic_tuple: bool = False                # a tuple result whose length follows a list argument
 
 
+# The owned-matrix kind (float32 or float64, any layout) refuses a value with
+# this fixed text, which names no parameter.
+MATRIX_REFUSAL = "expected a 2D NumPy array of dtype float32 or float64"
+
+
 def _refused(fn: Callable[..., Any], kwargs: dict[str, Any], name: str) -> bool:
     """True when the binding layer refuses kwargs[name] for its kind."""
     try:
         fn(**kwargs)
     except TypeError as e:
-        return str(e).startswith(f"argument '{name}':")
+        return str(e).startswith(f"argument '{name}':") or str(e) == MATRIX_REFUSAL
     except BaseException:  # a value error, an overflow, or a kernel outcome: the kind was accepted
         return False
     return False
@@ -144,10 +149,21 @@ def _parameters(fn: Callable[..., Any]) -> list[Param]:
                 accepted.add(label)
         kind = _classify(accepted)
         params.append(Param(p.name, kind, "none" in accepted, p.default, p.kind == p.KEYWORD_ONLY))
-        chosen[p.name] = values[{ARRAY1: "a1", ARRAY2: "a2", ARRAYN: "a2", ARRAYS: "arrays", FLOATS: "floats",
-                                 INTS: "ints", STRS: "strs", FLOAT: "float", INT: "int", SIGNED: "int",
-                                 BOOL: "bool", STR: "str"}.get(kind, "none")]
+        chosen[p.name] = values[_PROBE_OF_KIND.get(kind, "none")]
+    # A kind that reads its value only once every argument is converted (the
+    # owned matrix) seems to accept anything while a later placeholder fails
+    # first: probe it again with the later parameters holding accepted values.
+    for i, p in enumerate(names):
+        if i + 1 == len(names) or params[i].kind != ARRAYN or not params[i].optional:
+            continue
+        accepted = {label for label, value in _probe_values()
+                    if not _refused(fn, {**chosen, p.name: value}, p.name)}
+        params[i] = Param(p.name, _classify(accepted), "none" in accepted, p.default, p.kind == p.KEYWORD_ONLY)
     return params
+
+
+_PROBE_OF_KIND = {ARRAY1: "a1", ARRAY2: "a2", ARRAYN: "a2", ARRAYS: "arrays", FLOATS: "floats", INTS: "ints",
+                  STRS: "strs", FLOAT: "float", INT: "int", SIGNED: "int", BOOL: "bool", STR: "str"}
 
 
 # ---------------------------------------------------------------------------

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "core/outcome.hpp"
+#include "core/owned_matrix.hpp"
 #include "lib/signature.hpp"
 #include "core/views.hpp"
 
@@ -86,6 +87,9 @@ bool bind_arguments(const RuntimeSignature& sig, PyObject* const* args, Py_ssize
 bool convert_array1(PyObject* obj, Array1& out);
 bool convert_array2(PyObject* obj, Array2& out);
 bool convert_arraynd(PyObject* obj, ArrayND& out);
+// The owned row-major copy of a 2-D float64 or float32 array of any layout
+// (float32 widened exactly), or the TypeError of a matrix argument.
+std::optional<Failure> copy_matrix(PyObject* obj, OwnedMatrix& out);
 
 PyObject* new_float64_array(std::vector<double>&& values);
 PyObject* new_float64_array(FreshArray&& values);
@@ -150,6 +154,26 @@ struct Converter<Array2> : PlainConverter<Array2> {
 template <>
 struct Converter<ArrayND> : PlainConverter<ArrayND> {
     static bool convert(PyObject* o, ArrayND& out) { return convert_arraynd(o, out); }
+};
+
+// A matrix the function owns: a row-major copy of a 2-D float64 or float32
+// array in any layout.  The copy is made in the check stage, after every
+// argument has been converted, so a scalar argument after it is converted
+// before the array is read; its TypeError carries no argument prefix.  The
+// kernel receives the copy by value (moved) and may work in it.
+struct MatrixArgument {
+    PyObject* object = nullptr;  // borrowed for the call
+    OwnedMatrix matrix;
+};
+template <>
+struct Converter<OwnedMatrix> {
+    using Storage = MatrixArgument;
+    static bool convert(PyObject* o, MatrixArgument& out) {
+        out.object = o;
+        return true;
+    }
+    static std::optional<Failure> check(MatrixArgument& s) { return copy_matrix(s.object, s.matrix); }
+    static OwnedMatrix&& get(MatrixArgument& s) { return std::move(s.matrix); }
 };
 
 // A 1-D array read as one run of doubles: the contiguity check runs after all

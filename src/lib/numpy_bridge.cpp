@@ -3,10 +3,12 @@
 // NumPy's C function table is fetched on the first array operation, not at
 // import, so importing the module costs nothing when no array is used.
 #include "lib/frame.hpp"
+#include "core/pool.hpp"
 
 #define PY_ARRAY_UNIQUE_SYMBOL tarnel_numpy_api
 #include <numpy/arrayobject.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -19,8 +21,11 @@ constexpr const char* array1_label = "ndarray[float64, 1-D]";
 constexpr const char* array2_label = "ndarray[float64, 2-D]";
 constexpr const char* arraynd_label = "ndarray[float64]";
 
+constexpr const char* matrix_type_message = "expected a 2D NumPy array of dtype float32 or float64";
+
 bool numpy_ready = false;
 PyArray_Descr* float64_descr = nullptr;
+PyArray_Descr* float32_descr = nullptr;
 
 bool fail_numpy() {
     if (!PyErr_Occurred() || !PyErr_GivenExceptionMatches(PyErr_Occurred(), fault_type())) {
@@ -62,6 +67,8 @@ bool load_numpy() {
     if (NPY_FEATURE_VERSION > PyArray_RUNTIME_VERSION) return fail_numpy();
     float64_descr = PyArray_DescrFromType(NPY_DOUBLE);
     if (!float64_descr) return fail_numpy();
+    float32_descr = PyArray_DescrFromType(NPY_FLOAT);
+    if (!float32_descr) return fail_numpy();
     numpy_ready = true;
     return true;
 }
@@ -179,6 +186,65 @@ bool convert_arraynd(PyObject* obj, ArrayND& out) {
         out.strides[static_cast<std::size_t>(d)] = PyArray_STRIDE(arr, d);
     }
     return true;
+}
+
+namespace {
+
+// Copies rows [begin, end) of a strided 2-D array of T into the row-major
+// buffer `out`, widening to double.
+template <class T>
+void copy_rows(const char* data, npy_intp row_stride, npy_intp col_stride, std::size_t cols, std::size_t begin,
+               std::size_t end, double* out) {
+    for (std::size_t r = begin; r < end; ++r) {
+        const char* src = data + static_cast<npy_intp>(r) * row_stride;
+        double* dst = out + r * cols;
+        if (col_stride == static_cast<npy_intp>(sizeof(T))) {
+            if constexpr (sizeof(T) == sizeof(double)) {
+                std::memcpy(dst, src, cols * sizeof(double));
+            } else {
+                for (std::size_t c = 0; c < cols; ++c) {
+                    T v;
+                    std::memcpy(&v, src + c * sizeof(T), sizeof v);
+                    dst[c] = static_cast<double>(v);
+                }
+            }
+        } else {
+            for (std::size_t c = 0; c < cols; ++c) {
+                T v;
+                std::memcpy(&v, src + static_cast<npy_intp>(c) * col_stride, sizeof v);
+                dst[c] = static_cast<double>(v);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+std::optional<Failure> copy_matrix(PyObject* obj, OwnedMatrix& out) {
+    if (!ensure_numpy()) return internal_error("Failed to access NumPy array API capsule");
+    if (!PyArray_Check(obj)) return type_error(matrix_type_message);
+    auto* arr = reinterpret_cast<PyArrayObject*>(obj);
+    if (PyArray_NDIM(arr) != 2) return type_error(matrix_type_message);
+    PyArray_Descr* descr = PyArray_DESCR(arr);
+    const bool is_double = descr == float64_descr || PyArray_EquivTypes(descr, float64_descr);
+    const bool is_single = !is_double && (descr == float32_descr || PyArray_EquivTypes(descr, float32_descr));
+    if (!is_double && !is_single) return type_error(matrix_type_message);
+    const auto rows = static_cast<std::size_t>(PyArray_DIM(arr, 0));
+    const auto cols = static_cast<std::size_t>(PyArray_DIM(arr, 1));
+    const auto* data = static_cast<const char*>(PyArray_DATA(arr));
+    const npy_intp row_stride = PyArray_STRIDE(arr, 0);
+    const npy_intp col_stride = PyArray_STRIDE(arr, 1);
+    out = OwnedMatrix::uninitialised(rows, cols);  // rows * cols elements already exist in the argument
+    if (rows == 0 || cols == 0) return std::nullopt;
+    // Rows are copied on the pool: the workers read the array's native buffer
+    // only, while this thread keeps the interpreter lock and waits.
+    const std::size_t grain = std::max<std::size_t>(1, (std::size_t{1} << 15) / cols);
+    double* dst = out.data();
+    pool::for_ranges(rows, grain, [&](std::size_t begin, std::size_t end) {
+        if (is_double) copy_rows<double>(data, row_stride, col_stride, cols, begin, end, dst);
+        else copy_rows<float>(data, row_stride, col_stride, cols, begin, end, dst);
+    });
+    return std::nullopt;
 }
 
 PyObject* new_float64_array(std::vector<double>&& values) { return wrap_1d(std::move(values), NPY_DOUBLE); }
