@@ -28,14 +28,13 @@ class TestModule:
         assert len(ts.__all__) == len(set(ts.__all__))
         order = [s.split("(")[0] for s in SIGNATURES]
         assert len(order) == len(set(order)) == 207
-        assert set(ts.__all__) <= set(order)
-        assert ts.__all__ == [name for name in order if name in set(ts.__all__)]
-        assert {"mean_np", "median_np", "rolling_mean_np", "cov_np", "norm_ppf"} <= set(ts.__all__)
+        assert ts.__all__ == order  # every function and the class, in table order
+        assert all(hasattr(ts, name) for name in order)
 
     def test_signatures_match_the_table(self):
         for signature in SIGNATURES:
             name = signature.split("(")[0]
-            if name in ts.__all__ and name != "RobustStats":
+            if name != "RobustStats":
                 assert name + getattr(ts, name).__text_signature__ == signature
 
     def test_docstring_and_module(self):
