@@ -98,6 +98,8 @@ def _refused(fn: Callable[..., Any], kwargs: dict[str, Any], name: str) -> bool:
         fn(**kwargs)
     except TypeError as e:
         return str(e).startswith(f"argument '{name}':") or str(e) == MATRIX_REFUSAL
+    except OverflowError:  # only a conversion overflows: an unsigned count refusing -1
+        return True
     except BaseException:  # a value error, an overflow, or a kernel outcome: the kind was accepted
         return False
     return False
