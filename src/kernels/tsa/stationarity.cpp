@@ -12,6 +12,7 @@
 
 #include "core/ieee.hpp"
 #include "core/sums.hpp"
+#include "kernels/tsa/acf_pacf.hpp"
 #include "kernels/tsa/scaled_columns.hpp"
 #include "kernels/tsa/unit_root.hpp"
 
@@ -22,44 +23,17 @@ namespace {
 using Tuple2 = std::tuple<double, double>;
 
 // out[j] = sum over k of e[k + lag] * e[k] for lag = first + j, j < count,
-// each accumulated in index order from 0.0.  Sixteen lags run side by side
-// over the range all of them cover, as independent accumulators in vector
-// lanes (a lag beyond `count` is computed and dropped, which keeps the lanes
-// full), then each lag finishes its own tail in order.
+// each accumulated in index order from 0.0 (the autocovariance kernel's lag
+// sums); a lag the series is too short for is 0.
 void lagged_products(std::span<const double> e, std::size_t first, std::size_t count, double* out) {
-    using Lanes = double __attribute__((vector_size(16)));
-    constexpr std::size_t group = 16;
     const std::size_t n = e.size();
-    const double* ev = e.data();
-    for (std::size_t start = 0; start < count; start += group) {
-        const std::size_t m = std::min(group, count - start);
-        const std::size_t lag0 = first + start;
-        double acc[group] = {};
-        std::size_t common = 0;  // k < common serves every lane
-        if (lag0 + group - 1 < n) {
-            common = n - (lag0 + group - 1);
-            Lanes a[group / 2] = {};
-            for (std::size_t k = 0; k < common; ++k) {
-                const Lanes w = {ev[k], ev[k]};
-                const double* ahead = ev + k + lag0;
-                for (std::size_t j = 0; j < group / 2; ++j) {
-                    Lanes v;
-                    std::memcpy(&v, ahead + 2 * j, sizeof v);
-                    a[j] += v * w;
-                }
-            }
-            for (std::size_t j = 0; j < group / 2; ++j) {
-                acc[2 * j] = a[j][0];
-                acc[2 * j + 1] = a[j][1];
-            }
-        }
-        for (std::size_t j = 0; j < m; ++j) {
-            const std::size_t lag = lag0 + j;
-            double s = acc[j];
-            for (std::size_t k = common; k + lag < n; ++k) s += ev[k + lag] * ev[k];
-            out[start + j] = s;
-        }
+    std::size_t served = 0;
+    if (count > 0 && first < n) {
+        const std::size_t last = std::min(first + count - 1, n - 1);
+        lag_product_sums(e, e, first, last, out);
+        served = last - first + 1;
     }
+    std::fill(out + served, out + count, 0.0);
 }
 
 double sum_of_squares(std::span<const double> e) noexcept {
