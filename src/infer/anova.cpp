@@ -41,11 +41,7 @@ GroupMoments group_moments(std::span<const std::span<const double>> groups) {
     return g;
 }
 
-Outcome<GroupTest> f_test_oneway(const std::vector<Array1>& groups) {
-    if (groups.size() < 2) return value_error("f_test_oneway requires at least 2 groups");
-    auto runs = validated_groups(groups, 2, "each group must have at least 2 observations");
-    if (!runs) return std::move(runs).failure();
-    const GroupMoments g = group_moments(*runs);
+Outcome<GroupTest> f_ratio_test(const GroupMoments& g) {
     const double df_between = static_cast<double>(g.k - 1);
     const double df_within = static_cast<double>(g.total - g.k);
     if (g.total == g.k) return value_error("insufficient degrees of freedom");
@@ -57,7 +53,7 @@ Outcome<GroupTest> f_test_oneway(const std::vector<Array1>& groups) {
     else if (ms_within > 0.0)
         f = ms_between / ms_within;
     else
-        f = ms_between == 0.0 ? 0.0 : inf;
+        f = ms_between > 0.0 ? inf : 0.0;
     double p;
     if (f == inf)
         p = 0.0;
@@ -67,6 +63,14 @@ Outcome<GroupTest> f_test_oneway(const std::vector<Array1>& groups) {
         p = f_upper_pvalue(df_between, df_within, f);
     using N = Field<double>;
     return record(N{"statistic", f}, N{"pvalue", p}, N{"df_between", df_between}, N{"df_within", df_within});
+}
+
+Outcome<GroupTest> f_test_oneway(const std::vector<Array1>& groups) {
+    if (groups.size() < 2) return value_error("f_test_oneway requires at least 2 groups");
+    auto runs = validated_groups(groups, 2, "each group must have at least 2 observations");
+    if (!runs) return std::move(runs).failure();
+    const GroupMoments g = group_moments(*runs);
+    return f_ratio_test(g);
 }
 
 Outcome<AnovaEffects> anova_effect_sizes(const std::vector<Array1>& groups) {

@@ -37,6 +37,12 @@ using GroupTest = Record<Field<double>, Field<double>, Field<double>, Field<doub
 // eta_squared, omega_squared, ss_between, ss_within, ss_total
 using AnovaEffects = Record<Field<double>, Field<double>, Field<double>, Field<double>, Field<double>>;
 
+// The F-type record of a between/within comparison of group moments:
+// statistic MSb/MSw and its upper-tail p-value.  No within-group spread gives
+// +inf with p = 0 when the groups differ and 0 with p = 1 when they do not;
+// sums of squares that overflowed give no statistic (NaN).
+Outcome<GroupTest> f_ratio_test(const GroupMoments& g);
+
 Outcome<GroupTest> f_test_oneway(const std::vector<Array1>& groups);
 Outcome<AnovaEffects> anova_effect_sizes(const std::vector<Array1>& groups);
 

@@ -41,30 +41,9 @@ Outcome<GroupTest> levene_test(const std::vector<Array1>& groups) {
     }
 
     const GroupMoments g = group_moments(deviation_groups);
-    const double df_between = static_cast<double>(g.k - 1);
-    const double df_within = static_cast<double>(g.total - g.k);
-    if (g.total == g.k) return value_error("insufficient degrees of freedom");
-    const double ms_between = g.ss_between / df_between;
-    const double ms_within = g.ss_within / df_within;
-    double w;
-    if (std::isnan(ms_between) || std::isnan(ms_within))
-        w = nan;  // the sums of squares overflowed: there is no statistic
-    else if (ms_within > 0.0)
-        w = ms_between / ms_within;
-    else
-        // Every group's deviations are equal among themselves: the groups'
-        // spreads differ for certain when their mean deviations differ, and
-        // not at all when they agree.
-        w = ms_between > 0.0 ? inf : 0.0;
-    double p;
-    if (w == inf)
-        p = 0.0;
-    else if (std::isnan(w) || w < 0.0)
-        p = nan;
-    else
-        p = f_upper_pvalue(df_between, df_within, w);
-    using N = Field<double>;
-    return record(N{"statistic", w}, N{"pvalue", p}, N{"df_between", df_between}, N{"df_within", df_within});
+    // Every group's deviations equal among themselves (no within spread):
+    // the spreads differ for certain when the mean deviations differ.
+    return f_ratio_test(g);
 }
 
 Outcome<BartlettTest> bartlett_test(const std::vector<Array1>& groups) {
