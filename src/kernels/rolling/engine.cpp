@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <limits>
 #include "core/ieee.hpp"
+#include "core/sums.hpp"
 
 namespace tarnel::rolling {
 
@@ -15,19 +16,10 @@ namespace {
 // first-level cache.
 constexpr std::size_t block_size = 512;
 
-// A Kahan-compensated running sum.  Removing a value is adding its negation,
-// so the compensation carries across the add/remove pair of every slide.
-struct Compensated {
-    double sum = 0.0;
-    double comp = 0.0;
-
-    void add(double v) noexcept {
-        const double y = v - comp;
-        const double t = sum + y;
-        comp = (t - sum) - y;
-        sum = t;
-    }
-};
+// The running sums are Kahan-compensated.  Removing a value is adding its
+// negation, so the compensation carries across the add/remove pair of every
+// slide.
+using sums::Compensated;
 
 // Where the latest values that are not finite sit, so that "does the window
 // starting at j hold one" is a single comparison whatever the window length.
