@@ -284,73 +284,63 @@ void finish_second_form(const Block& b, std::size_t len, double wd, double divis
 
 }  // namespace
 
-Outcome<Series> rolling_cov(const Array1& x, const Array1& y, std::uint64_t window) {
-    Outcome<Pair> p = checked(x, y, window, same_length_message);
+namespace {
+
+// The rolling covariances and correlations: validate, lay out the full-window
+// result and let `finish(block, len, w, w - 1, out)` fill each block of
+// windows.  One pair has no degrees of freedom (the divisor is 0), so a window
+// of one is NaN throughout.
+template <bool Complete, bool Squares, class Finish>
+Outcome<Series> pair_moments(const Array1& x, const Array1& y, std::uint64_t window, const char* length_message,
+                             Finish finish) {
+    Outcome<Pair> p = checked(x, y, window, length_message);
     if (!p) return p.failure();
     if (p->x.empty()) return Series{};
     const std::size_t w = window;
     Series out(p->x.size() - w + 1, nan);
-    // One pair has no degrees of freedom: the divisor is 0.
     if (w == 1) return out;
     const double wd = static_cast<double>(w);
     const double divisor = static_cast<double>(w - 1);
-    walk_windows<false, false>(*p, w, [&](const Block& b, std::size_t len, std::size_t first, Shift) {
-        double* o = out.data() + first;
+    walk_windows<Complete, Squares>(*p, w, [&](const Block& b, std::size_t len, std::size_t first, Shift) {
+        finish(b, len, wd, divisor, out.data() + first);
+    });
+    return out;
+}
+
+}  // namespace
+
+Outcome<Series> rolling_cov(const Array1& x, const Array1& y, std::uint64_t window) {
+    return pair_moments<false, false>(x, y, window, same_length_message,
+                                      [](const Block& b, std::size_t len, double wd, double divisor, double* o) {
         for (std::size_t t = 0; t < len; ++t)
             o[t] = pick(b.clean[t] != 0.0, (b.sxy[t] - ((b.sx[t] / wd) * wd) * (b.sy[t] / wd)) / divisor, nan);
     });
-    return out;
 }
 
 Outcome<Series> rolling_corr(const Array1& x, const Array1& y, std::uint64_t window) {
-    Outcome<Pair> p = checked(x, y, window, same_length_message);
-    if (!p) return p.failure();
-    if (p->x.empty()) return Series{};
-    const std::size_t w = window;
-    Series out(p->x.size() - w + 1, nan);
-    if (w == 1) return out;
-    const double wd = static_cast<double>(w);
-    const double divisor = static_cast<double>(w - 1);
-    unsigned char second[block_size];
-    walk_windows<false, true>(*p, w, [&](const Block& b, std::size_t len, std::size_t first, Shift) {
-        propagating_correlations(b, len, wd, divisor, out.data() + first, second);
-        finish_second_form<true>(b, len, wd, divisor, out.data() + first, second);
+    return pair_moments<false, true>(x, y, window, same_length_message,
+                                     [](const Block& b, std::size_t len, double wd, double divisor, double* o) {
+        unsigned char second[block_size];
+        propagating_correlations(b, len, wd, divisor, o, second);
+        finish_second_form<true>(b, len, wd, divisor, o, second);
     });
-    return out;
 }
 
 Outcome<Series> rolling_cov_complete(const Array1& x, const Array1& y, std::uint64_t window) {
-    Outcome<Pair> p = checked(x, y, window, length_mismatch_message);
-    if (!p) return p.failure();
-    if (p->x.empty()) return Series{};
-    const std::size_t w = window;
-    Series out(p->x.size() - w + 1, nan);
-    if (w == 1) return out;  // a window needs two pairs
-    const double wd = static_cast<double>(w);
-    const double divisor = static_cast<double>(w - 1);
-    walk_windows<true, false>(*p, w, [&](const Block& b, std::size_t len, std::size_t first, Shift) {
-        double* o = out.data() + first;
+    return pair_moments<true, false>(x, y, window, length_mismatch_message,
+                                     [](const Block& b, std::size_t len, double wd, double divisor, double* o) {
         for (std::size_t t = 0; t < len; ++t)
             o[t] = pick((b.clean[t] != 0.0) & (b.k[t] == wd), (b.sxy[t] - b.sy[t] * b.sx[t] / wd) / divisor, nan);
     });
-    return out;
 }
 
 Outcome<Series> rolling_corr_complete(const Array1& x, const Array1& y, std::uint64_t window) {
-    Outcome<Pair> p = checked(x, y, window, length_mismatch_message);
-    if (!p) return p.failure();
-    if (p->x.empty()) return Series{};
-    const std::size_t w = window;
-    Series out(p->x.size() - w + 1, nan);
-    if (w == 1) return out;  // a window needs two pairs
-    const double wd = static_cast<double>(w);
-    const double divisor = static_cast<double>(w - 1);
-    unsigned char second[block_size];
-    walk_windows<true, true>(*p, w, [&](const Block& b, std::size_t len, std::size_t first, Shift) {
-        complete_correlations(b, len, wd, divisor, out.data() + first, second);
-        finish_second_form<false>(b, len, wd, divisor, out.data() + first, second);
+    return pair_moments<true, true>(x, y, window, length_mismatch_message,
+                                    [](const Block& b, std::size_t len, double wd, double divisor, double* o) {
+        unsigned char second[block_size];
+        complete_correlations(b, len, wd, divisor, o, second);
+        finish_second_form<false>(b, len, wd, divisor, o, second);
     });
-    return out;
 }
 
 namespace {
