@@ -23,6 +23,15 @@ LABEL_1D = "ndarray[float64, 1-D]"
 
 
 class TestModule:
+    def test_exports_only_its_initialisation_function(self):
+        # The module replaces operator new and delete for its own buffers; if
+        # they were exported, a library loaded later could bind to them.
+        import shutil
+        if not shutil.which("nm"):
+            pytest.skip("nm is not available")
+        out = subprocess.run(["nm", "-D", "--defined-only", ts.__file__], capture_output=True, text=True, check=True)
+        assert [line.split()[-1] for line in out.stdout.splitlines()] == ["PyInit_tarnel_stats_rs"]
+
     def test_all_lists_registered_functions_in_table_order(self):
         assert isinstance(ts.__all__, list)
         assert len(ts.__all__) == len(set(ts.__all__))
