@@ -208,6 +208,24 @@ void walk_windows(Pair p, std::size_t w, Finish finish) {
     }
 }
 
+// The variances and covariance of window t from its shifted sums, in the
+// arithmetic of the propagating or the complete-pairs form.
+template <bool Propagating>
+[[gnu::always_inline]] inline void window_moments(const Block& b, std::size_t t, double wd, double divisor, double& vx,
+                                                  double& vy, double& cov) noexcept {
+    if constexpr (Propagating) {
+        const double mx = b.sx[t] / wd;
+        const double my = b.sy[t] / wd;
+        vx = (b.sxx[t] - mx * (mx * wd)) / divisor;
+        vy = (b.syy[t] - my * (my * wd)) / divisor;
+        cov = (b.sxy[t] - (wd * mx) * my) / divisor;
+    } else {
+        vx = (b.sxx[t] - b.sx[t] * b.sx[t] / wd) / divisor;
+        vy = (b.syy[t] - b.sy[t] * b.sy[t] / wd) / divisor;
+        cov = (b.sxy[t] - b.sx[t] * b.sy[t] / wd) / divisor;
+    }
+}
+
 // Pearson r of a block of windows, as pairwise::correlation computes it from
 // the covariance and the two variances: NaN unless both variances are
 // positive and finite and the covariance is finite; cov/√(vx·vy) when vx·vy
@@ -224,17 +242,7 @@ template <bool Propagating>
     constexpr double smallest_normal = std::numeric_limits<double>::min();
     for (std::size_t t = 0; t < len; ++t) {
         double vx, vy, cov;
-        if constexpr (Propagating) {
-            const double mx = b.sx[t] / wd;
-            const double my = b.sy[t] / wd;
-            vx = (b.sxx[t] - mx * (mx * wd)) / divisor;
-            vy = (b.syy[t] - my * (my * wd)) / divisor;
-            cov = (b.sxy[t] - (wd * mx) * my) / divisor;
-        } else {
-            vx = (b.sxx[t] - b.sx[t] * b.sx[t] / wd) / divisor;
-            vy = (b.syy[t] - b.sy[t] * b.sy[t] / wd) / divisor;
-            cov = (b.sxy[t] - b.sx[t] * b.sy[t] / wd) / divisor;
-        }
+        window_moments<Propagating>(b, t, wd, divisor, vx, vy, cov);
         const bool usable = Propagating ? b.clean[t] != 0.0 : (b.clean[t] != 0.0) & (b.k[t] == wd);
         const bool valid = usable & (vx > 0.0) & (vx < inf) & (vy > 0.0) & (vy < inf) & (cov - cov == 0.0);
         const double product = vx * vy;
@@ -267,17 +275,7 @@ void finish_second_form(const Block& b, std::size_t len, double wd, double divis
         if (!second[t]) [[likely]]
             continue;
         double vx, vy, cov;
-        if constexpr (Propagating) {
-            const double mx = b.sx[t] / wd;
-            const double my = b.sy[t] / wd;
-            vx = (b.sxx[t] - mx * (mx * wd)) / divisor;
-            vy = (b.syy[t] - my * (my * wd)) / divisor;
-            cov = (b.sxy[t] - (wd * mx) * my) / divisor;
-        } else {
-            vx = (b.sxx[t] - b.sx[t] * b.sx[t] / wd) / divisor;
-            vy = (b.syy[t] - b.sy[t] * b.sy[t] / wd) / divisor;
-            cov = (b.sxy[t] - b.sx[t] * b.sy[t] / wd) / divisor;
-        }
+        window_moments<Propagating>(b, t, wd, divisor, vx, vy, cov);
         out[t] = pairwise::correlation(cov, vx, vy);
     }
 }
