@@ -39,7 +39,7 @@ std::vector<FunctionRow> registration_order() {
         rows::mean_variance_rank_tests(),
         rows::association_normality_tests(),
         rows::resampling(),
-        rows::autocorrelation_spectral(),
+        rows::autocorrelation_frequency(),
         rows::stationarity(),
     };
     for (auto family : families) all.insert(all.end(), family.begin(), family.end());

@@ -23,7 +23,7 @@ std::span<const FunctionRow> matrices();
 std::span<const FunctionRow> mean_variance_rank_tests();
 std::span<const FunctionRow> association_normality_tests();
 std::span<const FunctionRow> resampling();
-std::span<const FunctionRow> autocorrelation_spectral();
+std::span<const FunctionRow> autocorrelation_frequency();
 std::span<const FunctionRow> stationarity();
 
 // Exported classes, each registered after the function its row names.

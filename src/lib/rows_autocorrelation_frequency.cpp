@@ -1,14 +1,14 @@
 // Autocorrelation functions, serial-correlation diagnostics and spectral analysis.
 #include "kernels/tsa/acf_pacf.hpp"
 #include "kernels/tsa/diagnostics.hpp"
-#include "kernels/tsa/spectral.hpp"
+#include "kernels/tsa/frequency_domain.hpp"
 #include "lib/table.hpp"
 
 namespace tarnel::rows {
 
 using frame::row;
 
-std::span<const FunctionRow> autocorrelation_spectral() {
+std::span<const FunctionRow> autocorrelation_frequency() {
     static const FunctionRow table[] = {
         row<"ljung_box(x, lags=20)", tsa::ljung_box>(
             151, "Ljung-Box portmanteau test over min(lags, n - 1) lags as (statistic, pvalue)."),

@@ -1,4 +1,4 @@
-#include "kernels/tsa/spectral.hpp"
+#include "kernels/tsa/frequency_domain.hpp"
 
 #include <algorithm>
 #include <cmath>
