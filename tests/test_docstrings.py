@@ -1,0 +1,191 @@
+"""Every exported callable carries a numpydoc docstring whose Examples run.
+
+The module's functions are builtins, which doctest's default finder does not
+look into, so the callables are taken from ``__all__`` (and the public methods
+of the exported classes) and each docstring is parsed and run here.  Every
+example sees the same globals, ``np`` and ``ts``, and the flags
+NORMALIZE_WHITESPACE | ELLIPSIS, as the documentation site shows them.
+
+A docstring is complete when it has Parameters (naming the signature's
+parameters in order), Returns and Examples sections.  Names whose docstrings
+are still being written are listed in STILL_UNDOCUMENTED: their examples run
+if they have any, and the listing itself is checked, so a name must leave the
+list once its docstring is complete.  ``python tests/test_docstrings.py``
+prints the list as it should read for the module on the path.
+"""
+from __future__ import annotations
+
+import doctest
+import inspect
+import re
+import sys
+import textwrap
+
+import numpy as np
+import pytest
+
+import tarnel_stats_rs as ts
+
+FLAGS = doctest.NORMALIZE_WHITESPACE | doctest.ELLIPSIS
+REQUIRED_SECTIONS = ("Parameters", "Returns", "Examples")
+
+# Names whose docstrings are incomplete (empty once every name is documented).
+STILL_UNDOCUMENTED = frozenset("""
+RobustStats RobustStats.fit RobustStats.score acf acf_with_ci acf_zero_crossing acovf adf_test anderson_darling_np
+anova_effect_sizes_np band_power bartlett_psd bartlett_test_np bayesian_bootstrap_ci bg_test biweight_midvariance_np
+bootstrap_bca_ci bootstrap_ci bootstrap_ci_with_draws bootstrap_corr bootstrap_mean bootstrap_mean_ci bootstrap_se
+bootstrap_t_ci_mean bootstrap_var box_pierce ccf chi2_gof_np chi2_independence_np circular_block_bootstrap_mean_ci
+cliffs_delta_np cohens_d_2samp_np corr_ci_np corr_distance_np corr_matrix_np corr_matrix_skipna_np corr_nan_np corr_np
+corr_skipna cov_matrix_bias_np cov_matrix_centered_np cov_matrix_np cov_matrix_skipna_np cov_nan_np cov_np cov_skipna
+cummean_np cumsum_np cumulative_periodogram delete_d_jackknife_mean demean_with_signs_np diag_np diff_np
+dominant_frequency durbin_watson ecdf_np ewma_np exp_cdf exp_cumhazard exp_logpdf exp_logsf exp_pdf exp_ppf exp_sf
+f_test_oneway_np f_test_var_np hedges_g_2samp_np2 huber_location_np influence_mean integration_order_test iqr_np
+iqr_outliers_np iqr_robust_np iqr_skipna_np iqr_width_np is_symmetric_np jackknife_after_bootstrap_se_mean
+jackknife_mean jackknife_mean_ci jarque_bera_np kde_gaussian_np kpss_test ks_1samp_np kurtosis_np levene_test_np
+ljung_box mad_np mad_skipna_np mad_std_np mann_whitney_u_np mean_axis_np mean_diff_ci_np mean_nan_np mean_np
+mean_over_last_axis_dyn_np mean_skipna_np median_np median_skipna_np minmax_scale_np moving_block_bootstrap_mean_ci
+norm_cdf norm_cumhazard norm_logpdf norm_logsf norm_pdf norm_ppf norm_sf normality_summary_np odds_ratio_np
+p_adjust_np pacf pacf_burg pacf_innovations pacf_yw pad_nan_np pairwise_cosine_cols_np pairwise_euclidean_cols_np
+pct_change_np pearson_corr_test_np percentile_np periodogram permutation_corr_test permutation_mean_diff_test pp_test
+proportion_ztest_np qn_scale_np quantile_bins_np rank_biserial_np robust_fit robust_scale_np robust_score
+rolling_autocorr rolling_autocorr_multi rolling_beta_skipna rolling_corr_nan_np rolling_corr_np rolling_corr_skipna
+rolling_correlation rolling_count_above rolling_cov_nan_np rolling_cov_np rolling_cov_skipna rolling_cv
+rolling_linreg_skipna rolling_max rolling_mean_axis0_np rolling_mean_nan_np rolling_mean_np rolling_mean_std_axis0_np
+rolling_mean_std_np rolling_median rolling_min rolling_multi_axis0_np rolling_multi_np rolling_pct_above rolling_range
+rolling_std_axis0_np rolling_std_nan_np rolling_std_np rolling_var_np rolling_zscore_nan_np rolling_zscore_np
+runs_test seasonal_diff_test seasonal_unit_root_test sign_mask_np skew_np spearman_corr_test_np spectral_centroid
+spectral_entropy spectral_flatness spectral_peaks spectral_rolloff stationary_bootstrap_mean_ci std_nan_np std_np
+std_skipna_np t_test_1samp_np t_test_2samp_np t_test_paired_np trace_np trend_stationarity_test trimmed_mean_np
+trimmed_mean_skipna_np trimmed_std_np two_proportions_ztest_np unif_cdf unif_cumhazard unif_logpdf unif_logsf unif_pdf
+unif_ppf unif_sf var_ci_np var_nan_np var_np var_skipna_np variance_ratio_test welch_psd welford_np winsorize_clip_np
+winsorize_np winsorized_mean_np xtx_matrix_np xxt_matrix_np zivot_andrews_test zscore_np zscore_outliers_np
+zscore_skipna_np
+""".split())
+
+
+def exported_callables() -> list[tuple[str, object]]:
+    """(label, object) for every exported function, class and public class method, in export order."""
+    out: list[tuple[str, object]] = []
+    for name in ts.__all__:
+        obj = getattr(ts, name)
+        out.append((name, obj))
+        if isinstance(obj, type):
+            out += [(f"{name}.{attr}", getattr(obj, attr)) for attr, value in vars(obj).items()
+                    if not attr.startswith("_") and callable(value)]
+    return out
+
+
+CALLABLES = dict(exported_callables())
+
+# A type's __doc__ still opens with its text signature; the documentation starts after it.
+_SIGNATURE_HEADER = re.compile(r"\A[A-Za-z_]\w*\(.*\)\n--\n\n", re.DOTALL)
+
+
+def docstring(obj: object) -> str:
+    return _SIGNATURE_HEADER.sub("", inspect.cleandoc(obj.__doc__ or ""), count=1)
+
+
+def sections(doc: str) -> dict[str, list[str]]:
+    """numpydoc sections of a docstring: heading -> body lines."""
+    lines = doc.splitlines()
+    out: dict[str, list[str]] = {}
+    current = None
+    i = 0
+    while i < len(lines):
+        heading = lines[i].strip()
+        if (i + 1 < len(lines) and heading and set(lines[i + 1].strip()) == {"-"}
+                and len(lines[i + 1].strip()) == len(heading)):
+            current = heading
+            out[current] = []
+            i += 2
+            continue
+        if current is not None:
+            out[current].append(lines[i])
+        i += 1
+    return out
+
+
+def documented_parameters(body: list[str]) -> list[str]:
+    names: list[str] = []
+    for line in body:
+        if line and not line[0].isspace():
+            names += [n.strip() for n in line.split(" : ", 1)[0].split(",") if n.strip()]
+    return names
+
+
+def signature_parameters(obj: object) -> list[str]:
+    params = list(inspect.signature(obj).parameters)
+    return params[1:] if params[:1] == ["self"] else params
+
+
+def problems(label: str) -> list[str]:
+    """What keeps the docstring of `label` from being complete (empty when it is)."""
+    obj = CALLABLES[label]
+    found = sections(docstring(obj))
+    out = [f"no {s} section" for s in REQUIRED_SECTIONS if s not in found]
+    if "Parameters" in found:
+        documented, expected = documented_parameters(found["Parameters"]), signature_parameters(obj)
+        if documented != expected:
+            out.append(f"Parameters document {documented}, the signature has {expected}")
+    if "Examples" in found and ">>>" not in "\n".join(found["Examples"]):
+        out.append("the Examples section has no example")
+    return out
+
+
+def run_examples(label: str) -> tuple[int, str]:
+    """Run the docstring's examples; (number of examples, report of the failures)."""
+    test = doctest.DocTestParser().get_doctest(docstring(CALLABLES[label]), {"np": np, "ts": ts}, label, None, 0)
+    report: list[str] = []
+    runner = doctest.DocTestRunner(optionflags=FLAGS, verbose=False)
+    with np.printoptions():  # an example that changes the print options keeps the change to itself
+        runner.run(test, out=report.append, clear_globs=True)
+    return len(test.examples), "".join(report)
+
+
+def test_finder_sees_every_exported_name():
+    labels = set(CALLABLES)
+    assert set(ts.__all__) <= labels
+    assert {"RobustStats.fit", "RobustStats.score"} <= labels
+    assert STILL_UNDOCUMENTED <= labels, sorted(STILL_UNDOCUMENTED - labels)
+
+
+@pytest.mark.parametrize("label", list(CALLABLES))
+def test_docstring(label):
+    missing = problems(label)
+    if label in STILL_UNDOCUMENTED:
+        assert missing, f"{label} has a full docstring now: take it off STILL_UNDOCUMENTED"
+        if "no Examples section" in missing:
+            pytest.skip("docstring still being written")
+    else:
+        assert not missing, f"{label}: " + "; ".join(missing)
+    count, failures = run_examples(label)
+    assert count, f"{label}: the Examples section has no example"
+    assert not failures, failures
+
+
+def test_reader_sees_sections_and_parameters():
+    doc = textwrap.dedent("""\
+        Summary line.
+
+        Parameters
+        ----------
+        a : numpy.ndarray
+            Data.
+        lo, hi : float, optional
+            Bounds.
+
+        Returns
+        -------
+        float
+        """)
+    found = sections(doc)
+    assert list(found) == ["Parameters", "Returns"]
+    assert documented_parameters(found["Parameters"]) == ["a", "lo", "hi"]
+    assert docstring(ts.RobustStats).startswith(docstring(ts.RobustStats).splitlines()[0])
+    assert "\n--\n" not in docstring(ts.RobustStats)
+
+
+if __name__ == "__main__":
+    incomplete = [label for label in CALLABLES if problems(label)]
+    print(f"{len(incomplete)} of {len(CALLABLES)} docstrings incomplete", file=sys.stderr)
+    print("\n".join(textwrap.wrap(" ".join(sorted(incomplete)), 118)))
