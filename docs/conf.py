@@ -54,7 +54,8 @@ html_theme_options = {
     "navbar_align": "left",
     "show_toc_level": 2,
     "navigation_with_keys": False,
-    "secondary_sidebar_items": ["page-toc"],
+    # wide tables get the whole width
+    "secondary_sidebar_items": {"**": ["page-toc"], "user_guide/performance": [], "user_guide/translation": []},
     "footer_start": ["copyright"],
     "footer_end": ["sphinx-version"],
 }

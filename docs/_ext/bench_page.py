@@ -35,7 +35,9 @@ class Row:
 
     @property
     def function(self) -> str:
-        return self.case.split()[0]
+        """The exported name a case times ("RobustStats().fit ..." -> "RobustStats")."""
+        m = re.match(r"[A-Za-z_]\w*", self.case)
+        return m.group(0) if m else self.case
 
 
 def read_bench(path: pathlib.Path = DATA) -> tuple[list[str], list[Row]]:
@@ -68,12 +70,14 @@ def table(notes: list[str], rows: list[Row]) -> str:
         text = re.sub(r"([|*`_\\])", r"\\\1", text)
         return '"' + text.replace('"', '""') + '"'
 
-    lines = [".. csv-table::", "   :header: case, ours, reference, theirs, speed, target", "   :widths: 34, 10, 30, 10, 8, 12",
+    lines = [".. csv-table::", "   :header: case, ours, reference, theirs, speed (target)", "   :widths: auto",
              "   :class: bench-table", ""]
     for r in rows:
-        target = r.target.replace("MISSED", "missed")
-        lines.append("   " + ", ".join(cell(v) for v in (r.case, r.ours, r.reference, r.theirs, f"{r.ratio:.2f}x",
-                                                            target)))
+        speed = f"{r.ratio:.2f}×"
+        if r.target:  # ">= 10x ok" / ">= 10x MISSED"
+            bound, _, verdict = r.target.partition("x ")
+            speed += f" ({bound.replace('>= ', '≥ ')}×{', missed' if verdict.strip() == 'MISSED' else ''})"
+        lines.append("   " + ", ".join(cell(v) for v in (r.case, r.ours, r.reference, r.theirs, speed)))
     return "\n".join(lines) + "\n"
 
 
@@ -87,7 +91,7 @@ def chart(rows: list[Row], path: pathlib.Path) -> None:
     for r in rows:
         groups.setdefault(owner[r.function], []).append(r.ratio)
     names = sorted(groups, key=lambda g: math.exp(sum(map(math.log, groups[g])) / len(groups[g])))
-    fig, ax = plt.subplots(figsize=(8.0, 0.42 * len(names) + 1.2), layout="constrained")
+    fig, ax = plt.subplots(figsize=(9.0, 0.4 * len(names) + 1.4), layout="constrained")
     for i, name in enumerate(names):
         ratios = groups[name]
         geomean = math.exp(sum(map(math.log, ratios)) / len(ratios))
@@ -96,8 +100,9 @@ def chart(rows: list[Row], path: pathlib.Path) -> None:
     ax.axvline(1.0, color="#555555", lw=1, ls="--")
     ax.set_xscale("log")
     ax.set_yticks(range(len(names)), [f"{n} ({len(groups[n])})" for n in names])
-    ax.set_xlabel("speed ratio: reference time / our time (log scale; right of the dashed line is faster)")
-    ax.set_title("Bench cases by family: geometric mean (bar) and each case (dot)", fontsize=10)
+    ax.set_xlabel("speed ratio = reference time / our time (log scale)")
+    ax.set_title("Bench cases by family: geometric mean (bar) and each case (dot);\n"
+                 "right of the dashed line we are faster", fontsize=10)
     ax.grid(axis="x", which="major", alpha=0.3)
     fig.savefig(path, dpi=110)
     plt.close(fig)
