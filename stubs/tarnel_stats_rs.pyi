@@ -383,37 +383,26 @@ class NormalitySummaryNpResult(TypedDict):
 
 @final
 class RobustStats:
-    """RobustStats(location="median", scale="mad", c=1.345, trim=0.1, max_iter=50, tol=1e-6, mad_consistent=True)
---
+    """Robust statistics estimator with configurable policies - OPTIMIZED
 
-Robust statistics estimator with configurable policies - OPTIMIZED
+    Location: 'median', 'trimmed_mean' (cutting `trim` from each end) or 'huber' (tuning constant `c`,
+    at most `max_iter` steps, stopping when a step is below `tol` times the scale).
+    Scale: 'mad' (normal-consistent when `mad_consistent`), 'iqr' or 'qn'.
 
-Location: 'median', 'trimmed_mean' (cutting `trim` from each end) or 'huber' (tuning constant `c`,
-at most `max_iter` steps, stopping when a step is below `tol` times the scale).
-Scale: 'mad' (normal-consistent when `mad_consistent`), 'iqr' or 'qn'.
-
-The configuration is parsed once at construction and stored as enums: fit() and score() do no
-string operations."""
-    def __new__(cls, location: str = ..., scale: str = ..., c: float = ..., trim: float = ..., max_iter: int = ..., tol: float = ..., mad_consistent: bool = ...) -> RobustStats:
-        """RobustStats(location="median", scale="mad", c=1.345, trim=0.1, max_iter=50, tol=1e-6, mad_consistent=True)
---
-
-Robust statistics estimator with configurable policies - OPTIMIZED
-
-Location: 'median', 'trimmed_mean' (cutting `trim` from each end) or 'huber' (tuning constant `c`,
-at most `max_iter` steps, stopping when a step is below `tol` times the scale).
-Scale: 'mad' (normal-consistent when `mad_consistent`), 'iqr' or 'qn'.
-
-The configuration is parsed once at construction and stored as enums: fit() and score() do no
-string operations."""
+    The configuration is parsed once at construction and stored as enums: fit() and score() do no
+    string operations.
+    """
+    def __new__(cls, location: str = ..., scale: str = ..., c: float = ..., trim: float = ..., max_iter: int = ..., tol: float = ..., mad_consistent: bool = ...) -> RobustStats: ...
     def fit(self, x: NDArray[np.float64]) -> tuple[float, float]:
         """Fit robust location and scale - OPTIMIZED
 
-Zero string operations - uses pre-built enum config."""
+        Zero string operations - uses pre-built enum config.
+        """
     def score(self, x: NDArray[np.float64]) -> NDArray[np.float64]:
         """Compute robust z-scores - OPTIMIZED
 
-Zero string operations - uses pre-built enum config."""
+        Zero string operations - uses pre-built enum config.
+        """
 
 def mean_np(a: NDArray[np.float64]) -> float:
     """Arithmetic mean; NaN propagates."""
@@ -559,13 +548,15 @@ def ewma_np(a: NDArray[np.float64], alpha: float) -> NDArray[np.float64]:
 def rolling_multi_np(x: NDArray[np.float64], window: int, min_periods: int | None = ..., alignment: str = ..., nan_policy: str = ..., stats: Sequence[str] | None = ...) -> tuple[NDArray[np.float64], ...]:
     """Unified fused rolling statistics function (1D).
 
-stats: any of "mean", "std", "var", "count", "min", "max" (default ["mean"]); the result
-is a tuple with one array per entry, in the order given."""
+    stats: any of "mean", "std", "var", "count", "min", "max" (default ["mean"]); the result
+    is a tuple with one array per entry, in the order given.
+    """
 
 def rolling_multi_axis0_np(x: NDArray[np.float64], window: int, min_periods: int | None = ..., alignment: str = ..., nan_policy: str = ..., stats: Sequence[str] | None = ...) -> tuple[NDArray[np.float64], ...]:
     """Unified fused rolling statistics function (2D axis=0).
 
-Each column of a row-major 2-D array is rolled down its rows; one 2-D array per entry of stats."""
+    Each column of a row-major 2-D array is rolled down its rows; one 2-D array per entry of stats.
+    """
 
 def iqr_outliers_np(a: NDArray[np.float64], k: float = ...) -> NDArray[np.bool_]:
     """Boolean mask of values below q1 - k*IQR or above q3 + k*IQR; all False if any NaN."""
@@ -699,10 +690,11 @@ def rolling_linreg_skipna(x: NDArray[np.float64], y: NDArray[np.float64], window
 def kde_gaussian_np(x: NDArray[np.float64], points: int = ..., bandwidth: float | None = ...) -> tuple[NDArray[np.float64], NDArray[np.float64]]:
     """Gaussian kernel density estimate evaluated on a regular grid.
 
-The bandwidth defaults to Scott's rule, h = n^(-1/5) * std(x, ddof=1), and the grid
-spans [min - 3h, max + 3h] with `points` samples.
+    The bandwidth defaults to Scott's rule, h = n^(-1/5) * std(x, ddof=1), and the grid
+    spans [min - 3h, max + 3h] with `points` samples.
 
-Python signature: kde_gaussian(x, points=200, bandwidth=None) -> (grid, density)"""
+    Python signature: kde_gaussian(x, points=200, bandwidth=None) -> (grid, density)
+    """
 
 def t_test_1samp_np(x: NDArray[np.float64], popmean: float, alternative: str = ...) -> TTest1sampNpResult:
     """One-sample t-test of mean(x) = popmean; dict of statistic, pvalue, df, mean."""
@@ -920,53 +912,62 @@ def pacf_burg(x: NDArray[np.float64], nlags: int = ...) -> NDArray[np.float64]:
 def rolling_autocorr(x: NDArray[np.float64], lag: int = ..., window: int = ...) -> NDArray[np.float64]:
     """Rolling autocorrelation over a sliding window.
 
-Each window is centred on its own mean; the lagged products over the sum of squares."""
+    Each window is centred on its own mean; the lagged products over the sum of squares.
+    """
 
 def rolling_correlation(x: NDArray[np.float64], y: NDArray[np.float64], window: int = ...) -> NDArray[np.float64]:
     """Rolling correlation between two series
 
-Each window evaluated from its own values (not clamped)."""
+    Each window evaluated from its own values (not clamped).
+    """
 
 def rolling_autocorr_multi(x: NDArray[np.float64], lags: Sequence[int], window: int = ...) -> NDArray[np.float64]:
     """Rolling autocorrelation at multiple lags
 
-One column per lag, in the order given."""
+    One column per lag, in the order given.
+    """
 
 def rolling_min(x: NDArray[np.float64], window: int = ...) -> NDArray[np.float64]:
     """Rolling minimum using monotonic deque (O(1) amortized)
 
-Python signature:
-    rolling_min(x, window=20)"""
+    Python signature:
+        rolling_min(x, window=20)
+    """
 
 def rolling_max(x: NDArray[np.float64], window: int = ...) -> NDArray[np.float64]:
     """Rolling maximum using monotonic deque (O(1) amortized)
 
-Python signature:
-    rolling_max(x, window=20)"""
+    Python signature:
+        rolling_max(x, window=20)
+    """
 
 def rolling_range(x: NDArray[np.float64], window: int = ...) -> NDArray[np.float64]:
     """Rolling range (max - min) using two monotonic deques
 
-Python signature:
-    rolling_range(x, window=20)"""
+    Python signature:
+        rolling_range(x, window=20)
+    """
 
 def rolling_cv(x: NDArray[np.float64], window: int = ...) -> NDArray[np.float64]:
     """Rolling coefficient of variation (std / mean) using Welford
 
-Python signature:
-    rolling_cv(x, window=20)"""
+    Python signature:
+        rolling_cv(x, window=20)
+    """
 
 def rolling_count_above(x: NDArray[np.float64], threshold: float = ..., window: int = ...) -> NDArray[np.float64]:
     """Rolling count of values above threshold (O(1) updates)
 
-Python signature:
-    rolling_count_above(x, threshold=0.0, window=20)"""
+    Python signature:
+        rolling_count_above(x, threshold=0.0, window=20)
+    """
 
 def rolling_pct_above(x: NDArray[np.float64], threshold: float = ..., window: int = ...) -> NDArray[np.float64]:
     """Rolling percent above threshold (O(1) updates)
 
-Python signature:
-    rolling_pct_above(x, threshold=0.0, window=20)"""
+    Python signature:
+        rolling_pct_above(x, threshold=0.0, window=20)
+    """
 
 def periodogram(x: NDArray[np.float64]) -> tuple[NDArray[np.float64], NDArray[np.float64]]:
     """Raw one-sided periodogram as (freqs, power)."""
