@@ -17,6 +17,7 @@ from __future__ import annotations
 
 import doctest
 import inspect
+import pathlib
 import re
 import sys
 import textwrap
@@ -161,6 +162,19 @@ def test_docstring(label):
     count, failures = run_examples(label)
     assert count, f"{label}: the Examples section has no example"
     assert not failures, failures
+
+
+GUIDE = pathlib.Path(__file__).resolve().parent.parent / "docs" / "user_guide"
+
+
+@pytest.mark.parametrize("page", sorted(p.name for p in GUIDE.glob("*.rst")))
+def test_user_guide_examples(page):
+    """The user guide's ``>>>`` examples hold for the module as built."""
+    text = (GUIDE / page).read_text()
+    test = doctest.DocTestParser().get_doctest(text, {"np": np, "ts": ts}, page, str(GUIDE / page), 0)
+    report: list[str] = []
+    doctest.DocTestRunner(optionflags=FLAGS).run(test, out=report.append, clear_globs=True)
+    assert not "".join(report), "".join(report)
 
 
 def test_reader_sees_sections_and_parameters():
