@@ -36,16 +36,18 @@ print(
     f"of {len(mean)}"
 )
 
-fig, (ax1, ax2) = plt.subplots(2, 1, figsize=(9, 6), layout="constrained", sharex=True)
+fig, ax1 = plt.subplots(figsize=(9, 3.6), layout="constrained")
 ax1.plot(weeks, ppm, color="0.6", lw=0.6, label="weekly")
 ax1.plot(weeks, mean, color="C0", lw=1.5, label="52-week mean, NaN ignored")
 ax1.plot(weeks, prop + 5, color="C3", lw=1, label="52-week mean, NaN propagated (+5 ppm)")
 ax1.set(ylabel="CO₂ (ppm)", title="Mauna Loa CO₂")
+ax1.set(xlabel="year")
 ax1.legend(fontsize=8)
 
 # %%
 # The seasonal cycle: the detrended weekly values and their 52-week standard deviation, together with
 # how many weeks each window actually used.
+fig, ax2 = plt.subplots(figsize=(9, 3.2), layout="constrained")
 ax2.plot(weeks, ppm - mean, color="C2", lw=0.6, label="weekly minus 52-week mean")
 ax2.plot(weeks, std, color="C1", lw=1.2, label="52-week std")
 ax2b = ax2.twinx()

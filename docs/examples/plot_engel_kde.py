@@ -25,8 +25,7 @@ print(
 # %%
 # ``kde_gaussian_np(x, points, bandwidth)`` returns a regular grid over [min − 3h, max + 3h] and the
 # density on it. Without ``bandwidth`` it uses Scott's rule, h = n^(-1/5) · std(x).
-fig, axes = plt.subplots(1, 2, figsize=(10, 3.8), layout="constrained")
-ax = axes[0]
+fig, ax = plt.subplots(figsize=(8, 3.8), layout="constrained")
 ax.hist(income, bins=30, density=True, color="0.85", edgecolor="white", label="histogram")
 scott = ts.std_np(income) * len(income) ** -0.2
 for h, style in [(None, "-"), (scott / 3, ":"), (scott * 3, "--")]:
@@ -40,13 +39,14 @@ ax.legend(fontsize=8)
 # The share of income spent on food falls as income rises (Engel's law); its distribution is closer
 # to symmetric.
 grid, density = ts.kde_gaussian_np(share, 300)
-axes[1].hist(share, bins=25, density=True, color="0.85", edgecolor="white")
-axes[1].plot(grid, density, color="C2", lw=1.6)
-axes[1].axvline(
+fig, ax = plt.subplots(figsize=(8, 3.4), layout="constrained")
+ax.hist(share, bins=25, density=True, color="0.85", edgecolor="white")
+ax.plot(grid, density, color="C2", lw=1.6)
+ax.axvline(
     ts.median_np(share), color="C3", ls="--", lw=1, label=f"median {ts.median_np(share):.2f}"
 )
-axes[1].set(xlabel="food expenditure / income", title="budget share of food")
-axes[1].legend(fontsize=8)
+ax.set(xlabel="food expenditure / income", title="budget share of food")
+ax.legend(fontsize=8)
 low, high = share[income < ts.median_np(income)], share[income >= ts.median_np(income)]
 print(
     f"food share below / above the median income: {ts.mean_np(low):.3f} / {ts.mean_np(high):.3f}"
