@@ -54,8 +54,15 @@ html_theme_options = {
     "navbar_align": "left",
     "show_toc_level": 2,
     "navigation_with_keys": False,
-    # wide tables get the whole width
-    "secondary_sidebar_items": {"**": ["page-toc"], "user_guide/performance": [], "user_guide/translation": []},
+    # wide tables and example code get the whole width
+    "secondary_sidebar_items": {
+        "api/*": ["page-toc"],
+        "user_guide/*": ["page-toc"],
+        "user_guide/performance": [],
+        "user_guide/translation": [],
+        "auto_examples/*": [],
+        "index": [],
+    },
     "footer_start": ["copyright"],
     "footer_end": ["sphinx-version"],
 }
