@@ -1,0 +1,152 @@
+"""Rolling windows over chunked data, 1-D and along axis 0 of a 2-D array
+(rows chunked; columns are independent and may stay chunked).
+
+One contract for the whole family: every chunk is extended by the w - 1 values
+before it (``map_overlap`` with depth (w - 1, 0); centred windows take w // 2
+on each side), one call of the module function runs on the extended block, and
+the entries that belong to the block's own rows are kept.  Chunks shorter than
+the overlap are first merged with their neighbours (``ensure_minimum_chunksize``);
+a window longer than the series runs as a single task on the whole series.
+
+Functions that compute every window from its own values (the fused engine,
+min / max / range, median, the counters) are bit-identical to one call.  The
+running-sum functions restart their sums at every chunk, so each window agrees
+with its exact value to within 1e-12 relative (the module's own bound for its
+compensated sums) instead of matching the one call's carried rounding."""
+from __future__ import annotations
+
+import dask.array as da
+import numpy as np
+from dask.array.overlap import ensure_minimum_chunksize
+
+import tarnel_stats_rs as _ts
+
+from ._validate import check_array, probe, wrap_signature
+
+# name -> (output layout, exact per window?, 2-D?)
+_TABLE = {
+    "rolling_mean_np": ("full", False, False),
+    "rolling_var_np": ("full", False, False),
+    "rolling_std_np": ("full", False, False),
+    "rolling_mean_std_np": ("full", False, False),
+    "rolling_zscore_np": ("full", False, False),
+    "rolling_cv": ("full", False, False),
+    "rolling_mean_nan_np": ("same", False, False),
+    "rolling_std_nan_np": ("same", False, False),
+    "rolling_zscore_nan_np": ("same", False, False),
+    "rolling_min": ("full", True, False),
+    "rolling_max": ("full", True, False),
+    "rolling_range": ("full", True, False),
+    "rolling_count_above": ("full", True, False),
+    "rolling_pct_above": ("full", True, False),
+    "rolling_median": ("same", True, False),
+    "rolling_multi_np": ("multi", True, False),
+    "rolling_multi_axis0_np": ("multi", True, True),
+    "rolling_mean_axis0_np": ("full", False, True),
+    "rolling_std_axis0_np": ("full", False, True),
+    "rolling_mean_std_axis0_np": ("full", False, True),
+}
+
+__all__ = list(_TABLE)
+
+_WINDOW_BOUND = ("The function keeps running sums, which restart at every chunk border: each "
+                 "window agrees with its exact value to within 1e-12 relative (finite data), but "
+                 "not bit for bit with one call, and a NaN or infinity affects only the windows "
+                 "that hold it.")
+
+
+class _Block:
+    """The per-block call: run the module function on the extended block and
+    keep the rows of the block's own core."""
+
+    def __init__(self, name, rest, layout, cores, before, after, k, centered):
+        self.fn = getattr(_ts, name)
+        self.rest, self.layout, self.cores = rest, layout, cores
+        self.before, self.after, self.k, self.centered = before, after, k, centered
+
+    def __call__(self, block, block_id=None):
+        i = block_id[0] if self.k is None else block_id[1]  # a stacked result adds a leading axis
+        res = self.fn(np.ascontiguousarray(block), **self.rest)
+        outs = list(res) if self.k is not None else [res]
+        pre = self.before if i > 0 else 0
+        core = self.cores[i]
+        if self.layout == "same" or self.centered:
+            outs = [o[pre:pre + core] for o in outs]
+        return np.stack(outs) if self.k is not None else outs[0]
+
+
+def _output_chunks(layout, centered, window, cores):
+    if layout == "same" or centered:
+        return tuple(cores)
+    first = max(0, cores[0] - window + 1)
+    return (first,) + tuple(cores[1:])
+
+
+def rolling(name: str, bound) -> object:
+    layout, _, two_d = _TABLE[name]
+    args = dict(bound.arguments)
+    param = next(iter(args))
+    rest = {k: v for k, v in args.items() if k != param}
+    arr = args[param]
+    if not isinstance(arr, da.Array):
+        check_array(arr, param)
+    arr = check_array(arr, param, ndims=(2,) if two_d else (1,))
+    cols = arr.shape[1] if two_d else None
+    meta = probe(name, np.empty((0, cols)) if two_d else np.empty(0), rest)
+    k = len(meta) if isinstance(meta, tuple) else None
+    window = int(rest["window"])
+    centered = layout == "multi" and str(rest.get("alignment", "trailing")).lower() == "centered"
+    if layout == "multi":
+        layout = "same" if centered else "full"
+    n = arr.shape[0]
+    if layout == "full" and n < window:
+        # No full window: the module's own empty result, shape included.
+        empty = getattr(_ts, name)(np.empty((0, cols)) if two_d else np.empty(0), **rest)
+        if k is None:
+            return da.from_array(empty, chunks=-1)
+        return tuple(da.from_array(e, chunks=-1) for e in empty)
+    before, after = (window // 2, window // 2) if centered else (max(window - 1, 0), 0)
+    depth = max(before, after)
+    if depth >= n or arr.numblocks[0] == 1:
+        arr = arr.rechunk({0: -1})
+        before = after = 0
+    elif depth > 0:
+        arr = arr.rechunk({0: ensure_minimum_chunksize(depth, arr.chunks[0])})
+    cores = arr.chunks[0]
+    out_chunks = _output_chunks(layout, centered, window, cores)
+    block = _Block(name, rest, layout, cores, before, after, k, centered)
+    chunks = (out_chunks,) + ((arr.chunks[1],) if two_d else ())
+    kw = {}
+    if k is not None:
+        chunks = ((k,),) + chunks
+        kw["new_axis"] = [0]
+    if before == 0 and after == 0:
+        out = da.map_blocks(block, arr, chunks=chunks, dtype=np.float64, **kw)
+    else:
+        depth_map = {0: (before, after)}
+        if two_d:
+            depth_map[1] = 0
+        out = da.map_overlap(block, arr, depth=depth_map, boundary="none", trim=False,
+                             allow_rechunk=False, chunks=chunks, dtype=np.float64, **kw)
+    if k is None:
+        return out
+    return tuple(out[j] for j in range(k))
+
+
+def _make(name: str):
+    _, exact, _ = _TABLE[name]
+    if exact:
+        deco = wrap_signature(name, "bit")
+    else:
+        deco = wrap_signature(name, "window", bound=_WINDOW_BOUND)
+
+    @deco
+    def fn(bound):
+        return rolling(name, bound)
+
+    return fn
+
+
+for _name in __all__:
+    globals()[_name] = _make(_name)
+del _name
