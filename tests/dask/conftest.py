@@ -30,3 +30,4 @@ def scheduler(request):
         client = request.getfixturevalue("cluster_client")
         with client.as_current(), dask.config.set(scheduler=client.get):
             yield client
+
