@@ -2,8 +2,11 @@
 kurtosis with the module's NaN policies, over a 1-D array or along axis 0 of a
 2-D one (rows chunked).
 
-Each chunk is reduced to partial moments per column: the count, the mean and
-the centred power sums M2, M3, M4.  Inside a chunk the partials of fixed
+Every value is first shifted by one fixed value per column (the first finite
+value of the first non-empty chunk), so that the merge works on deviations of
+the data's own scale rather than on large, nearly equal means.  Each chunk is
+then reduced to partial moments per column: the count, the mean and the
+centred power sums M2, M3, M4.  Inside a chunk the partials of fixed
 sub-blocks come from pairwise-summed, mean-refined two-pass sums; the chunk's
 sub-blocks and then the chunks are merged with the exact pairwise update
 formulas in a fixed tree order.  The result therefore depends on the chunking
@@ -106,8 +109,19 @@ def merge(a: Partial, b: Partial) -> Partial:
     return Partial(*out)
 
 
-def chunk_partial(block: np.ndarray, skip: bool) -> Partial:
-    cols = np.ascontiguousarray(block.reshape(block.shape[0], -1).T)
+def first_finite(block: np.ndarray) -> np.ndarray:
+    """The shift: per column, the first finite value of the block, or 0.0."""
+    block = block.reshape(-1, 1) if block.ndim == 1 else block
+    fin = np.isfinite(block)
+    has = fin.any(axis=0)
+    first = np.argmax(fin, axis=0)
+    return np.where(has, block[first, np.arange(block.shape[1])], 0.0)
+
+
+def chunk_partial(block: np.ndarray, skip: bool, shift: np.ndarray) -> Partial:
+    block = block.reshape(-1, 1) if block.ndim == 1 else block
+    with np.errstate(invalid="ignore", over="ignore"):
+        cols = np.ascontiguousarray(block.T) - shift[:, None]
     if cols.shape[1] == 0:
         z = np.zeros(cols.shape[0])
         return Partial(z, z, z, z, z)
@@ -115,11 +129,11 @@ def chunk_partial(block: np.ndarray, skip: bool) -> Partial:
     return tree_merge(parts, merge)
 
 
-def _finish(stat: str, p: Partial) -> np.ndarray:
+def _finish(stat: str, p: Partial, shift: np.ndarray) -> np.ndarray:
     n, mean = p.n, p.mean
     with np.errstate(invalid="ignore", divide="ignore", over="ignore"):
         if stat == "mean":
-            return np.where(n == 0, np.nan, mean)
+            return np.where(n == 0, np.nan, shift + mean)
         if stat in ("var", "std"):
             var = np.where(n < 2, np.nan, p.m2 / (n - 1.0))
             return np.sqrt(var) if stat == "std" else var
@@ -136,20 +150,26 @@ def _reduce_graph(arr: da.Array, skip: bool):
     if arr.ndim == 2 and arr.numblocks[1] > 1:
         arr = arr.rechunk({1: -1})
     blocks = arr.to_delayed().ravel().tolist()
-    parts = [dask.delayed(chunk_partial, pure=True)(b, skip) for b in blocks]
-    return dask.delayed(tree_merge, pure=True)(parts, merge)
+    sizes = arr.chunks[0]
+    first = next((i for i, c in enumerate(sizes) if c > 0), None)
+    if first is None:
+        shift = np.zeros(arr.shape[1] if arr.ndim == 2 else 1)
+    else:
+        shift = dask.delayed(first_finite, pure=True)(blocks[first])
+    parts = [dask.delayed(chunk_partial, pure=True)(b, skip, shift) for b in blocks]
+    return dask.delayed(tree_merge, pure=True)(parts, merge), shift
 
 
-def _scalar(stat: str, p: Partial) -> float:
-    return float(_finish(stat, p)[0])
+def _scalar(stat: str, p: Partial, shift) -> float:
+    return float(_finish(stat, p, shift)[0])
 
 
 def moment(arr: da.Array, stat: str, skip: bool):
-    merged = _reduce_graph(arr, skip)
+    merged, shift = _reduce_graph(arr, skip)
     if arr.ndim == 1:
-        return dask.delayed(_scalar, pure=True)(stat, merged)
+        return dask.delayed(_scalar, pure=True)(stat, merged, shift)
     cols = arr.shape[1]
-    out = dask.delayed(_finish, pure=True)(stat, merged)
+    out = dask.delayed(_finish, pure=True)(stat, merged, shift)
     return da.from_delayed(out, shape=(cols,), dtype=np.float64)
 
 
@@ -192,8 +212,8 @@ def mean_axis_np(bound):
     x = check_array(x, "x", ndims=(1, 2))
     skip = bool(skipna)
     if x.ndim == 1:
-        merged = _reduce_graph(x, skip)
-        out = dask.delayed(_finish, pure=True)("mean", merged)
+        merged, shift = _reduce_graph(x, skip)
+        out = dask.delayed(_finish, pure=True)("mean", merged, shift)
         return da.from_delayed(out, shape=(1,), dtype=np.float64)
     if axis == 0:
         return moment(x, "mean", skip)

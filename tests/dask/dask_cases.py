@@ -37,3 +37,13 @@ def same_bits(a, b):
         return bool(np.array_equal(nan_a, nan_b)
                     and np.array_equal(a[~nan_a].view(np.int64), b[~nan_b].view(np.int64)))
     return bool(np.array_equal(a, b))
+
+
+def compute_in_batches(graphs, size=8, **kwargs):
+    """dask.compute over a long list, a few graphs at a time: one call with
+    hundreds of small graphs spends its time merging and culling them."""
+    import dask
+    out = []
+    for i in range(0, len(graphs), size):
+        out.extend(dask.compute(*graphs[i:i + size], **kwargs))
+    return out

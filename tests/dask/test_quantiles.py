@@ -11,7 +11,7 @@ import tarnel_stats_rs as ts
 import tarnel_stats_dask as tsd
 from tarnel_stats_dask import quantiles as qmod
 
-from dask_cases import awkward_chunks, same_bits
+from dask_cases import awkward_chunks, compute_in_batches, same_bits
 
 PLAIN = ["median_np", "iqr_np", "mad_np", "median_skipna_np", "mad_skipna_np", "iqr_width_np",
          "iqr_robust_np", "iqr_skipna_np", "mad_std_np"]
@@ -63,7 +63,7 @@ def _expected_and_graphs(every_dataset):
 
 def test_bit_identical_to_one_call(scheduler):
     expected, graphs = _expected_and_graphs(every_dataset=scheduler == "sync")
-    got = dask.compute(*graphs)
+    got = compute_in_batches(graphs)
     bad = [(label, chunks, name, q, e, g) for (label, chunks, name, q, e), g in zip(expected, got)
            if type(g) is not type(e) or not same_bits(g, e)]
     assert not bad, bad[:5]
