@@ -171,7 +171,9 @@ def test_two_d_along_axis_zero(scheduler):
         one = np.array([getattr(ts, name)(c) for c in cols])
         assert np.array_equal(np.isnan(got), np.isnan(one)), name
         ok = ~np.isnan(one)
-        assert np.allclose(got[ok], one[ok], rtol=1e-12, atol=1e-12), name
+        # the one call sums sequentially; on columns offset by hundreds its own
+        # error in the (small) skewness reaches a few 1e-12
+        assert np.allclose(got[ok], one[ok], rtol=1e-12, atol=1e-11), name
         # a column of the 2-D array gives the same bits as that column alone
         single = dask.compute(*[getattr(tsd, name)(da.from_array(c, chunks=((100, 0, 37, 263),)))
                                 for c in cols], scheduler="synchronous")
