@@ -72,6 +72,9 @@ class _Block:
         core = self.cores[i]
         if self.layout == "same" or self.centered:
             outs = [o[pre:pre + core] for o in outs]
+        if block.ndim == 2:
+            # a block too short for one window comes back as (0, 0); keep its columns
+            outs = [o.reshape(-1, block.shape[1]) if o.size == 0 else o for o in outs]
         return np.stack(outs) if self.k is not None else outs[0]
 
 
