@@ -2,7 +2,8 @@
 figures that need a cluster (peak memory per worker, the exact median of a
 series larger than one worker's memory), run on their own:
 
-    python bench/cases_dask.py figures [n] [chunk]     # default 2e8 values in chunks of 1e7
+    python bench/cases_dask.py figures [n] [chunk] [rolling,moments,median]
+    # default: all three figures, 2e8 values in chunks of 1e7
 
 Sections: chunked families (this file, first), then distributed resampling.
 """
@@ -85,18 +86,22 @@ def _on_fresh_cluster(build, label):
     return result, elapsed, peaks
 
 
-def figures(n: int, chunk: int) -> None:
+def figures(n: int, chunk: int, which=("rolling", "moments", "median")) -> None:
     def series():
         # lazily generated: each chunk is drawn inside its task, never on the client
         return da.random.default_rng(20261213).standard_normal(n, chunks=chunk)
 
     print(f"n = {n:.3g} values ({n * 8 / 1e9:.2f} GB) in chunks of {chunk:.3g}", flush=True)
-    _on_fresh_cluster(lambda: [o.sum() for o in tsd.rolling_multi_np(
-        series(), 100, stats=["mean", "std", "min", "max"])],
-        "rolling_multi_np w=100 (mean, std, min, max), sums of the outputs")
-    _on_fresh_cluster(lambda: [tsd.mean_np(series()), tsd.var_np(series()), tsd.std_np(series()),
-                               tsd.skew_np(series()), tsd.kurtosis_np(series())],
-                      "mean, var, std, skew, kurtosis (one pass, shared)")
+    if "rolling" in which:
+        _on_fresh_cluster(lambda: [o.sum() for o in tsd.rolling_multi_np(
+            series(), 100, stats=["mean", "std", "min", "max"])],
+            "rolling_multi_np w=100 (mean, std, min, max), sums of the outputs")
+    if "moments" in which:
+        _on_fresh_cluster(lambda: [tsd.mean_np(series()), tsd.var_np(series()), tsd.std_np(series()),
+                                   tsd.skew_np(series()), tsd.kurtosis_np(series())],
+                          "mean, var, std, skew, kurtosis (one pass, shared)")
+    if "median" not in which:
+        return
     med, t_ours, _ = _on_fresh_cluster(lambda: tsd.median_np(series()),
                                        "exact median_np (2 passes)")
     with dask.config.set(scheduler="threads"):
@@ -117,6 +122,7 @@ if __name__ == "__main__":
     if len(sys.argv) > 1 and sys.argv[1] == "figures":
         n = int(float(sys.argv[2])) if len(sys.argv) > 2 else 200_000_000
         chunk = int(float(sys.argv[3])) if len(sys.argv) > 3 else 10_000_000
-        figures(n, chunk)
+        which = sys.argv[4].split(",") if len(sys.argv) > 4 else ("rolling", "moments", "median")
+        figures(n, chunk, which)
     else:
         print(__doc__)

@@ -2,11 +2,12 @@
 kurtosis with the module's NaN policies, over a 1-D array or along axis 0 of a
 2-D one (rows chunked).
 
-Every value is first shifted by one fixed value per column (the first finite
-value of the first non-empty chunk), so that the merge works on deviations of
-the data's own scale rather than on large, nearly equal means.  Each chunk is
-then reduced to partial moments per column: the count, the mean and the
-centred power sums M2, M3, M4.  Inside a chunk the partials of fixed
+Each chunk is reduced to partial moments per column: a shift (the chunk's
+first finite value), the count, the mean of the shifted values and the centred
+power sums M2, M3, M4.  Merging two partials takes the difference of their
+means as (shift difference) + (difference of shifted means), so the merge works
+on deviations of the data's own scale rather than on large, nearly equal means,
+and no chunk waits for another before it is reduced.  Inside a chunk the partials of fixed
 sub-blocks come from pairwise-summed, mean-refined two-pass sums; the chunk's
 sub-blocks and then the chunks are merged with the exact pairwise update
 formulas in a fixed tree order.  The result therefore depends on the chunking
@@ -39,13 +40,14 @@ SUB_ROWS = 1 << 16
 
 class Partial(NamedTuple):
     n: np.ndarray   # count per column (float64, exact below 2**53)
-    mean: np.ndarray
+    mean: np.ndarray  # mean of the values minus the shift
     m2: np.ndarray
     m3: np.ndarray
     m4: np.ndarray
+    shift: np.ndarray
 
 
-def _sub_partial(cols: np.ndarray, skip: bool) -> Partial:
+def _sub_partial(cols: np.ndarray, skip: bool, shift: np.ndarray) -> Partial:
     """Partial moments of a (columns, rows) block, each row of `cols` one series."""
     if skip:
         keep = ~np.isnan(cols)
@@ -74,26 +76,25 @@ def _sub_partial(cols: np.ndarray, skip: bool) -> Partial:
         m4 = (d2 * d2).sum(axis=1)
     empty = n == 0
     return Partial(n, np.where(empty, 0.0, mean), np.where(empty, 0.0, m2),
-                   np.where(empty, 0.0, m3), np.where(empty, 0.0, m4))
-
-
-def _merge_mean(na, ma, nb, mb, n):
-    both = np.isfinite(ma) & np.isfinite(mb)
-    stepped = ma + (mb - ma) * (nb / n)
-    weighted = ma * (na / n) + mb * (nb / n)
-    return np.where(both, np.where(np.isfinite(stepped), stepped, weighted), ma + mb)
+                   np.where(empty, 0.0, m3), np.where(empty, 0.0, m4), shift)
 
 
 def merge(a: Partial, b: Partial) -> Partial:
-    """The exact pairwise update of count, mean and centred power sums."""
+    """The exact pairwise update of count, mean and centred power sums; the
+    merged partial keeps a's shift."""
     with np.errstate(invalid="ignore", divide="ignore", over="ignore"):
         n = a.n + b.n
-        delta = b.mean - a.mean
+        finite = np.isfinite(a.mean) & np.isfinite(b.mean)
+        delta = np.where(finite, (b.shift - a.shift) + (b.mean - a.mean), b.mean - a.mean)
         nn = np.where(n == 0, 1.0, n)
         d_n = delta / nn
         d_n2 = d_n * d_n
         ab = a.n * b.n
-        mean = _merge_mean(a.n, a.mean, b.n, b.mean, nn)
+        stepped = a.mean + delta * (b.n / nn)
+        # an overflowing step (values near the largest double) falls back to weights
+        weighted = ((a.shift + a.mean) * (a.n / nn) + (b.shift + b.mean) * (b.n / nn)) - a.shift
+        # NaN or infinite means: the arithmetic of the means alone (inf + finite, inf - inf)
+        mean = np.where(finite, np.where(np.isfinite(stepped), stepped, weighted), a.mean + b.mean)
         m2 = a.m2 + b.m2 + delta * d_n * ab
         m3 = (a.m3 + b.m3 + d_n2 * delta * ab * (a.n - b.n)
               + 3.0 * d_n * (a.n * b.m2 - b.n * a.m2))
@@ -104,36 +105,41 @@ def merge(a: Partial, b: Partial) -> Partial:
     pick_a = b.n == 0
     pick_b = a.n == 0
     out = []
-    for merged, va, vb in zip((n, mean, m2, m3, m4), a, b):
+    for merged, va, vb in zip((n, mean, m2, m3, m4, a.shift), a, b):
         out.append(np.where(pick_a, va, np.where(pick_b, vb, merged)))
     return Partial(*out)
 
 
 def first_finite(block: np.ndarray) -> np.ndarray:
-    """The shift: per column, the first finite value of the block, or 0.0."""
+    """A chunk's shift: per column, its first finite value, or 0.0."""
     block = block.reshape(-1, 1) if block.ndim == 1 else block
+    if block.shape[0] == 0:
+        return np.zeros(block.shape[1])
     fin = np.isfinite(block)
     has = fin.any(axis=0)
     first = np.argmax(fin, axis=0)
     return np.where(has, block[first, np.arange(block.shape[1])], 0.0)
 
 
-def chunk_partial(block: np.ndarray, skip: bool, shift: np.ndarray) -> Partial:
+def chunk_partial(block: np.ndarray, skip: bool) -> Partial:
     block = block.reshape(-1, 1) if block.ndim == 1 else block
-    with np.errstate(invalid="ignore", over="ignore"):
-        cols = np.ascontiguousarray(block.T) - shift[:, None]
+    shift = first_finite(block)
+    cols = np.ascontiguousarray(block.T)
     if cols.shape[1] == 0:
         z = np.zeros(cols.shape[0])
-        return Partial(z, z, z, z, z)
-    parts = [_sub_partial(cols[:, i:i + SUB_ROWS], skip) for i in range(0, cols.shape[1], SUB_ROWS)]
+        return Partial(z, z, z, z, z, z)
+    parts = []
+    with np.errstate(invalid="ignore", over="ignore"):
+        for i in range(0, cols.shape[1], SUB_ROWS):
+            parts.append(_sub_partial(cols[:, i:i + SUB_ROWS] - shift[:, None], skip, shift))
     return tree_merge(parts, merge)
 
 
-def _finish(stat: str, p: Partial, shift: np.ndarray) -> np.ndarray:
+def _finish(stat: str, p: Partial) -> np.ndarray:
     n, mean = p.n, p.mean
     with np.errstate(invalid="ignore", divide="ignore", over="ignore"):
         if stat == "mean":
-            return np.where(n == 0, np.nan, shift + mean)
+            return np.where(n == 0, np.nan, p.shift + mean)
         if stat in ("var", "std"):
             var = np.where(n < 2, np.nan, p.m2 / (n - 1.0))
             return np.sqrt(var) if stat == "std" else var
@@ -150,26 +156,20 @@ def _reduce_graph(arr: da.Array, skip: bool):
     if arr.ndim == 2 and arr.numblocks[1] > 1:
         arr = arr.rechunk({1: -1})
     blocks = arr.to_delayed().ravel().tolist()
-    sizes = arr.chunks[0]
-    first = next((i for i, c in enumerate(sizes) if c > 0), None)
-    if first is None:
-        shift = np.zeros(arr.shape[1] if arr.ndim == 2 else 1)
-    else:
-        shift = dask.delayed(first_finite, pure=True)(blocks[first])
-    parts = [dask.delayed(chunk_partial, pure=True)(b, skip, shift) for b in blocks]
-    return dask.delayed(tree_merge, pure=True)(parts, merge), shift
+    parts = [dask.delayed(chunk_partial, pure=True)(b, skip) for b in blocks]
+    return dask.delayed(tree_merge, pure=True)(parts, merge)
 
 
-def _scalar(stat: str, p: Partial, shift) -> float:
-    return float(_finish(stat, p, shift)[0])
+def _scalar(stat: str, p: Partial) -> float:
+    return float(_finish(stat, p)[0])
 
 
 def moment(arr: da.Array, stat: str, skip: bool):
-    merged, shift = _reduce_graph(arr, skip)
+    merged = _reduce_graph(arr, skip)
     if arr.ndim == 1:
-        return dask.delayed(_scalar, pure=True)(stat, merged, shift)
+        return dask.delayed(_scalar, pure=True)(stat, merged)
     cols = arr.shape[1]
-    out = dask.delayed(_finish, pure=True)(stat, merged, shift)
+    out = dask.delayed(_finish, pure=True)(stat, merged)
     return da.from_delayed(out, shape=(cols,), dtype=np.float64)
 
 
@@ -212,8 +212,8 @@ def mean_axis_np(bound):
     x = check_array(x, "x", ndims=(1, 2))
     skip = bool(skipna)
     if x.ndim == 1:
-        merged, shift = _reduce_graph(x, skip)
-        out = dask.delayed(_finish, pure=True)("mean", merged, shift)
+        merged = _reduce_graph(x, skip)
+        out = dask.delayed(_finish, pure=True)("mean", merged)
         return da.from_delayed(out, shape=(1,), dtype=np.float64)
     if axis == 0:
         return moment(x, "mean", skip)

@@ -55,18 +55,41 @@ _WINDOW_BOUND = ("The function keeps running sums, which restart at every chunk 
                  "that hold it.")
 
 
+# Output rows per module call inside one block, for the functions whose every
+# window stands alone: the block's outputs are then written straight into one
+# result buffer, so a task holds the block and its result, not twice the result.
+SLICE_ROWS = 1 << 20
+
+
 class _Block:
     """The per-block call: run the module function on the extended block and
     keep the rows of the block's own core."""
 
-    def __init__(self, name, rest, layout, cores, before, after, k, centered):
+    def __init__(self, name, rest, layout, cores, before, after, k, centered, window, sliced):
         self.fn = getattr(_ts, name)
         self.rest, self.layout, self.cores = rest, layout, cores
         self.before, self.after, self.k, self.centered = before, after, k, centered
+        self.window, self.sliced = window, sliced
+
+    def _in_slices(self, block):
+        n_out = block.shape[0] - self.window + 1
+        out = None
+        for t0 in range(0, n_out, SLICE_ROWS):
+            t1 = min(n_out, t0 + SLICE_ROWS)
+            res = self.fn(block[t0:t1 + self.window - 1], **self.rest)
+            outs = list(res) if self.k is not None else [res]
+            if out is None:
+                out = np.empty((len(outs), n_out) + outs[0].shape[1:])
+            for j, o in enumerate(outs):
+                out[j, t0:t1] = o
+        return out if self.k is not None else out[0]
 
     def __call__(self, block, block_id=None):
         i = block_id[0] if self.k is None else block_id[1]  # a stacked result adds a leading axis
-        res = self.fn(np.ascontiguousarray(block), **self.rest)
+        block = np.ascontiguousarray(block)
+        if self.sliced and block.shape[0] - self.window + 1 > SLICE_ROWS:
+            return self._in_slices(block)
+        res = self.fn(block, **self.rest)
         outs = list(res) if self.k is not None else [res]
         pre = self.before if i > 0 else 0
         core = self.cores[i]
@@ -117,7 +140,8 @@ def rolling(name: str, bound) -> object:
         arr = arr.rechunk({0: ensure_minimum_chunksize(depth, arr.chunks[0])})
     cores = arr.chunks[0]
     out_chunks = _output_chunks(layout, centered, window, cores)
-    block = _Block(name, rest, layout, cores, before, after, k, centered)
+    sliced = _TABLE[name][1] and layout == "full"   # every window from its own values
+    block = _Block(name, rest, layout, cores, before, after, k, centered, window, sliced)
     chunks = (out_chunks,) + ((arr.chunks[1],) if two_d else ())
     kw = {}
     if k is not None:
