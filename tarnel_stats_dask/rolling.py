@@ -8,11 +8,15 @@ the entries that belong to the block's own rows are kept.  Chunks shorter than
 the overlap are first merged with their neighbours (``ensure_minimum_chunksize``);
 a window longer than the series runs as a single task on the whole series.
 
+Chunks of more than 2**21 values are split first (a worker holds a few blocks
+and their results, whatever the caller's chunking); the output chunks follow.
+
 Functions that compute every window from its own values (the fused engine,
 min / max / range, median, the counters) are bit-identical to one call.  The
 running-sum functions restart their sums at every chunk, so each window agrees
-with its exact value to within 1e-12 relative (the module's own bound for its
-compensated sums) instead of matching the one call's carried rounding."""
+with its exact value to within 1e-12 relative to the magnitude of the window's
+values (where spread cancels against level, no running sum can do better, the
+one call included) instead of matching the one call's carried rounding."""
 from __future__ import annotations
 
 import dask.array as da
@@ -50,15 +54,29 @@ _TABLE = {
 __all__ = list(_TABLE)
 
 _WINDOW_BOUND = ("The function keeps running sums, which restart at every chunk border: each "
-                 "window agrees with its exact value to within 1e-12 relative (finite data), but "
-                 "not bit for bit with one call, and a NaN or infinity affects only the windows "
-                 "that hold it.")
+                 "window agrees with its exact value to within 1e-12 relative to the magnitude of "
+                 "the window's values (finite data), but not bit for bit with one call, and a NaN "
+                 "or infinity affects only the windows that hold it.")
 
 
 # Output rows per module call inside one block, for the functions whose every
 # window stands alone: the block's outputs are then written straight into one
 # result buffer, so a task holds the block and its result, not twice the result.
 SLICE_ROWS = 1 << 20
+
+# Values per task: larger chunks are split first, so that a worker holds a few
+# blocks of this size with their results (one result array per statistic),
+# whatever the caller's chunking.  Output chunks follow the split.
+SPLIT_VALUES = 1 << 21
+
+
+def _split(chunks, cap):
+    out = []
+    for c in chunks:
+        parts = max(1, -(-c // cap))
+        base, extra = divmod(c, parts)
+        out += [base + 1] * extra + [base] * (parts - extra)
+    return tuple(out)
 
 
 class _Block:
@@ -133,11 +151,18 @@ def rolling(name: str, bound) -> object:
         return tuple(da.from_array(e, chunks=-1) for e in empty)
     before, after = (window // 2, window // 2) if centered else (max(window - 1, 0), 0)
     depth = max(before, after)
-    if depth >= n or arr.numblocks[0] == 1:
+    if depth >= n:
         arr = arr.rechunk({0: -1})
         before = after = 0
-    elif depth > 0:
-        arr = arr.rechunk({0: ensure_minimum_chunksize(depth, arr.chunks[0])})
+    else:
+        cap = max(1, SPLIT_VALUES // max(1, cols or 1))
+        rows = _split(arr.chunks[0], cap)
+        if depth > 0:
+            rows = ensure_minimum_chunksize(depth, rows)
+        if rows != arr.chunks[0]:
+            arr = arr.rechunk({0: rows})
+        if arr.numblocks[0] == 1:
+            before = after = 0
     cores = arr.chunks[0]
     out_chunks = _output_chunks(layout, centered, window, cores)
     sliced = _TABLE[name][1] and layout == "full"   # every window from its own values
