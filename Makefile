@@ -22,7 +22,7 @@ $(VENV)/.ready: pyproject.toml | system-packages
 	python3 -m venv $(VENV)
 	$(PY) -m pip install -q --upgrade pip
 	$(PY) -m pip install -q "scikit-build-core>=0.10" "numpy>=2.0" "cmake>=3.24" ninja \
-	  pytest hypothesis scipy pandas statsmodels bottleneck mypy matplotlib
+	  pytest hypothesis scipy pandas statsmodels bottleneck mypy matplotlib "dask[array]" distributed
 	touch $@
 
 build: system-packages $(VENV)/.ready
