@@ -127,7 +127,7 @@ clamped to [1, nx + ny - 2] (left at nx + ny - 2 when the denominator is 0 or no
 Sums of squares use Kahan summation. Cost: O(nx + ny) time, no extra memory. Deterministic.
 
 When se is 0 (both samples constant), the statistic is 0 if the means differ by less than
-1e-15 and +-inf otherwise, where SciPy's ``ttest_ind`` returns NaN.
+1e-15 and +-inf otherwise; SciPy's ``ttest_ind`` returns NaN in the first case.
 
 Examples
 --------
