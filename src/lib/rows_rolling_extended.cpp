@@ -1,5 +1,8 @@
 // The fused rolling engine, rolling order statistics and counters, rolling pairwise statistics
 // and rolling autocorrelation.
+//
+// Each description is the summary line followed by its numpydoc sections; the
+// examples run as doctests with `np` and `ts` (this module) as globals.
 #include "kernels/rolling/axis0.hpp"
 #include "kernels/rolling/multi.hpp"
 #include "kernels/rolling/multi_axis0.hpp"
@@ -60,22 +63,327 @@ std::span<const FunctionRow> rolling_extended() {
             167, "Rolling autocorrelation at multiple lags\n\nOne column per lag, in the order given."),
         row<"rolling_min(x, window=20)", tsa::rolling_min>(
             168, "Rolling minimum using monotonic deque (O(1) amortized)\n\n"
-                 "Python signature:\n    rolling_min(x, window=20)"),
+                 "Python signature:\n    rolling_min(x, window=20)"
+R"doc(
+
+Parameters
+----------
+x : ndarray of float64, 1-D
+    The series, C- or F-contiguous.
+window : int, default 20
+    The window length, >= 1. A window longer than the series gives an empty result (so does
+    the default 20 for a series shorter than 20).
+
+Returns
+-------
+ndarray of float64, 1-D
+    The minimum of every full window, n - window + 1 entries.
+
+Raises
+------
+ValueError
+    "window must be >= 1" when `window` is 0 (checked after the layout of `x`).
+TypeError
+    If `x` is not a 1-D float64 ndarray ("argument 'x': '...' object cannot be converted to
+    'ndarray[float64, 1-D]'"), is not contiguous ("The given array is not contiguous"), or
+    `window` is not an int.
+OverflowError
+    If `window` is negative ("can't convert negative int to unsigned").
+
+See Also
+--------
+rolling_max, rolling_range : The maximum and the range.
+rolling_multi_np : Rolling min and max with a NaN policy and centred windows.
+
+Notes
+-----
+Full-window layout: entry i describes x[i], ..., x[i + window - 1]; n - window + 1 entries
+and no NaN padding (pandas' ``rolling(window)`` puts its result for that window at position
+i + window - 1).
+
+NaN is not skipped consistently: a NaN is never compared away, so the result is NaN while
+the NaN is the window's current candidate, but a window holding a NaN can also return the
+extreme of its other values (``rolling_min([1, nan, 0], 2)`` gives ``[1, nan]``). Remove NaN
+first, or use ``rolling_multi_np`` with a NaN policy. Infinities are ordinary values.
+
+A monotonic deque of candidate indices (each index enters and leaves once; without NaN the
+extremes come from block prefix and suffix minima with the same results): O(n) time whatever
+the window; bit-identical results from run to run.
+
+Examples
+--------
+>>> ts.rolling_min(np.array([3.0, 1.0, 2.0, 5.0, 4.0]), 3)
+array([1., 1., 2.])
+>>> ts.rolling_min(np.array([np.nan, 1.0, 2.0]), 2)
+array([nan,  1.])
+)doc"),
         row<"rolling_max(x, window=20)", tsa::rolling_max>(
             169, "Rolling maximum using monotonic deque (O(1) amortized)\n\n"
-                 "Python signature:\n    rolling_max(x, window=20)"),
+                 "Python signature:\n    rolling_max(x, window=20)"
+R"doc(
+
+Parameters
+----------
+x : ndarray of float64, 1-D
+    The series, C- or F-contiguous.
+window : int, default 20
+    The window length, >= 1. A window longer than the series gives an empty result (so does
+    the default 20 for a series shorter than 20).
+
+Returns
+-------
+ndarray of float64, 1-D
+    The maximum of every full window, n - window + 1 entries.
+
+Raises
+------
+ValueError
+    "window must be >= 1" when `window` is 0 (checked after the layout of `x`).
+TypeError
+    If `x` is not a 1-D float64 ndarray ("argument 'x': '...' object cannot be converted to
+    'ndarray[float64, 1-D]'"), is not contiguous ("The given array is not contiguous"), or
+    `window` is not an int.
+OverflowError
+    If `window` is negative ("can't convert negative int to unsigned").
+
+See Also
+--------
+rolling_min, rolling_range : The minimum and the range.
+rolling_multi_np : Rolling min and max with a NaN policy and centred windows.
+
+Notes
+-----
+Full-window layout: entry i describes x[i], ..., x[i + window - 1]; n - window + 1 entries
+and no NaN padding (pandas' ``rolling(window)`` puts its result for that window at position
+i + window - 1).
+
+NaN is not skipped consistently: a NaN is never compared away, so the result is NaN while
+the NaN is the window's current candidate, but a window holding a NaN can also return the
+extreme of its other values (``rolling_max([1, nan, 0], 2)`` gives ``[1, nan]``). Remove NaN
+first, or use ``rolling_multi_np`` with a NaN policy. Infinities are ordinary values.
+
+A monotonic deque of candidate indices (each index enters and leaves once; without NaN the
+extremes come from block prefix and suffix maxima with the same results): O(n) time whatever
+the window; bit-identical results from run to run.
+
+Examples
+--------
+>>> ts.rolling_max(np.array([3.0, 1.0, 2.0, 5.0, 4.0]), 3)
+array([3., 5., 5.])
+)doc"),
         row<"rolling_range(x, window=20)", tsa::rolling_range>(
             170, "Rolling range (max - min) using two monotonic deques\n\n"
-                 "Python signature:\n    rolling_range(x, window=20)"),
+                 "Python signature:\n    rolling_range(x, window=20)"
+R"doc(
+
+Parameters
+----------
+x : ndarray of float64, 1-D
+    The series, C- or F-contiguous.
+window : int, default 20
+    The window length, >= 1. A window longer than the series gives an empty result (so does
+    the default 20 for a series shorter than 20).
+
+Returns
+-------
+ndarray of float64, 1-D
+    max - min of every full window, n - window + 1 entries; zeros for ``window=1``.
+
+Raises
+------
+ValueError
+    "window must be >= 1" when `window` is 0 (checked after the layout of `x`).
+TypeError
+    If `x` is not a 1-D float64 ndarray ("argument 'x': '...' object cannot be converted to
+    'ndarray[float64, 1-D]'"), is not contiguous ("The given array is not contiguous"), or
+    `window` is not an int.
+OverflowError
+    If `window` is negative ("can't convert negative int to unsigned").
+
+See Also
+--------
+rolling_min, rolling_max : The two extremes.
+
+Notes
+-----
+Full-window layout: entry i describes x[i], ..., x[i + window - 1]; n - window + 1 entries
+and no NaN padding (pandas' ``rolling(window)`` puts its result for that window at position
+i + window - 1).
+
+NaN is not skipped consistently: a NaN is never compared away, so the result is NaN while
+the NaN is the window's current candidate, but a window holding a NaN can also return the
+extreme of its other values (``rolling_range([1, nan, 0], 2)`` gives ``[0, nan]``). Remove NaN
+first, or use ``rolling_multi_np`` with a NaN policy. Infinities are ordinary values.
+
+Two monotonic deques side by side: O(n) time whatever the window; bit-identical results.
+
+Examples
+--------
+>>> ts.rolling_range(np.array([3.0, 1.0, 2.0, 5.0, 4.0]), 3)
+array([2., 4., 3.])
+)doc"),
         row<"rolling_cv(x, window=20)", tsa::rolling_cv>(
             171, "Rolling coefficient of variation (std / mean) using Welford\n\n"
-                 "Python signature:\n    rolling_cv(x, window=20)"),
+                 "Python signature:\n    rolling_cv(x, window=20)"
+R"doc(
+
+Parameters
+----------
+x : ndarray of float64, 1-D
+    The series, C- or F-contiguous.
+window : int, default 20
+    The window length, >= 1. A window longer than the series gives an empty result (so does
+    the default 20 for a series shorter than 20).
+
+Returns
+-------
+ndarray of float64, 1-D
+    std / |mean| of every full window, n - window + 1 entries, with the sample standard
+    deviation (divisor window - 1). NaN where |mean| <= 1e-10, for ``window=1``, and for
+    every window holding a NaN or an infinity.
+
+Raises
+------
+ValueError
+    "window must be >= 1" when `window` is 0 (checked after the layout of `x`).
+TypeError
+    If `x` is not a 1-D float64 ndarray ("argument 'x': '...' object cannot be converted to
+    'ndarray[float64, 1-D]'"), is not contiguous ("The given array is not contiguous"), or
+    `window` is not an int.
+OverflowError
+    If `window` is negative ("can't convert negative int to unsigned").
+
+See Also
+--------
+rolling_mean_std_np : The rolling mean and standard deviation.
+
+Notes
+-----
+Full-window layout: entry i describes x[i], ..., x[i + window - 1]; n - window + 1 entries
+and no NaN padding (pandas' ``rolling(window)`` puts its result for that window at position
+i + window - 1).
+
+The mean's absolute value is used, so a negative mean gives a positive coefficient. A window
+holding a value that is not finite gives NaN, and the running moments are rebuilt at the next
+window without one, so later windows are unaffected. No clamp is applied to the running sum of
+squares: one that rounding takes below zero gives NaN.
+
+Welford-style running mean and sum of squared deviations, updated from the entering and
+leaving values: O(n) time whatever the window; bit-identical results from run to run.
+
+Examples
+--------
+>>> np.round(ts.rolling_cv(np.array([1.0, 2.0, 3.0, -4.0, -5.0, -6.0]), 3), 4)
+array([ 0.5   , 11.3578,  2.1794,  0.2   ])
+>>> ts.rolling_cv(np.array([1.0, -1.0, 3.0]), 2)
+array([       nan, 2.82842712])
+)doc"),
         row<"rolling_count_above(x, threshold=0.0, window=20)", tsa::rolling_count_above>(
             172, "Rolling count of values above threshold (O(1) updates)\n\n"
-                 "Python signature:\n    rolling_count_above(x, threshold=0.0, window=20)"),
+                 "Python signature:\n    rolling_count_above(x, threshold=0.0, window=20)"
+R"doc(
+
+Parameters
+----------
+x : ndarray of float64, 1-D
+    The series, C- or F-contiguous.
+threshold : float, default 0.0
+    Values strictly greater than this are counted.
+window : int, default 20
+    The window length, >= 1. A window longer than the series gives an empty result (so does
+    the default 20 for a series shorter than 20).
+
+Returns
+-------
+ndarray of float64, 1-D
+    The number of values > threshold in every full window, as floats, n - window + 1 entries.
+
+Raises
+------
+ValueError
+    "window must be >= 1" when `window` is 0 (checked after the layout of `x`).
+TypeError
+    If `x` is not a 1-D float64 ndarray ("argument 'x': '...' object cannot be converted to
+    'ndarray[float64, 1-D]'"), is not contiguous ("The given array is not contiguous"), or
+    `window` is not an int, or `threshold` is not a real number.
+OverflowError
+    If `window` is negative ("can't convert negative int to unsigned").
+
+See Also
+--------
+rolling_pct_above : The same count as a fraction of the window.
+
+Notes
+-----
+Full-window layout: entry i describes x[i], ..., x[i + window - 1]; n - window + 1 entries
+and no NaN padding (pandas' ``rolling(window)`` puts its result for that window at position
+i + window - 1).
+
+The comparison is strict: values equal to the threshold are not counted, and NaN (in the data
+or as the threshold) never counts.
+
+A running counter updated from the entering and leaving values: O(n) time whatever the window;
+bit-identical results from run to run.
+
+Examples
+--------
+>>> ts.rolling_count_above(np.array([1.0, -1.0, 2.0, 0.0]), 0.0, 2)
+array([1., 1., 1.])
+)doc"),
         row<"rolling_pct_above(x, threshold=0.0, window=20)", tsa::rolling_pct_above>(
             173, "Rolling percent above threshold (O(1) updates)\n\n"
-                 "Python signature:\n    rolling_pct_above(x, threshold=0.0, window=20)"),
+                 "Python signature:\n    rolling_pct_above(x, threshold=0.0, window=20)"
+R"doc(
+
+Parameters
+----------
+x : ndarray of float64, 1-D
+    The series, C- or F-contiguous.
+threshold : float, default 0.0
+    Values strictly greater than this are counted.
+window : int, default 20
+    The window length, >= 1. A window longer than the series gives an empty result (so does
+    the default 20 for a series shorter than 20).
+
+Returns
+-------
+ndarray of float64, 1-D
+    The fraction (0 to 1, not a percentage) of values > threshold in every full window,
+    n - window + 1 entries.
+
+Raises
+------
+ValueError
+    "window must be >= 1" when `window` is 0 (checked after the layout of `x`).
+TypeError
+    If `x` is not a 1-D float64 ndarray ("argument 'x': '...' object cannot be converted to
+    'ndarray[float64, 1-D]'"), is not contiguous ("The given array is not contiguous"), or
+    `window` is not an int, or `threshold` is not a real number.
+OverflowError
+    If `window` is negative ("can't convert negative int to unsigned").
+
+See Also
+--------
+rolling_count_above : The count itself.
+
+Notes
+-----
+Full-window layout: entry i describes x[i], ..., x[i + window - 1]; n - window + 1 entries
+and no NaN padding (pandas' ``rolling(window)`` puts its result for that window at position
+i + window - 1).
+
+Despite the name the result is a fraction, count / window. The comparison is strict: values
+equal to the threshold are not counted, and NaN never counts (but still occupies its place in
+the window's length).
+
+A running counter updated from the entering and leaving values: O(n) time whatever the window;
+bit-identical results from run to run.
+
+Examples
+--------
+>>> ts.rolling_pct_above(np.array([1.0, -1.0, 2.0, 0.0]), 0.0, 2)
+array([0.5, 0.5, 0.5])
+)doc"),
     };
     return table;
 }
