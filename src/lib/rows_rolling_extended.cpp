@@ -19,11 +19,195 @@ namespace r = rolling;
 std::span<const FunctionRow> rolling_extended() {
     static const FunctionRow table[] = {
         row<"rolling_mean_std_axis0_np(x, window)", r::rolling_mean_std_axis0>(
-            41, "Means and sample standard deviations (ddof=1) of every full trailing window of each column."),
+            41, "Means and sample standard deviations (ddof=1) of every full trailing window of each column."
+R"doc(
+
+Parameters
+----------
+x : ndarray of float64, 2-D
+    Rows are time, columns are series; must be row-major (C) contiguous.
+window : int
+    The window length in rows, >= 1. A window longer than the number of rows is not an
+    error.
+
+Returns
+-------
+mean : ndarray of float64, 2-D
+    The mean of every full window of every column, shape (R - window + 1, C).
+std : ndarray of float64, 2-D
+    The sample standard deviation (divisor window - 1) of the same windows; all NaN when
+    ``window=1``.
+
+Raises
+------
+ValueError
+    "window must be >= 1" when `window` is 0; "array must be contiguous" when `x` is not
+    row-major contiguous (checked only when there is a window to compute, and when `x` has
+    columns).
+TypeError
+    If `x` is not a 2-D float64 ndarray ("argument 'x': '...' object cannot be converted to
+    'ndarray[float64, 2-D]'") or `window` is not an int.
+OverflowError
+    If `window` is negative ("can't convert negative int to unsigned").
+
+See Also
+--------
+rolling_mean_axis0_np, rolling_std_axis0_np : The two results separately.
+rolling_mean_std_np : The same for one series.
+rolling_multi_axis0_np : More statistics, centred windows and NaN policies.
+
+Notes
+-----
+Full-window layout down the rows: row r of the result describes rows r, ..., r + window - 1 of
+`x`, for each column; R - window + 1 rows (shape (0, C) when window > R) and no NaN padding.
+This equals ``pandas.DataFrame(x).rolling(window).mean()`` without its first window - 1
+rows. The standard deviations use ``ddof=1``; a variance that rounding
+leaves slightly negative gives 0.0.
+
+A NaN or an infinity affects only the windows of its column that hold it (NaN spread, IEEE
+mean); that column's sums are rebuilt at the next window without one, so later windows are
+exact.
+
+The mean is formed as shift + mean of the shifted values (each column shifted by its first
+value when finite), so it can differ from ``rolling_mean_axis0_np`` in the last bits.
+Running column sums updated row by row, in blocks of 64 columns: O(R * C) time whatever the
+window; bit-identical results from run to run (independent of the processor's vector width).
+
+Examples
+--------
+>>> x = np.array([[1.0, 10.0], [2.0, 20.0], [4.0, np.nan], [8.0, 40.0], [16.0, 50.0]])
+>>> m, s = ts.rolling_mean_std_axis0_np(x, 2)
+>>> m
+array([[ 1.5, 15. ],
+       [ 3. ,  nan],
+       [ 6. ,  nan],
+       [12. , 45. ]])
+>>> np.round(s, 4)
+array([[0.7071, 7.0711],
+       [1.4142,    nan],
+       [2.8284,    nan],
+       [5.6569, 7.0711]])
+)doc"),
         row<"rolling_mean_axis0_np(x, window)", r::rolling_mean_axis0>(
-            42, "Mean of every full trailing window of each column."),
+            42, "Mean of every full trailing window of each column."
+R"doc(
+
+Parameters
+----------
+x : ndarray of float64, 2-D
+    Rows are time, columns are series; must be row-major (C) contiguous.
+window : int
+    The window length in rows, >= 1. A window longer than the number of rows is not an
+    error.
+
+Returns
+-------
+ndarray of float64, 2-D
+    The mean of every full window of every column, shape (R - window + 1, C).
+
+Raises
+------
+ValueError
+    "window must be >= 1" when `window` is 0; "array must be contiguous" when `x` is not
+    row-major contiguous (checked only when there is a window to compute, and when `x` has
+    columns).
+TypeError
+    If `x` is not a 2-D float64 ndarray ("argument 'x': '...' object cannot be converted to
+    'ndarray[float64, 2-D]'") or `window` is not an int.
+OverflowError
+    If `window` is negative ("can't convert negative int to unsigned").
+
+See Also
+--------
+rolling_mean_np : The same for one series.
+rolling_mean_std_axis0_np : Means and standard deviations together.
+
+Notes
+-----
+Full-window layout down the rows: row r of the result describes rows r, ..., r + window - 1 of
+`x`, for each column; R - window + 1 rows (shape (0, C) when window > R) and no NaN padding.
+This equals ``pandas.DataFrame(x).rolling(window).mean()`` without its first window - 1
+rows.
+
+A NaN or an infinity affects only the windows of its column that hold it (NaN spread, IEEE
+mean); that column's sums are rebuilt at the next window without one, so later windows are
+exact.
+
+Running column sums updated row by row, in blocks of 64 columns: O(R * C) time whatever the
+window; bit-identical results from run to run (independent of the processor's vector width).
+
+Examples
+--------
+>>> x = np.array([[1.0, 10.0], [2.0, 20.0], [4.0, np.nan], [8.0, 40.0], [16.0, 50.0]])
+>>> ts.rolling_mean_axis0_np(x, 2)
+array([[ 1.5, 15. ],
+       [ 3. ,  nan],
+       [ 6. ,  nan],
+       [12. , 45. ]])
+>>> ts.rolling_mean_axis0_np(x, 6).shape
+(0, 2)
+)doc"),
         row<"rolling_std_axis0_np(x, window)", r::rolling_std_axis0>(
-            43, "Sample standard deviation (ddof=1) of every full trailing window of each column."),
+            43, "Sample standard deviation (ddof=1) of every full trailing window of each column."
+R"doc(
+
+Parameters
+----------
+x : ndarray of float64, 2-D
+    Rows are time, columns are series; must be row-major (C) contiguous.
+window : int
+    The window length in rows, >= 1. A window longer than the number of rows is not an
+    error.
+
+Returns
+-------
+ndarray of float64, 2-D
+    The sample standard deviation (divisor window - 1) of every full window of every column,
+    shape (R - window + 1, C); all NaN when ``window=1``.
+
+Raises
+------
+ValueError
+    "window must be >= 1" when `window` is 0; "array must be contiguous" when `x` is not
+    row-major contiguous (checked only when there is a window to compute, and when `x` has
+    columns).
+TypeError
+    If `x` is not a 2-D float64 ndarray ("argument 'x': '...' object cannot be converted to
+    'ndarray[float64, 2-D]'") or `window` is not an int.
+OverflowError
+    If `window` is negative ("can't convert negative int to unsigned").
+
+See Also
+--------
+rolling_std_np : The same for one series.
+rolling_mean_std_axis0_np : Means and standard deviations together.
+
+Notes
+-----
+Full-window layout down the rows: row r of the result describes rows r, ..., r + window - 1 of
+`x`, for each column; R - window + 1 rows (shape (0, C) when window > R) and no NaN padding.
+This equals ``pandas.DataFrame(x).rolling(window).std()`` without its first window - 1
+rows. The divisor is window - 1 (``ddof=1``); a variance that rounding
+leaves slightly negative gives 0.0.
+
+A NaN or an infinity affects only the windows of its column that hold it (NaN spread, IEEE
+mean); that column's sums are rebuilt at the next window without one, so later windows are
+exact.
+
+Each column is shifted by its first value (when finite) to keep the sums of squares well
+conditioned.
+Running column sums updated row by row, in blocks of 64 columns: O(R * C) time whatever the
+window; bit-identical results from run to run (independent of the processor's vector width).
+
+Examples
+--------
+>>> x = np.array([[1.0, 10.0], [2.0, 20.0], [4.0, np.nan], [8.0, 40.0], [16.0, 50.0]])
+>>> np.round(ts.rolling_std_axis0_np(x, 2), 4)
+array([[0.7071, 7.0711],
+       [1.4142,    nan],
+       [2.8284,    nan],
+       [5.6569, 7.0711]])
+)doc"),
         row<"rolling_multi_np(x, window, min_periods=None, alignment=\"trailing\", nan_policy=\"propagate\", "
             "stats=None)",
             r::rolling_multi>(
