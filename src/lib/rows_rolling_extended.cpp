@@ -222,22 +222,501 @@ array([[0.7071, 7.0711],
             "Unified fused rolling statistics function (2D axis=0).\n\n"
             "Each column of a row-major 2-D array is rolled down its rows; one 2-D array per entry of stats."),
         row<"rolling_cov_np(x, y, window)", r::rolling_cov>(
-            80, "Sample covariance (ddof=1) of every full window; NaN for windows holding a NaN."),
+            80, "Sample covariance (ddof=1) of every full window; NaN for windows holding a NaN."
+R"doc(
+
+Parameters
+----------
+x : ndarray of float64, 1-D
+    The first series (the regressor for beta and the line), C- or F-contiguous.
+y : ndarray of float64, 1-D
+    The second series, the same length as `x`.
+window : int
+    The window length, >= 1. A window longer than the series gives an empty result.
+
+Returns
+-------
+ndarray of float64, 1-D
+    The sample covariance (divisor window - 1) of every full window, n - window + 1 entries;
+    NaN for every window holding a NaN or an infinity, and everywhere when ``window=1``.
+
+Raises
+------
+ValueError
+    "x and y must have the same length" when the lengths differ (checked first, even with
+    ``window=0``); "window must be >= 1" when `window` is 0.
+TypeError
+    If `x` or `y` is not a 1-D float64 ndarray ("argument 'x': '...' object cannot be converted
+    to 'ndarray[float64, 1-D]'"), is not contiguous ("The given array is not contiguous"), or
+    `window` is not an int.
+OverflowError
+    If `window` is negative ("can't convert negative int to unsigned").
+
+See Also
+--------
+rolling_cov_nan_np : The covariance over windows of complete pairs.
+rolling_corr_np : The rolling correlation.
+cov_np : The covariance of whole series.
+
+Notes
+-----
+Full-window layout: entry i describes the pairs at positions i, ..., i + window - 1;
+n - window + 1 entries and no NaN padding (pandas' ``rolling(window)`` puts the result for that
+window at position i + window - 1).
+The divisor is window - 1 (``ddof=1``), as ``pandas.Series.rolling(window).cov(other)``.
+
+NaN policy: a NaN or an infinity gives NaN for exactly the windows that hold it; the running
+sums are rebuilt after it leaves, so later windows are exact.
+
+Running sums of the values shifted by the first finite value of each series (which keeps the
+products small for data far from zero), updated from the entering and leaving pairs: O(n) time
+whatever the window; bit-identical results from run to run.
+
+Examples
+--------
+>>> x = np.array([1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0])
+>>> y = np.array([2.0, 4.0, 7.0, np.nan, 11.0, 12.0, 15.0])
+>>> ts.rolling_cov_np(x, y, 2)
+array([1. , 1.5, nan, nan, 0.5, 1.5])
+)doc"),
         row<"rolling_corr_np(x, y, window)", r::rolling_corr>(
-            81, "Pearson correlation of every full window; NaN for windows holding a NaN."),
+            81, "Pearson correlation of every full window; NaN for windows holding a NaN."
+R"doc(
+
+Parameters
+----------
+x : ndarray of float64, 1-D
+    The first series (the regressor for beta and the line), C- or F-contiguous.
+y : ndarray of float64, 1-D
+    The second series, the same length as `x`.
+window : int
+    The window length, >= 1. A window longer than the series gives an empty result.
+
+Returns
+-------
+ndarray of float64, 1-D
+    Pearson's r of every full window, clamped to [-1, 1], n - window + 1 entries. NaN where
+    either series is constant within the window, for every window holding a NaN or an
+    infinity, and everywhere when ``window=1``.
+
+Raises
+------
+ValueError
+    "x and y must have the same length" when the lengths differ (checked first, even with
+    ``window=0``); "window must be >= 1" when `window` is 0.
+TypeError
+    If `x` or `y` is not a 1-D float64 ndarray ("argument 'x': '...' object cannot be converted
+    to 'ndarray[float64, 1-D]'"), is not contiguous ("The given array is not contiguous"), or
+    `window` is not an int.
+OverflowError
+    If `window` is negative ("can't convert negative int to unsigned").
+
+See Also
+--------
+rolling_corr_nan_np : The correlation over windows of complete pairs.
+rolling_cov_np : The rolling covariance.
+corr_np : The correlation of whole series.
+
+Notes
+-----
+Full-window layout: entry i describes the pairs at positions i, ..., i + window - 1;
+n - window + 1 entries and no NaN padding (pandas' ``rolling(window)`` puts the result for that
+window at position i + window - 1).
+This equals ``pandas.Series.rolling(window).corr(other)`` up to rounding; rounding never leaves
+the result outside [-1, 1].
+
+NaN policy: a NaN or an infinity gives NaN for exactly the windows that hold it; the running
+sums are rebuilt after it leaves, so later windows are exact.
+
+Running sums of the values shifted by the first finite value of each series (which keeps the
+products small for data far from zero), updated from the entering and leaving pairs: O(n) time
+whatever the window; bit-identical results from run to run.
+
+Examples
+--------
+>>> x = np.array([1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0])
+>>> y = np.array([2.0, 4.0, 7.0, np.nan, 11.0, 12.0, 15.0])
+>>> np.round(ts.rolling_corr_np(x, y, 2), 4)
+array([ 1.,  1., nan, nan,  1.,  1.])
+>>> z = np.array([1.0, 3.0, 2.0, 5.0, 4.0, 6.0, 8.0])
+>>> np.round(ts.rolling_corr_np(x, z, 3), 4)
+array([0.5   , 0.6547, 0.6547, 0.5   , 1.    ])
+)doc"),
         row<"rolling_cov_nan_np(x, y, window)", r::rolling_cov_complete>(
-            85, "Sample covariance (ddof=1) of every full window; NaN for windows that contain a NaN."),
+            85, "Sample covariance (ddof=1) of every full window; NaN for windows that contain a NaN."
+R"doc(
+
+Parameters
+----------
+x : ndarray of float64, 1-D
+    The first series (the regressor for beta and the line), C- or F-contiguous.
+y : ndarray of float64, 1-D
+    The second series, the same length as `x`.
+window : int
+    The window length, >= 1. A window longer than the series gives an empty result.
+
+Returns
+-------
+ndarray of float64, 1-D
+    The sample covariance (divisor window - 1) of every full window, n - window + 1 entries;
+    NaN for every window holding a NaN or an infinity, and everywhere when ``window=1``.
+
+Raises
+------
+ValueError
+    "length mismatch" when the lengths differ (checked first, even with
+    ``window=0``); "window must be >= 1" when `window` is 0.
+TypeError
+    If `x` or `y` is not a 1-D float64 ndarray ("argument 'x': '...' object cannot be converted
+    to 'ndarray[float64, 1-D]'"), is not contiguous ("The given array is not contiguous"), or
+    `window` is not an int.
+OverflowError
+    If `window` is negative ("can't convert negative int to unsigned").
+
+See Also
+--------
+rolling_cov_skipna : The same computation under another name.
+rolling_cov_np : The propagating form.
+rolling_beta_skipna : A slope that tolerates missing pairs.
+
+Notes
+-----
+Full-window layout: entry i describes the pairs at positions i, ..., i + window - 1;
+n - window + 1 entries and no NaN padding (pandas' ``rolling(window)`` puts the result for that
+window at position i + window - 1).
+The divisor is window - 1 (``ddof=1``), as ``pandas.Series.rolling(window).cov(other)``.
+
+NaN handling: NaN marks a missing value and a window is computed only when all its pairs are
+complete, so a NaN gives NaN for exactly the windows that hold it and later windows recover.
+Infinities are used as values and give NaN for their windows.
+``rolling_cov_nan_np`` and ``rolling_cov_skipna`` give identical results.
+
+Running sums of the values shifted by the first finite value of each series (which keeps the
+products small for data far from zero), updated from the entering and leaving pairs: O(n) time
+whatever the window; bit-identical results from run to run.
+
+Examples
+--------
+>>> x = np.array([1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0])
+>>> y = np.array([2.0, 4.0, 7.0, np.nan, 11.0, 12.0, 15.0])
+>>> ts.rolling_cov_nan_np(x, y, 2)
+array([1. , 1.5, nan, nan, 0.5, 1.5])
+)doc"),
         row<"rolling_corr_nan_np(x, y, window)", r::rolling_corr_complete>(
-            86, "Pearson correlation of every full window; NaN for windows that contain a NaN."),
+            86, "Pearson correlation of every full window; NaN for windows that contain a NaN."
+R"doc(
+
+Parameters
+----------
+x : ndarray of float64, 1-D
+    The first series (the regressor for beta and the line), C- or F-contiguous.
+y : ndarray of float64, 1-D
+    The second series, the same length as `x`.
+window : int
+    The window length, >= 1. A window longer than the series gives an empty result.
+
+Returns
+-------
+ndarray of float64, 1-D
+    Pearson's r of every full window, clamped to [-1, 1], n - window + 1 entries. NaN where
+    either series is constant within the window, for every window holding a NaN or an
+    infinity, and everywhere when ``window=1``.
+
+Raises
+------
+ValueError
+    "length mismatch" when the lengths differ (checked first, even with
+    ``window=0``); "window must be >= 1" when `window` is 0.
+TypeError
+    If `x` or `y` is not a 1-D float64 ndarray ("argument 'x': '...' object cannot be converted
+    to 'ndarray[float64, 1-D]'"), is not contiguous ("The given array is not contiguous"), or
+    `window` is not an int.
+OverflowError
+    If `window` is negative ("can't convert negative int to unsigned").
+
+See Also
+--------
+rolling_corr_skipna : The same computation under another name.
+rolling_corr_np : The propagating form.
+
+Notes
+-----
+Full-window layout: entry i describes the pairs at positions i, ..., i + window - 1;
+n - window + 1 entries and no NaN padding (pandas' ``rolling(window)`` puts the result for that
+window at position i + window - 1).
+This equals ``pandas.Series.rolling(window).corr(other)`` up to rounding; rounding never leaves
+the result outside [-1, 1].
+
+NaN handling: NaN marks a missing value and a window is computed only when all its pairs are
+complete, so a NaN gives NaN for exactly the windows that hold it and later windows recover.
+Infinities are used as values and give NaN for their windows.
+``rolling_corr_nan_np`` and ``rolling_corr_skipna`` give identical results.
+
+Running sums of the values shifted by the first finite value of each series (which keeps the
+products small for data far from zero), updated from the entering and leaving pairs: O(n) time
+whatever the window; bit-identical results from run to run.
+
+Examples
+--------
+>>> x = np.array([1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0])
+>>> y = np.array([2.0, 4.0, 7.0, np.nan, 11.0, 12.0, 15.0])
+>>> np.round(ts.rolling_corr_nan_np(x, y, 2), 4)
+array([ 1.,  1., nan, nan,  1.,  1.])
+>>> z = np.array([1.0, 3.0, 2.0, 5.0, 4.0, 6.0, 8.0])
+>>> np.round(ts.rolling_corr_nan_np(x, z, 3), 4)
+array([0.5   , 0.6547, 0.6547, 0.5   , 1.    ])
+)doc"),
         row<"rolling_cov_skipna(x, y, window)", r::rolling_cov_complete>(
-            89, "Sample covariance (ddof=1) of every full window; NaN for windows that contain a NaN."),
+            89, "Sample covariance (ddof=1) of every full window; NaN for windows that contain a NaN."
+R"doc(
+
+Parameters
+----------
+x : ndarray of float64, 1-D
+    The first series (the regressor for beta and the line), C- or F-contiguous.
+y : ndarray of float64, 1-D
+    The second series, the same length as `x`.
+window : int
+    The window length, >= 1. A window longer than the series gives an empty result.
+
+Returns
+-------
+ndarray of float64, 1-D
+    The sample covariance (divisor window - 1) of every full window, n - window + 1 entries;
+    NaN for every window holding a NaN or an infinity, and everywhere when ``window=1``.
+
+Raises
+------
+ValueError
+    "length mismatch" when the lengths differ (checked first, even with
+    ``window=0``); "window must be >= 1" when `window` is 0.
+TypeError
+    If `x` or `y` is not a 1-D float64 ndarray ("argument 'x': '...' object cannot be converted
+    to 'ndarray[float64, 1-D]'"), is not contiguous ("The given array is not contiguous"), or
+    `window` is not an int.
+OverflowError
+    If `window` is negative ("can't convert negative int to unsigned").
+
+See Also
+--------
+rolling_cov_nan_np : The same computation under another name.
+rolling_cov_np : The propagating form.
+rolling_beta_skipna : A slope that tolerates missing pairs.
+
+Notes
+-----
+Full-window layout: entry i describes the pairs at positions i, ..., i + window - 1;
+n - window + 1 entries and no NaN padding (pandas' ``rolling(window)`` puts the result for that
+window at position i + window - 1).
+The divisor is window - 1 (``ddof=1``), as ``pandas.Series.rolling(window).cov(other)``.
+
+NaN handling: NaN marks a missing value and a window is computed only when all its pairs are
+complete, so a NaN gives NaN for exactly the windows that hold it and later windows recover.
+Infinities are used as values and give NaN for their windows.
+``rolling_cov_nan_np`` and ``rolling_cov_skipna`` give identical results.
+
+Running sums of the values shifted by the first finite value of each series (which keeps the
+products small for data far from zero), updated from the entering and leaving pairs: O(n) time
+whatever the window; bit-identical results from run to run.
+
+Examples
+--------
+>>> x = np.array([1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0])
+>>> y = np.array([2.0, 4.0, 7.0, np.nan, 11.0, 12.0, 15.0])
+>>> ts.rolling_cov_skipna(x, y, 2)
+array([1. , 1.5, nan, nan, 0.5, 1.5])
+)doc"),
         row<"rolling_corr_skipna(x, y, window)", r::rolling_corr_complete>(
-            90, "Pearson correlation of every full window; NaN for windows that contain a NaN."),
+            90, "Pearson correlation of every full window; NaN for windows that contain a NaN."
+R"doc(
+
+Parameters
+----------
+x : ndarray of float64, 1-D
+    The first series (the regressor for beta and the line), C- or F-contiguous.
+y : ndarray of float64, 1-D
+    The second series, the same length as `x`.
+window : int
+    The window length, >= 1. A window longer than the series gives an empty result.
+
+Returns
+-------
+ndarray of float64, 1-D
+    Pearson's r of every full window, clamped to [-1, 1], n - window + 1 entries. NaN where
+    either series is constant within the window, for every window holding a NaN or an
+    infinity, and everywhere when ``window=1``.
+
+Raises
+------
+ValueError
+    "length mismatch" when the lengths differ (checked first, even with
+    ``window=0``); "window must be >= 1" when `window` is 0.
+TypeError
+    If `x` or `y` is not a 1-D float64 ndarray ("argument 'x': '...' object cannot be converted
+    to 'ndarray[float64, 1-D]'"), is not contiguous ("The given array is not contiguous"), or
+    `window` is not an int.
+OverflowError
+    If `window` is negative ("can't convert negative int to unsigned").
+
+See Also
+--------
+rolling_corr_nan_np : The same computation under another name.
+rolling_corr_np : The propagating form.
+
+Notes
+-----
+Full-window layout: entry i describes the pairs at positions i, ..., i + window - 1;
+n - window + 1 entries and no NaN padding (pandas' ``rolling(window)`` puts the result for that
+window at position i + window - 1).
+This equals ``pandas.Series.rolling(window).corr(other)`` up to rounding; rounding never leaves
+the result outside [-1, 1].
+
+NaN handling: NaN marks a missing value and a window is computed only when all its pairs are
+complete, so a NaN gives NaN for exactly the windows that hold it and later windows recover.
+Infinities are used as values and give NaN for their windows.
+``rolling_corr_nan_np`` and ``rolling_corr_skipna`` give identical results.
+
+Running sums of the values shifted by the first finite value of each series (which keeps the
+products small for data far from zero), updated from the entering and leaving pairs: O(n) time
+whatever the window; bit-identical results from run to run.
+
+Examples
+--------
+>>> x = np.array([1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0])
+>>> y = np.array([2.0, 4.0, 7.0, np.nan, 11.0, 12.0, 15.0])
+>>> np.round(ts.rolling_corr_skipna(x, y, 2), 4)
+array([ 1.,  1., nan, nan,  1.,  1.])
+>>> z = np.array([1.0, 3.0, 2.0, 5.0, 4.0, 6.0, 8.0])
+>>> np.round(ts.rolling_corr_skipna(x, z, 3), 4)
+array([0.5   , 0.6547, 0.6547, 0.5   , 1.    ])
+)doc"),
         row<"rolling_beta_skipna(x, y, window)", r::rolling_beta>(
-            91, "Regression slope cov(x, y) / var(x) over the pairs of each window without a NaN."),
+            91, "Regression slope cov(x, y) / var(x) over the pairs of each window without a NaN."
+R"doc(
+
+Parameters
+----------
+x : ndarray of float64, 1-D
+    The first series (the regressor for beta and the line), C- or F-contiguous.
+y : ndarray of float64, 1-D
+    The second series, the same length as `x`.
+window : int
+    The window length, >= 1. A window longer than the series gives an empty result.
+
+Returns
+-------
+ndarray of float64, 1-D
+    The least-squares slope of y on x, cov(x, y) / var(x), over the complete pairs of every full
+    window, n - window + 1 entries. NaN where fewer than two complete pairs remain, where x
+    has no spread within the window, or where the window holds an infinity.
+
+Raises
+------
+ValueError
+    "length mismatch" when the lengths differ (checked first, even with
+    ``window=0``); "window must be >= 1" when `window` is 0.
+TypeError
+    If `x` or `y` is not a 1-D float64 ndarray ("argument 'x': '...' object cannot be converted
+    to 'ndarray[float64, 1-D]'"), is not contiguous ("The given array is not contiguous"), or
+    `window` is not an int.
+OverflowError
+    If `window` is negative ("can't convert negative int to unsigned").
+
+See Also
+--------
+rolling_linreg_skipna : The slope with its intercept.
+rolling_cov_nan_np : The rolling covariance.
+
+Notes
+-----
+Full-window layout: entry i describes the pairs at positions i, ..., i + window - 1;
+n - window + 1 entries and no NaN padding (pandas' ``rolling(window)`` puts the result for that
+window at position i + window - 1).
+
+NaN handling: pairs where x or y is NaN are left out, and a window is computed while it keeps
+at least two complete pairs (it need not be complete). A window holding an infinity gives NaN.
+The variance and covariance use the divisor k - 1, k being the number of complete pairs.
+
+Running sums of the values shifted by the first finite value of each series (which keeps the
+products small for data far from zero), updated from the entering and leaving pairs: O(n) time
+whatever the window; bit-identical results from run to run.
+
+Examples
+--------
+>>> x = np.array([1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0])
+>>> y = np.array([2.0, 4.0, 7.0, np.nan, 11.0, 12.0, 15.0])
+>>> ts.rolling_beta_skipna(x, y, 2)
+array([ 2.,  3., nan, nan,  1.,  3.])
+>>> ts.rolling_beta_skipna(x, y, 3)
+array([2.5, 3. , 2. , 1. , 2. ])
+)doc"),
         row<"rolling_linreg_skipna(x, y, window)", r::rolling_linreg>(
             92, "Least-squares line y = intercept + slope * x over the pairs of each window without a NaN: "
-                "(slopes, intercepts)."),
+                "(slopes, intercepts)."
+R"doc(
+
+Parameters
+----------
+x : ndarray of float64, 1-D
+    The first series (the regressor for beta and the line), C- or F-contiguous.
+y : ndarray of float64, 1-D
+    The second series, the same length as `x`.
+window : int
+    The window length, >= 1. A window longer than the series gives an empty result.
+
+Returns
+-------
+slope : ndarray of float64, 1-D
+    The least-squares slope of y on x over the complete pairs of every full window.
+intercept : ndarray of float64, 1-D
+    mean(y) - slope * mean(x) over the same pairs.
+
+    Both have n - window + 1 entries and are NaN where fewer than two complete pairs remain,
+    where x has no spread within the window, or where the window holds an infinity.
+
+Raises
+------
+ValueError
+    "length mismatch" when the lengths differ (checked first, even with
+    ``window=0``); "window must be >= 1" when `window` is 0.
+TypeError
+    If `x` or `y` is not a 1-D float64 ndarray ("argument 'x': '...' object cannot be converted
+    to 'ndarray[float64, 1-D]'"), is not contiguous ("The given array is not contiguous"), or
+    `window` is not an int.
+OverflowError
+    If `window` is negative ("can't convert negative int to unsigned").
+
+See Also
+--------
+rolling_beta_skipna : The slope alone.
+
+Notes
+-----
+Ordinary least squares of y = intercept + slope * x in each window, as ``numpy.polyfit(x, y,
+1)`` on the complete pairs.
+
+Full-window layout: entry i describes the pairs at positions i, ..., i + window - 1;
+n - window + 1 entries and no NaN padding (pandas' ``rolling(window)`` puts the result for that
+window at position i + window - 1).
+
+NaN handling: pairs where x or y is NaN are left out, and a window is computed while it keeps
+at least two complete pairs (it need not be complete). A window holding an infinity gives NaN.
+The variance and covariance use the divisor k - 1, k being the number of complete pairs.
+
+Running sums of the values shifted by the first finite value of each series (which keeps the
+products small for data far from zero), updated from the entering and leaving pairs: O(n) time
+whatever the window; bit-identical results from run to run.
+
+Examples
+--------
+>>> x = np.array([1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0])
+>>> y = np.array([2.0, 4.0, 7.0, np.nan, 11.0, 12.0, 15.0])
+>>> slope, intercept = ts.rolling_linreg_skipna(x, y, 3)
+>>> slope
+array([2.5, 3. , 2. , 1. , 2. ])
+>>> intercept
+array([-0.66666667, -2.        ,  1.        ,  6.        ,  0.66666667])
+)doc"),
         row<"rolling_autocorr(x, lag=1, window=50)", tsa::rolling_autocorr>(
             165, "Rolling autocorrelation over a sliding window.\n\n"
                  "Each window is centred on its own mean; the lagged products over the sum of squares."),
