@@ -719,11 +719,191 @@ array([-0.66666667, -2.        ,  1.        ,  6.        ,  0.66666667])
 )doc"),
         row<"rolling_autocorr(x, lag=1, window=50)", tsa::rolling_autocorr>(
             165, "Rolling autocorrelation over a sliding window.\n\n"
-                 "Each window is centred on its own mean; the lagged products over the sum of squares."),
+                 "Each window is centred on its own mean; the lagged products over the sum of squares."
+R"doc(
+
+Parameters
+----------
+x : ndarray of float64, 1-D
+    The series, C- or F-contiguous.
+lag : int, default 1
+    The lag, 0 <= lag < window.
+window : int, default 50
+    The window length, >= 1. A window longer than the series gives an empty result (so does
+    the default 50 for a series shorter than 50).
+
+Returns
+-------
+ndarray of float64, 1-D
+    The lag-`lag` autocorrelation of every full window, n - window + 1 entries; NaN for a
+    constant window and for every window holding a NaN or an infinity.
+
+Raises
+------
+ValueError
+    "window must be >= 1" when `window` is 0; "lag must be smaller than window" when
+    ``lag >= window``.
+TypeError
+    If `x` is not a 1-D float64 ndarray ("argument 'x': '...' object cannot be converted to
+    'ndarray[float64, 1-D]'"), is not contiguous ("The given array is not contiguous"), or
+    `lag` or `window` is not an int.
+OverflowError
+    If `lag` or `window` is negative ("can't convert negative int to unsigned").
+
+See Also
+--------
+rolling_autocorr_multi : Several lags at once.
+acf : The autocorrelation function of a whole series.
+
+Notes
+-----
+Full-window layout: entry i describes x[i], ..., x[i + window - 1]; n - window + 1 entries and
+no NaN padding.
+
+Each window is centred on its own mean m; with s = sum((v - m)**2) over all `window` values, the
+entry is sum((v[k] - m) * (v[k + lag] - m)) / s over the window - lag pairs inside the window.
+This is the biased estimator of ``statsmodels.tsa.stattools.acf`` applied to each window; it
+differs from ``pandas.Series.rolling(window).apply(lambda w: w.autocorr(lag))``, which
+correlates the two overlapping segments with their own means. A constant window gives NaN;
+``lag=0`` gives 1.0 for any other window.
+
+Each window is recomputed from its own values (mean first, then the deviations, each summed in
+index order), so a NaN or an infinity affects only the windows that hold it, and results are
+bit-identical from run to run. Cost: O(n * window).
+
+Examples
+--------
+>>> ts.rolling_autocorr(np.array([1.0, 2.0, 3.0, 4.0]), 1, 4)
+array([0.25])
+>>> x = np.array([1.0, 3.0, 2.0, 5.0, 4.0, 6.0, 8.0, 7.0])
+>>> np.round(ts.rolling_autocorr(x, lag=2, window=5), 4)
+array([ 0.1,  0.1,  0. , -0.4])
+)doc"),
         row<"rolling_correlation(x, y, window=50)", tsa::rolling_correlation>(
-            166, "Rolling correlation between two series\n\nEach window evaluated from its own values (not clamped)."),
+            166, "Rolling correlation between two series\n\nEach window evaluated from its own values (not clamped)."
+R"doc(
+
+Parameters
+----------
+x : ndarray of float64, 1-D
+    The first series, C- or F-contiguous.
+y : ndarray of float64, 1-D
+    The second series, the same length as `x`.
+window : int, default 50
+    The window length, >= 1. A window longer than the series gives an empty result (so does
+    the default 50 for a series shorter than 50).
+
+Returns
+-------
+ndarray of float64, 1-D
+    Pearson's r of every full window, n - window + 1 entries, not clamped (rounding can
+    take it slightly beyond +-1); NaN where either series is constant within the window and
+    for every window holding a NaN or an infinity.
+
+Raises
+------
+ValueError
+    "x and y must have same length" when the lengths differ; "window must be >= 1" when
+    `window` is 0.
+TypeError
+    If `x` or `y` is not a 1-D float64 ndarray ("argument 'x': '...' object cannot be converted
+    to 'ndarray[float64, 1-D]'"), is not contiguous ("The given array is not contiguous"), or
+    `window` is not an int.
+OverflowError
+    If `window` is negative ("can't convert negative int to unsigned").
+
+See Also
+--------
+rolling_corr_np : The same correlation from running sums, clamped to [-1, 1], O(n).
+corr_np : The correlation of whole series.
+
+Notes
+-----
+Full-window layout: entry i describes x[i], ..., x[i + window - 1]; n - window + 1 entries and
+no NaN padding.
+
+r = sxy / sqrt(sxx * syy) with the sums of the deviations from each window's own means; it
+equals ``pandas.Series.rolling(window).corr(other)`` up to rounding. Deviations beyond about
+1e154 overflow the sums of squares, and such windows give 0.0 or NaN.
+
+Each window is recomputed from its own values (mean first, then the deviations, each summed in
+index order), so a NaN or an infinity affects only the windows that hold it, and results are
+bit-identical from run to run. Cost: O(n * window).
+
+Examples
+--------
+>>> x = np.array([1.0, 3.0, 2.0, 5.0, 4.0, 6.0, 8.0, 7.0])
+>>> y = np.array([2.0, 1.0, 4.0, 3.0, 6.0, 5.0, 8.0, 9.0])
+>>> np.round(ts.rolling_correlation(x, y, 4), 4)
+array([0.0756, 0.124 , 0.0756, 0.6094, 0.6414])
+)doc"),
         row<"rolling_autocorr_multi(x, lags, window=50)", tsa::rolling_autocorr_multi>(
-            167, "Rolling autocorrelation at multiple lags\n\nOne column per lag, in the order given."),
+            167, "Rolling autocorrelation at multiple lags\n\nOne column per lag, in the order given."
+R"doc(
+
+Parameters
+----------
+x : ndarray of float64, 1-D
+    The series, C- or F-contiguous.
+lags : sequence of int
+    The lags (a list or tuple; a str is refused), each 0 <= lag < window; the caller's order
+    is kept, duplicates included.
+window : int, default 50
+    The window length, >= 1. A window longer than the series gives an empty result (so does
+    the default 50 for a series shorter than 50).
+
+Returns
+-------
+ndarray of float64, 2-D
+    Shape (n - window + 1, len(lags)): column k holds the rolling autocorrelation at lags[k].
+    A constant window gives a row of NaN; shape (0, len(lags)) when window > n.
+
+Raises
+------
+ValueError
+    "window must be >= 1" when `window` is 0; "all lags must be smaller than window, got
+    lag=<lag>" for the first lag >= window.
+TypeError
+    If `x` is not a 1-D float64 ndarray ("argument 'x': '...' object cannot be converted to
+    'ndarray[float64, 1-D]'"), is not contiguous ("The given array is not contiguous"),
+    `lags` is a str ("argument 'lags': a str cannot be taken as a list of values") or not a
+    sequence of ints, or `window` is not an int.
+OverflowError
+    If a lag or `window` is negative.
+
+See Also
+--------
+rolling_autocorr : One lag.
+
+Notes
+-----
+Column k equals ``rolling_autocorr(x, lags[k], window)``; the window mean and the sum of
+squares are computed once per window and shared by all lags.
+
+Full-window layout: entry i describes x[i], ..., x[i + window - 1]; n - window + 1 entries and
+no NaN padding.
+
+Each window is centred on its own mean m; with s = sum((v - m)**2) over all `window` values, the
+entry is sum((v[k] - m) * (v[k + lag] - m)) / s over the window - lag pairs inside the window.
+This is the biased estimator of ``statsmodels.tsa.stattools.acf`` applied to each window; it
+differs from ``pandas.Series.rolling(window).apply(lambda w: w.autocorr(lag))``, which
+correlates the two overlapping segments with their own means. A constant window gives NaN;
+``lag=0`` gives 1.0 for any other window.
+
+Each window is recomputed from its own values (mean first, then the deviations, each summed in
+index order), so a NaN or an infinity affects only the windows that hold it, and results are
+bit-identical from run to run. Cost: O(n * window). per lag.
+
+Examples
+--------
+>>> x = np.array([1.0, 3.0, 2.0, 5.0, 4.0, 6.0, 8.0, 7.0])
+>>> np.round(ts.rolling_autocorr_multi(x, [1, 2], 4), 4)
+array([[-0.2643,  0.2143],
+       [-0.15  , -0.3   ],
+       [-0.2643,  0.2143],
+       [ 0.1643, -0.4714],
+       [ 0.1643, -0.4714]])
+)doc"),
         row<"rolling_min(x, window=20)", tsa::rolling_min>(
             168, "Rolling minimum using monotonic deque (O(1) amortized)\n\n"
                  "Python signature:\n    rolling_min(x, window=20)"
