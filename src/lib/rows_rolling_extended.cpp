@@ -214,13 +214,175 @@ array([[0.7071, 7.0711],
             48,
             "Unified fused rolling statistics function (1D).\n\n"
             "stats: any of \"mean\", \"std\", \"var\", \"count\", \"min\", \"max\" (default [\"mean\"]); the result\n"
-            "is a tuple with one array per entry, in the order given."),
+            "is a tuple with one array per entry, in the order given."
+R"doc(
+
+Parameters
+----------
+x : ndarray of float64, 1-D
+    The series, C- or F-contiguous.
+window : int
+    The window length, >= 1.
+min_periods : int or None, default None
+    The least number of non-NaN values a window needs (1 <= min_periods <= window); None means
+    the whole window (its truncated length near the ends when centred).
+alignment : {"trailing", "centered"}, default "trailing"
+    "trailing": windows x[i], ..., x[i + window - 1], n - window + 1 of them (none when
+    window > n), no padding. "centered": one window per position, spanning floor(window / 2)
+    positions on each side (window + 1 positions for an even window), truncated at the ends.
+    Compared case-insensitively.
+nan_policy : {"propagate", "ignore", "require_min_periods"}, default "propagate"
+    "propagate": a trailing window holding a NaN gives NaN for every statistic. "ignore" and
+    "require_min_periods" (identical): NaN values are skipped and a window is computed when it
+    has at least `min_periods` non-NaN values. Compared case-insensitively.
+stats : sequence of str or None, default None
+    Any of "mean", "std", "var", "count", "min", "max" (a list or tuple; a plain str is
+    refused); None means ["mean"]. One result per entry, in the order given.
+
+Returns
+-------
+tuple of ndarray of float64, 1-D
+    One array per entry of `stats`, in that order (a name listed twice gives two equal
+    arrays); each has n - window + 1 entries when trailing and n when centred.
+
+Raises
+------
+ValueError
+    "Invalid alignment: '<value>'. Must be 'trailing' or 'centered'";
+    "Invalid nan_policy: '<value>'. Must be 'propagate', 'ignore', or 'require_min_periods'";
+    "window must be >= 1"; "min_periods must be >= 1 (or None)"; "min_periods (<m>) cannot
+    exceed window (<w>)"; "Unknown stat: <name>"; "No valid statistics specified" (an empty
+    `stats`). Checked in this order.
+TypeError
+    If `x` is not a 1-D float64 ndarray ("argument 'x': '...' object cannot be
+    converted to 'ndarray[float64, 1-D]'"), is not contiguous ("The given
+    array is not contiguous"), `stats` is a str ("argument 'stats': a str
+    cannot be taken as a list of values"), or another argument has the wrong type.
+OverflowError
+    If `window` or `min_periods` is negative.
+
+See Also
+--------
+rolling_multi_axis0_np : The same for every column of a 2-D array.
+rolling_mean_std_np : Trailing mean and standard deviation from running sums, O(n).
+rolling_min, rolling_max : O(n) extremes.
+
+Notes
+-----
+Statistics: "mean"; "std" and "var" with divisor count - 1 (``ddof=1``), NaN below two values;
+"count", the number of values used, as a float; "min"; "max". With ``nan_policy="ignore"``,
+mean, min and max need `min_periods` values and std and var at least max(min_periods, 2).
+Like ``pandas.Series.rolling(window, min_periods, center=...)`` followed by ``.agg(stats)``,
+except that trailing windows are not NaN-padded at the start, the "propagate" policy makes a
+window holding a NaN NaN (count included) whatever `min_periods`, and a centred even window
+spans window + 1 positions. In centred mode "count" always reports the non-NaN values.
+
+Infinities are ordinary values (a window holding one has an infinite mean and a NaN spread).
+
+Every window is accumulated from scratch with Kahan-compensated sums of the values shifted by
+the window's first value, so a NaN affects only its own windows and results are bit-identical
+from run to run. Cost: O(n * window) per call, shared by all requested statistics.
+
+Examples
+--------
+>>> x = np.array([1.0, 2.0, np.nan, 4.0, 5.0, 7.0])
+>>> ts.rolling_multi_np(x, 3, stats=["mean", "count"])
+(array([       nan,        nan,        nan, 5.33333333]), array([nan, nan, nan,  3.]))
+>>> mean, count = ts.rolling_multi_np(x, 3, min_periods=2, nan_policy="ignore",
+...                                   stats=["mean", "count"])
+>>> mean
+array([1.5       , 3.        , 4.5       , 5.33333333])
+>>> count
+array([2., 2., 2., 3.])
+)doc"),
         row<"rolling_multi_axis0_np(x, window, min_periods=None, alignment=\"trailing\", nan_policy=\"propagate\", "
             "stats=None)",
             r::rolling_multi_axis0>(
             49,
             "Unified fused rolling statistics function (2D axis=0).\n\n"
-            "Each column of a row-major 2-D array is rolled down its rows; one 2-D array per entry of stats."),
+            "Each column of a row-major 2-D array is rolled down its rows; one 2-D array per entry of stats."
+R"doc(
+
+Parameters
+----------
+x : ndarray of float64, 2-D
+    Rows are time, columns are series; must be row-major (C) contiguous.
+window : int
+    The window length, >= 1.
+min_periods : int or None, default None
+    The least number of non-NaN values a window needs (1 <= min_periods <= window); None means
+    the whole window (its truncated length near the ends when centred).
+alignment : {"trailing", "centered"}, default "trailing"
+    "trailing": windows x[i], ..., x[i + window - 1], n - window + 1 of them (none when
+    window > n), no padding. "centered": one window per position, spanning floor(window / 2)
+    positions on each side (window + 1 positions for an even window), truncated at the ends.
+    Compared case-insensitively.
+nan_policy : {"propagate", "ignore", "require_min_periods"}, default "propagate"
+    "propagate": a trailing window holding a NaN gives NaN for every statistic. "ignore" and
+    "require_min_periods" (identical): NaN values are skipped and a window is computed when it
+    has at least `min_periods` non-NaN values. Compared case-insensitively.
+stats : sequence of str or None, default None
+    Any of "mean", "std", "var", "count", "min", "max" (a list or tuple; a plain str is
+    refused); None means ["mean"]. One result per entry, in the order given.
+
+Returns
+-------
+tuple of ndarray of float64, 2-D
+    One array per entry of `stats`, in that order, each with one column per column of `x` and
+    R - window + 1 rows when trailing, R rows when centred. When there is no full trailing
+    window the arrays have shape (0, 0).
+
+Raises
+------
+ValueError
+    "Array must be contiguous" unless `x` is row-major contiguous;
+    "Invalid alignment: '<value>'. Must be 'trailing' or 'centered'";
+    "Invalid nan_policy: '<value>'. Must be 'propagate', 'ignore', or 'require_min_periods'";
+    "window must be >= 1"; "min_periods must be >= 1 (or None)"; "min_periods (<m>) cannot
+    exceed window (<w>)"; "Unknown stat: <name>"; "No valid statistics specified" (an empty
+    `stats`). Checked in this order.
+TypeError
+    If `x` is not a 2-D float64 ndarray ("argument 'x': '...' object cannot be
+    converted to 'ndarray[float64, 2-D]'"), `stats` is a str ("argument 'stats': a str
+    cannot be taken as a list of values"), or another argument has the wrong type.
+OverflowError
+    If `window` or `min_periods` is negative.
+
+See Also
+--------
+rolling_multi_np : The same for one series.
+rolling_mean_std_axis0_np : Column-wise trailing mean and standard deviation, O(R * C).
+
+Notes
+-----
+Each column is rolled down its rows exactly as ``rolling_multi_np`` rolls a series.
+
+Statistics: "mean"; "std" and "var" with divisor count - 1 (``ddof=1``), NaN below two values;
+"count", the number of values used, as a float; "min"; "max". With ``nan_policy="ignore"``,
+mean, min and max need `min_periods` values and std and var at least max(min_periods, 2).
+Like ``pandas.Series.rolling(window, min_periods, center=...)`` followed by ``.agg(stats)``,
+except that trailing windows are not NaN-padded at the start, the "propagate" policy makes a
+window holding a NaN NaN (count included) whatever `min_periods`, and a centred even window
+spans window + 1 positions. In centred mode "count" always reports the non-NaN values.
+
+Infinities are ordinary values (a window holding one has an infinite mean and a NaN spread).
+
+Every window is accumulated from scratch with Kahan-compensated sums of the values shifted by
+the window's first value, so a NaN affects only its own windows and results are bit-identical
+from run to run. Cost: O(n * window) per call, shared by all requested statistics.
+
+Examples
+--------
+>>> m = np.array([[1.0, 10.0], [2.0, np.nan], [4.0, 30.0], [8.0, 40.0]])
+>>> ts.rolling_multi_axis0_np(m, 2, stats=["mean"])
+(array([[ 1.5,  nan],
+       [ 3. ,  nan],
+       [ 6. , 35. ]]),)
+>>> ts.rolling_multi_axis0_np(m, 2, nan_policy="ignore", min_periods=1, stats=["max"])
+(array([[ 2., 10.],
+       [ 4., 30.],
+       [ 8., 40.]]),)
+)doc"),
         row<"rolling_cov_np(x, y, window)", r::rolling_cov>(
             80, "Sample covariance (ddof=1) of every full window; NaN for windows holding a NaN."
 R"doc(
