@@ -31,37 +31,7 @@ FLAGS = doctest.NORMALIZE_WHITESPACE | doctest.ELLIPSIS
 REQUIRED_SECTIONS = ("Parameters", "Returns", "Examples")
 
 # Names whose docstrings are incomplete (empty once every name is documented).
-STILL_UNDOCUMENTED = frozenset("""
-RobustStats RobustStats.fit RobustStats.score acf acf_with_ci acf_zero_crossing acovf adf_test anderson_darling_np
-anova_effect_sizes_np band_power bartlett_psd bartlett_test_np bayesian_bootstrap_ci bg_test biweight_midvariance_np
-bootstrap_bca_ci bootstrap_ci bootstrap_ci_with_draws bootstrap_corr bootstrap_mean bootstrap_mean_ci bootstrap_se
-bootstrap_t_ci_mean bootstrap_var box_pierce ccf chi2_gof_np chi2_independence_np circular_block_bootstrap_mean_ci
-cliffs_delta_np cohens_d_2samp_np corr_ci_np corr_distance_np corr_matrix_np corr_matrix_skipna_np corr_nan_np corr_np
-corr_skipna cov_matrix_bias_np cov_matrix_centered_np cov_matrix_np cov_matrix_skipna_np cov_nan_np cov_np cov_skipna
-cummean_np cumsum_np cumulative_periodogram delete_d_jackknife_mean demean_with_signs_np diag_np diff_np
-dominant_frequency durbin_watson ecdf_np ewma_np exp_cdf exp_cumhazard exp_logpdf exp_logsf exp_pdf exp_ppf exp_sf
-f_test_oneway_np f_test_var_np hedges_g_2samp_np2 huber_location_np influence_mean integration_order_test iqr_np
-iqr_outliers_np iqr_robust_np iqr_skipna_np iqr_width_np is_symmetric_np jackknife_after_bootstrap_se_mean
-jackknife_mean jackknife_mean_ci jarque_bera_np kde_gaussian_np kpss_test ks_1samp_np kurtosis_np levene_test_np
-ljung_box mad_np mad_skipna_np mad_std_np mann_whitney_u_np mean_axis_np mean_diff_ci_np mean_nan_np mean_np
-mean_over_last_axis_dyn_np mean_skipna_np median_np median_skipna_np minmax_scale_np moving_block_bootstrap_mean_ci
-norm_cdf norm_cumhazard norm_logpdf norm_logsf norm_pdf norm_ppf norm_sf normality_summary_np odds_ratio_np
-p_adjust_np pacf pacf_burg pacf_innovations pacf_yw pad_nan_np pairwise_cosine_cols_np pairwise_euclidean_cols_np
-pct_change_np pearson_corr_test_np percentile_np periodogram permutation_corr_test permutation_mean_diff_test pp_test
-proportion_ztest_np qn_scale_np quantile_bins_np rank_biserial_np robust_fit robust_scale_np robust_score
-rolling_autocorr rolling_autocorr_multi rolling_beta_skipna rolling_corr_nan_np rolling_corr_np rolling_corr_skipna
-rolling_correlation rolling_count_above rolling_cov_nan_np rolling_cov_np rolling_cov_skipna rolling_cv
-rolling_linreg_skipna rolling_max rolling_mean_axis0_np rolling_mean_nan_np rolling_mean_np rolling_mean_std_axis0_np
-rolling_mean_std_np rolling_median rolling_min rolling_multi_axis0_np rolling_multi_np rolling_pct_above rolling_range
-rolling_std_axis0_np rolling_std_nan_np rolling_std_np rolling_var_np rolling_zscore_nan_np rolling_zscore_np
-runs_test seasonal_diff_test seasonal_unit_root_test sign_mask_np skew_np spearman_corr_test_np spectral_centroid
-spectral_entropy spectral_flatness spectral_peaks spectral_rolloff stationary_bootstrap_mean_ci std_nan_np std_np
-std_skipna_np t_test_1samp_np t_test_2samp_np t_test_paired_np trace_np trend_stationarity_test trimmed_mean_np
-trimmed_mean_skipna_np trimmed_std_np two_proportions_ztest_np unif_cdf unif_cumhazard unif_logpdf unif_logsf unif_pdf
-unif_ppf unif_sf var_ci_np var_nan_np var_np var_skipna_np variance_ratio_test welch_psd welford_np winsorize_clip_np
-winsorize_np winsorized_mean_np xtx_matrix_np xxt_matrix_np zivot_andrews_test zscore_np zscore_outliers_np
-zscore_skipna_np
-""".split())
+STILL_UNDOCUMENTED: frozenset[str] = frozenset()
 
 
 def exported_callables() -> list[tuple[str, object]]:
@@ -123,7 +93,9 @@ def problems(label: str) -> list[str]:
     """What keeps the docstring of `label` from being complete (empty when it is)."""
     obj = CALLABLES[label]
     found = sections(docstring(obj))
-    out = [f"no {s} section" for s in REQUIRED_SECTIONS if s not in found]
+    # a class documents its constructor: it has no Returns of its own
+    required = [s for s in REQUIRED_SECTIONS if not (isinstance(obj, type) and s == "Returns")]
+    out = [f"no {s} section" for s in required if s not in found]
     if "Parameters" in found:
         documented, expected = documented_parameters(found["Parameters"]), signature_parameters(obj)
         if documented != expected:
