@@ -115,7 +115,9 @@ def _place(client, samples, token):
     """The samples as the tasks will read them: futures of arrays broadcast to
     every worker of the client, or one graph node per array."""
     if client is not None:
-        return [client.scatter(a, broadcast=True, hash=True) for a in samples]
+        # A key of its own per call: a content-hashed key could be released by
+        # an earlier call's futures while this call replicates it.
+        return [client.scatter(a, broadcast=True, hash=False) for a in samples]
     return [dask.delayed(a, pure=True, name=f"sample-{i}-{token}") for i, a in enumerate(samples)]
 
 
