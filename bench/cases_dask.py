@@ -90,7 +90,7 @@ def resampling_cases() -> list[Case]:
     return rows
 
 
-def resampling_figures(repeats: int = 3) -> None:
+def resampling_figures(repeats: int = 2) -> None:
     """The three timings of each call, interleaved, best of `repeats`."""
     import os
     load = os.getloadavg()
@@ -101,8 +101,10 @@ def resampling_figures(repeats: int = 3) -> None:
         runs = {"single call": lambda: single(*args),
                 "1 worker": _on(1, name, args, lambda: expected_value),
                 "2 workers": _on(2, name, args, lambda: expected_value)}
-        for run in runs.values():  # start the clusters, warm the workers
-            run()
+        tiny = (args[0][:1000], *args[1:]) if name == "bootstrap_ci" else (args[0][:1000], args[1][:1000],
+                                                                           *args[2:])
+        for workers in (1, 2):  # start the clusters, load the module on the workers
+            _on(workers, name, tiny, lambda: single(*tiny))()
         best = dict.fromkeys(runs, float("inf"))
         for _ in range(repeats):
             for key, run in runs.items():
@@ -122,4 +124,4 @@ def cases() -> list[Case]:
 
 
 if __name__ == "__main__":
-    resampling_figures(int(sys.argv[1]) if len(sys.argv) > 1 else 3)
+    resampling_figures(int(sys.argv[1]) if len(sys.argv) > 1 else 2)

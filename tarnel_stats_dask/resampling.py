@@ -32,7 +32,9 @@ task takes roughly 0.1 to 1 s and there are a few tasks per worker thread.
 
 Build the delayed value under the scheduler that will compute it: with a
 ``distributed`` client active, the sample is scattered to that client's
-workers.
+workers.  The sample is one NumPy array, as the module takes it; a dask array
+is computed into one first (every task reads the whole sample, so it has to
+fit a worker's memory anyway).
 """
 from __future__ import annotations
 
@@ -131,10 +133,15 @@ def _joined(finish, leading, rest, parts):
     return finish(*leading, *rest, joined)
 
 
+def _materialised(samples):
+    return [a.compute() if dask.is_dask_collection(a) else a for a in samples]
+
+
 def _spread(name, samples, rest, total, range_size):
     """The delayed result of the module's function `name` over `samples`
     (its leading array arguments) and `rest` (the other arguments in order),
     with `total` resamples spread over index ranges."""
+    samples = _materialised(samples)
     draws = getattr(_native, name + "_draws")
     finish = getattr(_native, name + "_finish")
     # The module's own validation, in its order, before any task exists; None
@@ -261,6 +268,7 @@ _BLOCK_DOC = """{what} interval of a series mean as a delayed (mean, lower,
 
 
 def _block(name, x, block_len, n_resamples, conf, random_state):
+    [x] = _materialised([x])
     # The module's conversions and layout checks without the resamples (B = 0
     # returns before any is drawn), then n_resamples converted as the module
     # converts it; a B beyond the module's limit fails in the module at once.

@@ -77,6 +77,15 @@ def test_small_and_degenerate_calls_match(scheduler, name, count, rest, B, n, si
     assert bits(getattr(tsd, name)(*args, range_size=size).compute()) == bits(getattr(rs, name)(*args))
 
 
+def test_a_dask_array_sample_is_taken_whole(scheduler):
+    import dask.array as da
+    lazy_x, lazy_y = da.from_array(X, chunks=10), da.from_array(Y, chunks=7)
+    assert bits(tsd.bootstrap_corr(lazy_x, lazy_y, 30, 0.9, 2, range_size=4).compute()) == \
+        bits(rs.bootstrap_corr(X, Y, 30, 0.9, 2))
+    assert bits(tsd.stationary_bootstrap_mean_ci(lazy_x, 4, 30).compute()) == \
+        bits(rs.stationary_bootstrap_mean_ci(X, 4, 30))
+
+
 def test_default_ranges_split_a_long_run_and_keep_a_short_one_whole(scheduler):
     x = RNG.normal(size=20_000)
     assert range_tasks(tsd.bootstrap_ci(x, "median", 5_000, random_state=3)) > 1
