@@ -27,16 +27,21 @@ Needs the ``dask`` extra: ``pip install 'tarnel-stats-rs[dask]'``.
 """
 from __future__ import annotations
 
-from . import elementwise, matrices, moments, quantiles, rolling
+import pkgutil
+
+# A checkout's package directory shadows the installed one when the checkout
+# is the working directory (`python -m pytest` puts it first on sys.path); the
+# installed directory, which holds the built private extension, joins the
+# search path of the package's modules.
+__path__ = pkgutil.extend_path(__path__, __name__)
+
+from . import elementwise, matrices, moments, quantiles, resampling, rolling  # noqa: E402
 from .elementwise import *  # noqa: F401,F403
 from .matrices import *  # noqa: F401,F403
 from .moments import *  # noqa: F401,F403
 from .quantiles import *  # noqa: F401,F403
+from .resampling import *  # noqa: F401,F403
 from .rolling import *  # noqa: F401,F403
 
 __all__ = (elementwise.__all__ + moments.__all__ + quantiles.__all__
-           + rolling.__all__ + matrices.__all__)
-
-# Distributed resampling joins here (one import line and its names):
-# from .resampling import *  # noqa: F401,F403
-# __all__ += resampling.__all__
+           + rolling.__all__ + matrices.__all__ + resampling.__all__)
