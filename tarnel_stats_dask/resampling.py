@@ -319,3 +319,22 @@ def permutation_mean_diff_test(x, y, n_permutations=1000, alternative="two-sided
     ``tarnel_stats_rs.permutation_mean_diff_test``."""
     return _spread("permutation_mean_diff_test", [x, y], [n_permutations, alternative, random_state],
                    _count(n_permutations), range_size)
+
+
+def _state_exactness() -> None:
+    """Every function's docstring ends with its exactness class, in the words
+    the other families of the package use."""
+    single_task = {"moving_block_bootstrap_mean_ci", "circular_block_bootstrap_mean_ci",
+                   "stationary_bootstrap_mean_ci"}
+    for name in __all__:
+        fn = globals()[name]
+        if name in single_task:
+            claim = (f"Exactness: single-task; bit-identical to one call of tarnel_stats_rs.{name} "
+                     "(one generator stream per call, so the resamples cannot be split).")
+        else:
+            claim = (f"Exactness: bit-identical to one call of tarnel_stats_rs.{name}, for any number "
+                     "of workers, tasks and range sizes.")
+        fn.__doc__ = (fn.__doc__ or "").rstrip() + "\n\n    " + claim
+
+
+_state_exactness()

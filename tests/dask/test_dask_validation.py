@@ -75,5 +75,9 @@ def test_signatures_mirror_the_module():
     import inspect
     import tarnel_stats_rs as ts
     for name in tsd.__all__:
-        assert inspect.signature(getattr(tsd, name)) == inspect.signature(getattr(ts, name)), name
+        ours = list(inspect.signature(getattr(tsd, name)).parameters.values())
+        theirs = list(inspect.signature(getattr(ts, name)).parameters.values())
+        # the companion may add keyword-only controls of its own (the resampling range size)
+        assert ours[:len(theirs)] == theirs, name
+        assert all(p.kind is p.KEYWORD_ONLY for p in ours[len(theirs):]), name
         assert "Exactness:" in getattr(tsd, name).__doc__, name
