@@ -116,9 +116,13 @@ void sort_total_order(std::span<double> v) {
     if (!holds_nan(v)) {
         // Numerically sorted values differ from the total order only in the
         // signs of their zeros, which form one run: the negative ones first.
+        // They are counted beforehand, since the vector sort's minimum and
+        // maximum may hand back either of two equal operands, so -0.0 and
+        // +0.0 meeting in it can leave as two copies of one of them.
+        std::size_t negative = 0;
+        for (const double x : v) negative += x == 0.0 && std::signbit(x) ? 1U : 0U;
         sort_numeric(v);
         const auto [first, last] = zero_run(v);
-        const auto negative = std::count_if(first, last, [](double z) { return std::signbit(z); });
         std::fill(first, first + negative, -0.0);
         std::fill(first + negative, last, 0.0);
         return;
@@ -137,7 +141,8 @@ void sort_stable(std::span<double> v) {
         return;
     }
     // Only the zeros can tell a stable sort from another: record their signs
-    // in input order when both occur, and lay them out so after sorting.
+    // in input order when both occur, and lay them out so after sorting
+    // (the vector sort may also have turned one sign into the other).
     std::size_t negative = 0, positive = 0;
     for (const double x : v) {
         negative += x == 0.0 && std::signbit(x) ? 1U : 0U;
@@ -174,14 +179,22 @@ std::vector<Index> stable_numeric_order(std::span<const double> values) {
 template std::vector<std::uint32_t> stable_numeric_order<std::uint32_t>(std::span<const double>);
 template std::vector<std::uint64_t> stable_numeric_order<std::uint64_t>(std::span<const double>);
 
+// The pairs are sorted as 128-bit integers, key high, payload low.  The
+// vector sort's key-only records would be cheaper, but its minimum and
+// maximum of two records with equal keys may both return the same one, and a
+// payload would be lost; records that compare equal in all 128 bits are the
+// same record.
 void sort_by_key(std::span<KeyedPayload> pairs) {
-    static_assert(sizeof(KeyedPayload) == sizeof(hwy::K64V64) && alignof(KeyedPayload) == alignof(hwy::K64V64));
-    static_assert(offsetof(KeyedPayload, key) == offsetof(hwy::K64V64, key));
+    static_assert(sizeof(KeyedPayload) == sizeof(hwy::uint128_t) && alignof(KeyedPayload) == alignof(hwy::uint128_t));
+    static_assert(offsetof(KeyedPayload, payload) == offsetof(hwy::uint128_t, lo) &&
+                  offsetof(KeyedPayload, key) == offsetof(hwy::uint128_t, hi));
     if (pairs.size() < vector_sort_min) {
-        std::sort(pairs.begin(), pairs.end(), [](const KeyedPayload& a, const KeyedPayload& b) { return a.key < b.key; });
+        std::sort(pairs.begin(), pairs.end(), [](const KeyedPayload& a, const KeyedPayload& b) {
+            return a.key != b.key ? a.key < b.key : a.payload < b.payload;
+        });
         return;
     }
-    sorter()(reinterpret_cast<hwy::K64V64*>(pairs.data()), pairs.size(), hwy::SortAscending());
+    sorter()(reinterpret_cast<hwy::uint128_t*>(pairs.data()), pairs.size(), hwy::SortAscending());
 }
 
 }  // namespace tarnel::core

@@ -91,7 +91,7 @@ struct alignas(16) KeyedPayload {
     std::uint64_t key;
 };
 
-// Ascending by key; pairs with equal keys come out in no particular order.
+// Ascending by key, pairs with equal keys by payload.
 void sort_by_key(std::span<KeyedPayload> pairs);
 
 }  // namespace tarnel::core

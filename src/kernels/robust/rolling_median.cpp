@@ -35,7 +35,7 @@ class TwoHeaps {
 public:
     // `first` holds the first window's values.
     explicit TwoHeaps(std::span<const double> first) : w_(first.size()), lower_size_(w_ - w_ / 2), position_(w_) {
-        // Equal keys are equal values: their slots may come out in any order.
+        // Equal keys are equal values, their slots in ascending order.
         std::vector<core::KeyedPayload> sorted(w_);
         for (std::size_t i = 0; i < w_; ++i) sorted[i] = {i, total_order_key(first[i])};
         core::sort_by_key(sorted);
