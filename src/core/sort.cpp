@@ -113,14 +113,18 @@ void stable_order_of(std::span<const std::uint64_t> keys, std::span<Index> order
 void sort_total_order(std::span<double> v) {
     const std::size_t n = v.size();
     if (n < 2) return;
-    if (!holds_nan(v)) {
-        // Numerically sorted values differ from the total order only in the
-        // signs of their zeros, which form one run: the negative ones first.
-        // They are counted beforehand, since the vector sort's minimum and
-        // maximum may hand back either of two equal operands, so -0.0 and
-        // +0.0 meeting in it can leave as two copies of one of them.
-        std::size_t negative = 0;
-        for (const double x : v) negative += x == 0.0 && std::signbit(x) ? 1U : 0U;
+    // Numerically sorted values differ from the total order only in the signs
+    // of their zeros, which form one run: the negative ones first.  They are
+    // counted beforehand, since the vector sort's minimum and maximum may hand
+    // back either of two equal operands, so -0.0 and +0.0 meeting in it can
+    // leave as two copies of one of them.  One pass looks for NaN too.
+    std::size_t negative = 0;
+    unsigned nan = 0;
+    for (const double x : v) {
+        negative += x == 0.0 && std::signbit(x) ? 1U : 0U;
+        nan |= static_cast<unsigned>(x != x);
+    }
+    if (nan == 0) {
         sort_numeric(v);
         const auto [first, last] = zero_run(v);
         std::fill(first, first + negative, -0.0);
