@@ -6,7 +6,7 @@
 SHELL := /bin/bash
 VENV := .venv
 PY ?= $(VENV)/bin/python
-DEB_PACKAGES := libboost-math-dev libeigen3-dev libtbb-dev g++ cmake python3-venv
+DEB_PACKAGES := libboost-math-dev libeigen3-dev libtbb-dev libhwy-dev g++ cmake python3-venv
 
 .PHONY: demo test test-sanitize bench build dev system-packages clean docs
 

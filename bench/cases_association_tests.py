@@ -36,7 +36,7 @@ def cases():
         Case("pearson_corr_test_np n=1e3", lambda: ts.pearson_corr_test_np(x3, y3), "scipy.stats.pearsonr",
              lambda: scipy.stats.pearsonr(x3, y3), 10),
         Case("spearman_corr_test_np n=1e4", lambda: ts.spearman_corr_test_np(x4, y4), "scipy.stats.spearmanr",
-             lambda: scipy.stats.spearmanr(x4, y4), 5),
+             lambda: scipy.stats.spearmanr(x4, y4), 10),
         Case("p_adjust_np n=1e4 bonferroni", lambda: ts.p_adjust_np(p, "bonferroni"), "statsmodels multipletests",
              lambda: multipletests(p, method="bonferroni"), 10),
         Case("p_adjust_np n=1e4 holm", lambda: ts.p_adjust_np(p, "holm"), "statsmodels multipletests",

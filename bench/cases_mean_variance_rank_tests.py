@@ -25,7 +25,7 @@ def cases():
              lambda: scipy.stats.bartlett(*groups)),
         Case("mann_whitney_u_np n=1e3+1e3", lambda: ts.mann_whitney_u_np(x, y),
              "scipy.stats.mannwhitneyu(asymptotic)",
-             lambda: scipy.stats.mannwhitneyu(x, y, method="asymptotic"), 5),
+             lambda: scipy.stats.mannwhitneyu(x, y, method="asymptotic"), 20),
         # The exact two-sided p-value: a matrix of order 2 n D + 1 (~170 here)
         # raised to the n-th power, where SciPy switches to an asymptotic
         # expansion.

@@ -268,6 +268,17 @@ def median_reference(x, w):
 
 
 class TestRollingMedian:
+    @pytest.mark.parametrize("w", [127, 128, 129, 300])
+    def test_first_window_sorted_with_many_ties(self, w):
+        # The first window is sorted once; long windows of few distinct values
+        # (both zeros among them) must keep every value, whichever way the
+        # sort orders equal ones.
+        rng = np.random.default_rng(w)
+        x = rng.choice(np.array([-1.0, -0.0, 0.0, 2.0]), 2 * w + 40)
+        got = ts.rolling_median(x, w)
+        want = median_reference(x, w)
+        np.testing.assert_array_equal(got.view(np.int64)[w - 1:], want.view(np.int64)[w - 1:])
+
     def test_stated_values(self):
         np.testing.assert_array_equal(ts.rolling_median(np.array([1.0, 3.0, 2.0, 5.0]), 2), [np.nan, 2.0, 2.5, 3.5])
         x = np.arange(5.0)

@@ -424,6 +424,30 @@ class TestRollingMulti:
                 np.testing.assert_array_equal(arr, want)
                 assert arr.shape == want.shape and arr.flags.c_contiguous
 
+    @pytest.mark.parametrize("cols", [16, 17, 20, 35])
+    @pytest.mark.parametrize("alignment, nan_policy, w, min_periods", [
+        ("trailing", "propagate", 1, None), ("trailing", "propagate", 6, None), ("trailing", "ignore", 6, 2),
+        ("trailing", "ignore", 20, None), ("centered", "propagate", 6, None), ("centered", "ignore", 7, 3),
+        ("centered", "propagate", 200, None), ("trailing", "propagate", 80, None)])
+    def test_wide_2d_is_the_1d_kernel_per_column_bit_for_bit(self, rng, cols, alignment, nan_policy, w, min_periods):
+        # Wide matrices run the columns side by side in vector lanes, the
+        # last block overlapping the one before; every column must keep the
+        # bits of its series alone, NaN, infinities, signed zeros and a
+        # large offset included.
+        rows = 70
+        x = np.column_stack([series(rng, rows, offset=(1e6 if c % 3 == 0 else 0.0), **DIRTY) if c % 4 == 1
+                             else series(rng, rows, offset=float(c)) for c in range(cols)])
+        x[5:9, 2] = -0.0
+        x[:, 7] = 0.0
+        x[10, 11] = NAN
+        kw = dict(alignment=alignment, nan_policy=nan_policy, min_periods=min_periods)
+        got = ts.rolling_multi_axis0_np(x, w, stats=STATS, **kw)
+        for stat, arr in zip(STATS, got):
+            want = np.column_stack([ts.rolling_multi_np(np.ascontiguousarray(x[:, c]), w, stats=[stat], **kw)[0]
+                                    for c in range(cols)]).reshape(arr.shape)
+            assert arr.shape == want.shape and arr.flags.c_contiguous
+            np.testing.assert_array_equal(arr.view(np.uint64), want.view(np.uint64), err_msg=stat)
+
     def test_examples(self):
         (mean,) = ts.rolling_multi_np(np.array([1.0, 2.0, 3.0, 4.0]), 2)
         np.testing.assert_array_equal(mean, [1.5, 2.5, 3.5])

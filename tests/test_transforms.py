@@ -302,3 +302,42 @@ CALLS = [
 def test_hostile_inputs(call):
     for a in HOSTILE:
         call(a)
+
+
+def total_order_keys(x):
+    """Signed integers whose order is the IEEE total order of the doubles."""
+    bits = x.view(np.int64)
+    return bits ^ ((bits >> 63) & np.int64(0x7FFFFFFFFFFFFFFF))
+
+
+def hard_to_sort(rng, n, kind):
+    if kind == "ties":                      # a few distinct values, both zeros among them
+        x = rng.choice(A(-2.5, -0.0, 0.0, 1.0, 3.0), n)
+    elif kind == "last bits":               # equal but for the last bits: keys that agree in their high bits
+        x = 1.0 + rng.integers(0, 1 << 12, n) * np.finfo(float).eps
+    elif kind == "nan":                     # NaN of both signs and payloads, infinities
+        x = rng.standard_normal(n)
+        x[rng.random(n) < 0.1] = nan
+        x[rng.random(n) < 0.1] = -np.float64(nan)
+        x[rng.random(n) < 0.05] = np.float64(-inf)
+        x[rng.random(n) < 0.05] = -0.0
+        x[: min(n, 3)] = np.array([0x7FF8000000000123, -0x7FF8FFFFFFFFFFFF, 0x7FF0000000000001],
+                                  dtype=np.int64)[: min(n, 3)].view(np.float64)
+    else:                                   # wide range of magnitudes
+        x = rng.standard_normal(n) * 10.0 ** rng.integers(-300, 300, n)
+    return x
+
+
+@pytest.mark.parametrize("n", [2, 127, 128, 129, 4097, 70_001])
+@pytest.mark.parametrize("kind", ["ties", "last bits", "nan", "magnitudes"])
+def test_sorts_follow_the_total_order_bit_for_bit(rng, n, kind):
+    # Sizes on both sides of where the sorts switch between a comparison sort
+    # and the vectorised one; the order of equal values shows in the bins.
+    x = hard_to_sort(rng, n, kind)
+    order = np.argsort(total_order_keys(x), kind="stable")
+    values, _ = ts.ecdf_np(x)
+    np.testing.assert_array_equal(bits(values), bits(x[order]))
+    for n_bins in (3, 10):
+        expected = np.empty(n, dtype=np.int64)
+        expected[order] = ((np.arange(n) + 1) * n_bins - 1) // n   # the bin that holds sorted position p
+        np.testing.assert_array_equal(ts.quantile_bins_np(x, n_bins), expected)

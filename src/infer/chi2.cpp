@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "core/sums.hpp"
+#include "core/sort.hpp"
 #include "infer/common.hpp"
 #include "infer/ranks.hpp"
-#include "infer/value_sort.hpp"
 #include "kernels/math/functions.hpp"
 
 namespace tarnel::infer {
@@ -230,7 +230,7 @@ double anderson_darling_statistic(std::span<const double> x, double mean, double
     // A NaN z (the mean or s overflowed) makes a term, and so the sum, NaN
     // wherever it sorts.
     if (contains_nan(z)) return nan;
-    sort_by_value(z, [](double v) { return v; });
+    core::sort_stable(z);
     // lower[i] = ln Phi(z_i), upper[i] = ln(1 - Phi(z_i)); the sum pairs
     // lower[i] with upper[n - 1 - i].  z is not needed once Phi is known, so
     // the upper logarithms take its place.

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <vector>
 
+#include "core/sort.hpp"
 #include "infer/common.hpp"
 #include "infer/ranks.hpp"
-#include "infer/value_sort.hpp"
 
 namespace tarnel::infer {
 
@@ -37,8 +37,8 @@ Outcome<CliffsDelta> cliffs_delta(std::span<const double> x, std::span<const dou
     // `not_above` do not exceed it, and both only grow.
     std::vector<double> xs(x.begin(), x.end());
     std::vector<double> ys(y.begin(), y.end());
-    sort_by_value(xs, [](double v) { return v; });
-    sort_by_value(ys, [](double v) { return v; });
+    core::sort_stable(xs);
+    core::sort_stable(ys);
     const std::size_t ny = ys.size();
     std::uint64_t greater = 0, less = 0;
     std::size_t below = 0, not_above = 0;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/sort.hpp"
 #include "core/sums.hpp"
 #include "infer/common.hpp"
 #include "kernels/math/functions.hpp"
@@ -354,7 +355,7 @@ Outcome<KsTest> ks_1samp(std::span<const double> x, std::string_view cdf, const 
     if (fit.kind == Reference::exponential && rate <= 0.0) return value_error("invalid parameters for exponential");
 
     std::vector<double> sorted(x.begin(), x.end());
-    quantile::sort_total_order(sorted);
+    core::sort_total_order(sorted);
     double above = 0.0;
     double below = 0.0;
     switch (fit.kind) {

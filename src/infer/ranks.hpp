@@ -10,7 +10,7 @@
 #include <span>
 #include <vector>
 
-#include "infer/value_sort.hpp"
+#include "core/sort.hpp"
 
 namespace tarnel::infer {
 
@@ -20,13 +20,7 @@ namespace tarnel::infer {
 // std::vector of an unsigned type.  The values must hold no NaN.
 template <class Walk>
 decltype(auto) with_value_order(std::span<const double> values, Walk&& walk) {
-    const double* v = values.data();
-    auto sorted = [&]<class Index>(Index) {
-        std::vector<Index> order(values.size());
-        for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<Index>(i);
-        sort_by_value(order, [v](Index i) { return v[i]; });
-        return order;
-    };
+    auto sorted = [&]<class Index>(Index) { return core::stable_numeric_order<Index>(values); };
     if (values.size() <= std::numeric_limits<std::uint32_t>::max()) return walk(sorted(std::uint32_t{}));
     return walk(sorted(std::uint64_t{}));
 }

@@ -8,6 +8,7 @@
 #include <limits>
 #include <memory>
 #include "core/ieee.hpp"
+#include "core/sort.hpp"
 
 namespace tarnel::quantile {
 
@@ -27,65 +28,6 @@ double zero_at_rank(std::span<const double> v, std::size_t k) noexcept {
     std::size_t sign_bit_set = 0;
     for (const double x : v) sign_bit_set += std::signbit(x) ? 1U : 0U;
     return k < sign_bit_set ? -0.0 : 0.0;
-}
-
-void order_signed_zeros(std::span<double> sorted) noexcept {
-    const auto first = std::lower_bound(sorted.begin(), sorted.end(), 0.0);
-    const auto last = std::upper_bound(first, sorted.end(), 0.0);
-    const auto negative = std::count_if(first, last, [](double z) { return std::signbit(z); });
-    std::fill(first, first + negative, -0.0);
-    std::fill(first + negative, last, 0.0);
-}
-
-// ---------------------------------------------------------------------------
-// Radix sort on total-order keys
-//
-// Mapping each double to an unsigned key whose integer order is the IEEE
-// total order (flip every bit of a negative, only the sign bit of a positive)
-// lets a byte-wise LSD radix sort order large inputs in linear time, several
-// times faster than a comparison sort, with -0.0 before +0.0 for free.
-
-std::uint64_t total_order_key(double v) noexcept {
-    const auto bits = std::bit_cast<std::uint64_t>(v);
-    return (bits >> 63) != 0 ? ~bits : bits | (std::uint64_t{1} << 63);
-}
-
-double from_total_order_key(std::uint64_t key) noexcept {
-    return std::bit_cast<double>((key >> 63) != 0 ? key & ~(std::uint64_t{1} << 63) : ~key);
-}
-
-// Below this size a comparison sort wins over eight counting passes.
-constexpr std::size_t radix_threshold = 1024;
-
-void radix_sort_total_order(std::span<double> v) {
-    const std::size_t n = v.size();
-    constexpr int digits = 8;
-    // Both buffers are written before they are read: no zero-filling.
-    auto keys = std::make_unique_for_overwrite<std::uint64_t[]>(n);
-    auto scratch = std::make_unique_for_overwrite<std::uint64_t[]>(n);
-    std::array<std::array<std::size_t, 256>, digits> counts{};
-    for (std::size_t i = 0; i < n; ++i) {
-        const std::uint64_t key = total_order_key(v[i]);
-        keys[i] = key;
-        for (int d = 0; d < digits; ++d) ++counts[d][(key >> (8 * d)) & 0xFF];
-    }
-    for (int d = 0; d < digits; ++d) {
-        auto& bucket = counts[d];
-        const int shift = 8 * d;
-        if (bucket[(keys[0] >> shift) & 0xFF] == n) continue;  // every key shares this byte
-        std::size_t start = 0;
-        for (std::size_t& c : bucket) {
-            const std::size_t count = c;
-            c = start;
-            start += count;
-        }
-        for (std::size_t i = 0; i < n; ++i) {
-            const std::uint64_t key = keys[i];
-            scratch[bucket[(key >> shift) & 0xFF]++] = key;
-        }
-        keys.swap(scratch);
-    }
-    for (std::size_t i = 0; i < n; ++i) v[i] = from_total_order_key(keys[i]);
 }
 
 // ---------------------------------------------------------------------------
@@ -169,20 +111,11 @@ std::vector<double> finite_values(std::span<const double> x) {
 }
 
 // ---------------------------------------------------------------------------
-// Sort and selection
-
-void sort_total_order(std::span<double> v) {
-    if (v.size() >= radix_threshold) {
-        radix_sort_total_order(v);
-        return;
-    }
-    std::sort(v.begin(), v.end());
-    order_signed_zeros(v);
-}
+// Sorted copies and selection
 
 std::vector<double> sorted_copy(std::span<const double> x) {
     std::vector<double> v(x.begin(), x.end());
-    sort_total_order(v);
+    core::sort_total_order(v);
     return v;
 }
 

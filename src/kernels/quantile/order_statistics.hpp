@@ -1,4 +1,4 @@
-// Order statistics of a vector of doubles: the total-order sort and selection,
+// Order statistics of a vector of doubles: sorted copies and selection,
 // the linear quantile rule, the median and the median absolute deviation, and
 // the two ways of treating non-finite data (the NaN guard and the finite
 // filter).
@@ -33,11 +33,9 @@ std::vector<double> copy_unless_nan(std::span<const double> x, bool& guarded);
 std::vector<double> finite_values(std::span<const double> x);
 
 // ---------------------------------------------------------------------------
-// Total-order sort and selection
+// Sorted copies and selection (sorting itself is core::sort_total_order)
 
-// Sorts ascending by the total order.
-void sort_total_order(std::span<double> v);
-// A sorted copy.
+// A copy sorted ascending by the total order.
 std::vector<double> sorted_copy(std::span<const double> x);
 
 // The k-th smallest value (0-based) of `work` in the total order.  On return

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/ieee.hpp"
+#include "core/sort.hpp"
 #include "core/pool.hpp"
 #include "core/sums.hpp"
 #include "kernels/quantile/order_statistics.hpp"
@@ -32,7 +33,7 @@ Stat parse_stat(std::string_view stat) noexcept {
 // Intervals
 
 void sort_draws(std::vector<double>& draws) {
-    std::stable_sort(draws.begin(), draws.end(), [](double a, double b) { return a < b; });
+    core::sort_stable(draws);
 }
 
 namespace {
@@ -132,16 +133,9 @@ struct RankedSample {
 
 RankedSample rank_sample(std::span<const double> x) {
     const std::size_t n = x.size();
-    std::vector<std::uint32_t> order(n);
-    std::iota(order.begin(), order.end(), std::uint32_t{0});
-    std::sort(order.begin(), order.end(), [x](std::uint32_t i, std::uint32_t j) {
-        const double a = x[i], b = x[j];
-        const bool na = std::isnan(a), nb = std::isnan(b);
-        if (na || nb) return !na && nb ? true : (na == nb && i < j);
-        if (a != b) return a < b;
-        if (std::signbit(a) != std::signbit(b)) return std::signbit(a);
-        return i < j;
-    });
+    // Total order with every NaN last; equal values by position.
+    const std::vector<std::uint32_t> order = core::stable_order_by<std::uint32_t>(
+        x, [](double v) { return core::nan_last(v, core::total_order_key(v)); });
     RankedSample r;
     r.sorted.resize(n);
     r.rank.resize(n);

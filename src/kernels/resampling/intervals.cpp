@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "core/ieee.hpp"
+#include "core/sort.hpp"
 #include "core/pool.hpp"
 #include "core/sums.hpp"
 #include "kernels/resampling/bootstrap.hpp"
@@ -49,7 +50,7 @@ double statistic_of(Stat stat, std::span<const double> x) {
 // Sorted copy of the finite draws, in their index order before sorting.
 std::vector<double> finite_sorted(std::vector<double>&& draws) {
     std::erase_if(draws, [](double d) { return !std::isfinite(d); });
-    std::sort(draws.begin(), draws.end());
+    core::sort_stable(draws);
     return std::move(draws);
 }
 
@@ -177,14 +178,8 @@ std::vector<double> jackknife_values(Stat stat, std::span<const double> x) {
     // Medians without x[i], all from one sort of (value, position): NaN sorts
     // last, and a leave-one-out median is NaN unless the only NaN left out is
     // x[i] itself.
-    std::vector<std::size_t> order(n);
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::sort(order.begin(), order.end(), [x](std::size_t i, std::size_t j) {
-        const bool ni = std::isnan(x[i]), nj = std::isnan(x[j]);
-        if (ni != nj) return nj;
-        if (!ni && x[i] != x[j]) return x[i] < x[j];
-        return i < j;
-    });
+    const std::vector<std::uint64_t> order = core::stable_order_by<std::uint64_t>(
+        x, [](double v) { return core::nan_last(v, core::numeric_key(v)); });
     std::vector<std::size_t> rank(n);
     for (std::size_t r = 0; r < n; ++r) rank[order[r]] = r;
     std::size_t nans = 0;
@@ -297,9 +292,7 @@ Outcome<Plan<Triple>> bayesian_bootstrap_ci_plan(Resamples range, std::span<cons
     // (stable, by value) is the same for every resample.
     std::vector<std::size_t> order;
     if (stat == Stat::median) {
-        order.resize(n);
-        std::iota(order.begin(), order.end(), std::size_t{0});
-        std::stable_sort(order.begin(), order.end(), [x](std::size_t i, std::size_t j) { return x[i] < x[j]; });
+        order = core::stable_numeric_order<std::uint64_t>(x);
     }
 
     std::vector<double> draws(range.count());

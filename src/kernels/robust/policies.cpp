@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "core/ieee.hpp"
+#include "core/sort.hpp"
 #include "kernels/quantile/order_statistics.hpp"
 #include "kernels/quantile/quantiles.hpp"
 #include "kernels/robust/fixed_point.hpp"
@@ -63,7 +64,7 @@ OrderPair order_statistics_of(std::span<const double> x, Derive derive, std::siz
     for (std::size_t j = 0; j < s; ++j) sample[j] = derive(x[j * stride + stride / 2]);
     for (const double v : sample)
         if (v != v) return full_selection();
-    std::sort(sample.begin(), sample.end());
+    core::sort_total_order(sample);
     const auto rank_in_sample = static_cast<std::size_t>(static_cast<double>(k) / nd * static_cast<double>(s));
     const double lower = rank_in_sample > delta ? sample[rank_in_sample - delta] : -inf;
     const std::size_t upper_at = rank_in_sample + delta + (with_next ? 1 : 0);

@@ -16,20 +16,15 @@
 #include <vector>
 
 #include "core/ieee.hpp"
+#include "core/sort.hpp"
 #include "kernels/robust/policies.hpp"
 
 namespace tarnel::robust {
 
 namespace {
 
-std::uint64_t total_order_key(double v) noexcept {
-    const auto bits = std::bit_cast<std::uint64_t>(v);
-    return (bits >> 63) != 0 ? ~bits : bits | (std::uint64_t{1} << 63);
-}
-
-double from_total_order_key(std::uint64_t key) noexcept {
-    return std::bit_cast<double>((key >> 63) != 0 ? key & ~(std::uint64_t{1} << 63) : ~key);
-}
+using core::from_total_order_key;
+using core::total_order_key;
 
 struct Node {
     std::uint64_t key;
@@ -40,9 +35,12 @@ class TwoHeaps {
 public:
     // `first` holds the first window's values.
     explicit TwoHeaps(std::span<const double> first) : w_(first.size()), lower_size_(w_ - w_ / 2), position_(w_) {
+        // Equal keys are equal values, their slots in ascending order.
+        std::vector<core::KeyedPayload> sorted(w_);
+        for (std::size_t i = 0; i < w_; ++i) sorted[i] = {i, total_order_key(first[i])};
+        core::sort_by_key(sorted);
         std::vector<Node> nodes(w_);
-        for (std::size_t i = 0; i < w_; ++i) nodes[i] = {total_order_key(first[i]), i};
-        std::sort(nodes.begin(), nodes.end(), [](const Node& a, const Node& b) { return a.key < b.key; });
+        for (std::size_t i = 0; i < w_; ++i) nodes[i] = {sorted[i].key, static_cast<std::size_t>(sorted[i].payload)};
         // A descending run is a max-heap and an ascending run a min-heap.
         lower_.assign(nodes.rbegin() + static_cast<std::ptrdiff_t>(w_ - lower_size_), nodes.rend());
         upper_.assign(nodes.begin() + static_cast<std::ptrdiff_t>(lower_size_), nodes.end());

@@ -10,6 +10,7 @@
 #include "kernels/robust/robust.hpp"
 #include "core/sums.hpp"
 #include "core/ieee.hpp"
+#include "core/sort.hpp"
 
 namespace tarnel::robust {
 
@@ -38,7 +39,7 @@ Outcome<double> validated_trimmed_mean(const Array1& a, double proportion_to_cut
             if (guarded) return nan;
         }
         if (work.empty()) return nan;
-        quantile::sort_total_order(work);
+        core::sort_total_order(work);
         return trimmed_mean_sorted(work, proportion_to_cut);
     });
 }
@@ -67,7 +68,7 @@ double trimmed_std(std::span<const double> a, double proportion_to_cut) {
     bool guarded = false;
     std::vector<double> v = quantile::copy_unless_nan(a, guarded);
     if (guarded) return nan;
-    quantile::sort_total_order(v);
+    core::sort_total_order(v);
     const std::size_t g = cut_count(proportion_to_cut, n);
     if (nothing_left(g, n)) return nan;
     const std::size_t m = n - 2 * g;
@@ -82,7 +83,7 @@ double winsorized_mean(std::span<const double> a, double lower_percentile, doubl
     bool guarded = false;
     std::vector<double> v = quantile::copy_unless_nan(a, guarded);
     if (guarded) return nan;
-    quantile::sort_total_order(v);
+    core::sort_total_order(v);
     const double lo = quantile::linear_quantile_sorted(v, lower_percentile / 100.0);
     const double hi = quantile::linear_quantile_sorted(v, upper_percentile / 100.0);
     double sum = 0.0;

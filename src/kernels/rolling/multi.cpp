@@ -6,6 +6,7 @@
 
 #include "core/ieee.hpp"
 #include "core/lanes.hpp"
+#include "core/simd.hpp"
 #include "kernels/rolling/options.hpp"
 
 namespace tarnel::rolling {
@@ -70,10 +71,13 @@ template <bool Skip>
     acc.s[0] = s, acc.a[0] = a, acc.b[0] = b, acc.lo[0] = lo, acc.hi[0] = hi, acc.k[0] = k;
 }
 
-// Lanes first ... first + G * width - 1, in G vectors of type V.
+// Lanes first ... first + G * width - 1, in G vectors of type V.  Lane l
+// reads x[t * step + l] at time t: with step 1 the lanes are windows side by
+// side along one series, with step = the row length of a row-major matrix
+// they are one window down side-by-side columns.
 template <bool Skip, class V, std::size_t G>
-[[gnu::always_inline]] inline void accumulate_groups(const double* x, std::size_t len, Accumulators<lanes>& acc,
-                                                     std::size_t first) noexcept {
+[[gnu::always_inline]] inline void accumulate_groups(const double* x, std::size_t step, std::size_t len,
+                                                     Accumulators<lanes>& acc, std::size_t first) noexcept {
     constexpr std::size_t width = sizeof(V) / sizeof(double);
     using lanes::load_as;
     using lanes::splat_as;
@@ -90,7 +94,7 @@ template <bool Skip, class V, std::size_t G>
     x += first;
     for (std::size_t t = 0; t < len; ++t) {
         for (std::size_t g = 0; g < G; ++g) {
-            const V v = load_as<V>(x + t + width * g);
+            const V v = load_as<V>(x + t * step + width * g);
             const auto keep = v == v;
             const V d = v - c[g];
             kahan<Skip>(a[g], ea[g], d, keep);
@@ -119,20 +123,20 @@ template <bool Skip, class V, std::size_t G>
 template <bool Skip>
 __attribute__((target("avx512f,avx512vl,avx512dq"))) void accumulate_avx512(const double* x, std::size_t len,
                                                                             Accumulators<lanes>& acc) noexcept {
-    accumulate_groups<Skip, lanes::V8, 2>(x, len, acc, 0);
+    accumulate_groups<Skip, lanes::V8, 2>(x, 1, len, acc, 0);
 }
 template <bool Skip>
 __attribute__((target("avx2"))) void accumulate_avx2(const double* x, std::size_t len,
                                                     Accumulators<lanes>& acc) noexcept {
-    accumulate_groups<Skip, lanes::V4, 2>(x, len, acc, 0);
-    accumulate_groups<Skip, lanes::V4, 2>(x, len, acc, 8);
+    accumulate_groups<Skip, lanes::V4, 2>(x, 1, len, acc, 0);
+    accumulate_groups<Skip, lanes::V4, 2>(x, 1, len, acc, 8);
 }
 template <bool Skip>
 void accumulate_baseline(const double* x, std::size_t len, Accumulators<lanes>& acc) noexcept {
-    accumulate_groups<Skip, lanes::V4, 1>(x, len, acc, 0);
-    accumulate_groups<Skip, lanes::V4, 1>(x, len, acc, 4);
-    accumulate_groups<Skip, lanes::V4, 1>(x, len, acc, 8);
-    accumulate_groups<Skip, lanes::V4, 1>(x, len, acc, 12);
+    accumulate_groups<Skip, lanes::V4, 1>(x, 1, len, acc, 0);
+    accumulate_groups<Skip, lanes::V4, 1>(x, 1, len, acc, 4);
+    accumulate_groups<Skip, lanes::V4, 1>(x, 1, len, acc, 8);
+    accumulate_groups<Skip, lanes::V4, 1>(x, 1, len, acc, 12);
 }
 
 template <bool Skip>
@@ -366,7 +370,133 @@ void centered(std::span<const double> x, const MultiConfig& cfg, const MultiOutp
     for (std::size_t i = n - h; i < n; ++i) single(i);
 }
 
+// ---------------------------------------------------------------------------
+// Columns side by side
+//
+// Down a row-major matrix the sixteen lanes are sixteen adjacent columns of
+// one window position: a row of the window is one contiguous load, and each
+// lane adds its column's values in the order the series kernel adds them.
+
+template <bool Skip>
+[[gnu::target("avx512f,avx512vl,avx512dq")]] void accumulate_columns_avx512(const double* x, std::size_t step,
+                                                                            std::size_t len,
+                                                                            Accumulators<lanes>& acc) noexcept {
+    accumulate_groups<Skip, lanes::V8, 2>(x, step, len, acc, 0);
+}
+template <bool Skip>
+[[gnu::target("avx2")]] void accumulate_columns_avx2(const double* x, std::size_t step, std::size_t len,
+                                                     Accumulators<lanes>& acc) noexcept {
+    accumulate_groups<Skip, lanes::V4, 2>(x, step, len, acc, 0);
+    accumulate_groups<Skip, lanes::V4, 2>(x, step, len, acc, 8);
+}
+template <bool Skip>
+void accumulate_columns_baseline(const double* x, std::size_t step, std::size_t len,
+                                 Accumulators<lanes>& acc) noexcept {
+    accumulate_groups<Skip, lanes::V4, 1>(x, step, len, acc, 0);
+    accumulate_groups<Skip, lanes::V4, 1>(x, step, len, acc, 4);
+    accumulate_groups<Skip, lanes::V4, 1>(x, step, len, acc, 8);
+    accumulate_groups<Skip, lanes::V4, 1>(x, step, len, acc, 12);
+}
+
+template <bool Skip>
+void accumulate_columns(const double* x, std::size_t step, std::size_t len, Accumulators<lanes>& acc) noexcept {
+    switch (core::simd_level()) {
+        case core::SimdLevel::avx512: return accumulate_columns_avx512<Skip>(x, step, len, acc);
+        case core::SimdLevel::avx2: return accumulate_columns_avx2<Skip>(x, step, len, acc);
+        case core::SimdLevel::baseline: return accumulate_columns_baseline<Skip>(x, step, len, acc);
+    }
+}
+
+// The window of rows first ... first + len - 1 over columns c ... c + 15:
+// the same shift, sums and outputs as the series kernel gives each column.
+template <bool Skip, class Rule>
+void column_block(const double* x, std::size_t cols, std::size_t first, std::size_t len, std::size_t c,
+                  const CountRule& fast, Rule rule, const MultiOutputs& row_out, std::vector<double>& column) {
+    const double* base = x + first * cols + c;
+    Accumulators<lanes> acc;
+    for (std::size_t l = 0; l < lanes; ++l) {
+        acc.shift[l] = 0.0;
+        for (std::size_t t = 0; t < len; ++t) {
+            const double v = base[t * cols + l];
+            if (!std::isnan(v)) {
+                acc.shift[l] = std::isfinite(v) ? v : 0.0;
+                break;
+            }
+        }
+    }
+    accumulate_columns<Skip>(base, cols, len, acc);
+    MultiOutputs out{};
+    for (std::size_t s = 0; s < stat_count; ++s) out[s] = row_out[s] ? row_out[s] + c : nullptr;
+    emit_lanes(acc, fast, out, 0);
+    for (std::size_t l = 0; l < lanes; ++l) {
+        if (std::isfinite(acc.s[l])) [[likely]]
+            continue;
+        for (std::size_t t = 0; t < len; ++t) column[t] = base[t * cols + l];
+        emit(acc, l, rule, out, l, column.data(), len);
+    }
+}
+
 }  // namespace
+
+void fused_columns(const double* x, std::size_t rows, std::size_t cols, const MultiConfig& cfg,
+                   const MultiOutputs& out) {
+    const std::size_t len = multi_output_length(rows, cfg);
+    if (len == 0 || cols < lanes) return;
+    const bool propagate = cfg.nan_policy == NanPolicy::propagate;
+    std::vector<double> column(std::min(rows, cfg.window + 1));  // a centered window spans 2 (w / 2) + 1 rows
+    // Column blocks of sixteen; the last one is moved back to end at the last
+    // column, so some columns are computed twice, to the same bits.
+    const auto each_block = [&](auto&& block) {
+        std::size_t c = 0;
+        for (; c + lanes <= cols; c += lanes) block(c);
+        if (c < cols) block(cols - lanes);
+    };
+    const auto row_outputs = [&](std::size_t i) {
+        MultiOutputs row{};
+        for (std::size_t s = 0; s < stat_count; ++s) row[s] = out[s] ? out[s] + i * cols : nullptr;
+        return row;
+    };
+    if (cfg.alignment == Alignment::trailing) {
+        // The rules of trailing().
+        const std::size_t w = cfg.window;
+        const double required = static_cast<double>(cfg.min_periods != 0 ? cfg.min_periods : w);
+        const double wd = static_cast<double>(w);
+        const auto rule = [&](double k, bool had_nan) {
+            if (propagate) {
+                if (had_nan) return Usable{wd, false, false, nan};
+                return Usable{wd, true, true, wd};
+            }
+            return Usable{k, k >= required, k >= std::max(required, 2.0), k};
+        };
+        const CountRule fast = propagate ? CountRule{0.0, 2.0, false, wd}
+                                         : CountRule{required, std::max(required, 2.0), false, wd};
+        for (std::size_t i = 0; i < len; ++i) {
+            const MultiOutputs row = row_outputs(i);
+            each_block([&](std::size_t c) {
+                if (propagate) column_block<false>(x, cols, i, w, c, fast, rule, row, column);
+                else column_block<true>(x, cols, i, w, c, fast, rule, row, column);
+            });
+        }
+        return;
+    }
+    // The rules of centered(), whose windows are cut at the ends.
+    const std::size_t h = cfg.window / 2;
+    for (std::size_t i = 0; i < len; ++i) {
+        const std::size_t lo = i > h ? i - h : 0;
+        const std::size_t hi = (rows - 1 - i) > h ? i + h : rows - 1;
+        const std::size_t span = hi - lo + 1;
+        const double positions = static_cast<double>(span);
+        const double required = cfg.min_periods != 0 ? static_cast<double>(cfg.min_periods) : positions;
+        const auto rule = [&](double k, bool) {
+            const bool whole = k == positions || !propagate;
+            const bool location = whole && k >= required;
+            return Usable{k, location, location && k >= 2.0, k};
+        };
+        const CountRule fast{required, std::max(required, 2.0), propagate, positions};
+        const MultiOutputs row = row_outputs(i);
+        each_block([&](std::size_t c) { column_block<true>(x, cols, lo, span, c, fast, rule, row, column); });
+    }
+}
 
 Outcome<MultiConfig> multi_config(std::uint64_t window, std::optional<std::uint64_t> min_periods,
                                   std::string_view alignment, std::string_view nan_policy) {

@@ -54,6 +54,14 @@ std::size_t multi_output_length(std::size_t n, const MultiConfig& config) noexce
 using MultiOutputs = std::array<double*, stat_count>;
 void fused_windows(std::span<const double> x, const MultiConfig& config, const MultiOutputs& out);
 
+// fused_windows() down every column of a row-major rows x cols matrix at
+// once, columns side by side in vector lanes; out[s] is a row-major
+// multi_output_length(rows, config) x cols run.  Each column's outputs are
+// the bits fused_windows() gives that column alone.  Matrices narrower than
+// the lanes are left to the caller (nothing is written).
+void fused_columns(const double* x, std::size_t rows, std::size_t cols, const MultiConfig& config,
+                   const MultiOutputs& out);
+
 // The exported functions.
 Outcome<TupleOf<std::vector<double>>> rolling_multi(const Array1& x, std::uint64_t window,
                                                     std::optional<std::uint64_t> min_periods,

@@ -1,6 +1,8 @@
 #include "kernels/rolling/multi_axis0.hpp"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <span>
 
 #include "kernels/rolling/multi.hpp"
@@ -30,9 +32,22 @@ Outcome<TupleOf<Matrix>> rolling_multi_axis0(const Array2& x, std::uint64_t wind
         column_out[at].assign(len, 0.0);
         out[at] = column_out[at].data();
     }
-    if (len > 0 && cols > 0) {
-        // Each column is copied into one run so that the kernel reads
-        // contiguous memory.
+    if (len > 0 && cols >= 16) {
+        MultiOutputs rows_out{};
+        for (std::size_t at = 0; at < stat_count; ++at) rows_out[at] = out[at] ? buffers[at].data() : nullptr;
+        // The kernel reads rows as runs of doubles; a buffer that is not
+        // aligned for doubles is copied once.
+        const double* data = reinterpret_cast<const double*>(x.data);
+        std::vector<double> aligned;
+        if (reinterpret_cast<std::uintptr_t>(x.data) % alignof(double) != 0) {
+            aligned.resize(rows * cols);
+            std::memcpy(aligned.data(), x.data, aligned.size() * sizeof(double));
+            data = aligned.data();
+        }
+        fused_columns(data, rows, cols, *cfg, rows_out);
+    } else if (len > 0 && cols > 0) {
+        // Too few columns to fill the lanes: each column is copied into one
+        // run and its windows go side by side instead.
         std::vector<double> series(rows);
         for (std::size_t c = 0; c < cols; ++c) {
             for (std::size_t r = 0; r < rows; ++r) series[r] = x(r, c);

@@ -9,6 +9,7 @@
 #include <Eigen/Dense>
 
 #include "core/ieee.hpp"
+#include "core/sort.hpp"
 #include "core/sums.hpp"
 #include "kernels/math/functions.hpp"
 #include "kernels/quantile/order_statistics.hpp"
@@ -58,11 +59,7 @@ TestResult portmanteau(std::span<const double> x, std::uint64_t lags, Portmantea
 double total_order_median(std::span<const double> x) {
     std::vector<double> work(x.begin(), x.end());
     if (!contains_nan(x)) return quantile::median_select(work);
-    const auto key = [](double v) {
-        const auto bits = std::bit_cast<std::int64_t>(v);
-        return bits ^ static_cast<std::int64_t>(static_cast<std::uint64_t>(bits >> 63) >> 1);
-    };
-    std::sort(work.begin(), work.end(), [&](double a, double b) { return key(a) < key(b); });
+    core::sort_total_order(work);
     return quantile::median_sorted(work);
 }
 

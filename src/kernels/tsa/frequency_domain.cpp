@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/ieee.hpp"
+#include "core/sort.hpp"
 #include "kernels/tsa/fft.hpp"
 
 namespace tarnel::tsa {
@@ -209,7 +210,13 @@ Outcome<Spectrum> spectral_peaks(std::span<const double> x, std::uint64_t n_peak
             for (std::size_t j = 2; j + 1 < p.size(); ++j)
                 if (p[j] > p[j - 1] && p[j] >= min_height && p[j] > p[j + 1]) peaks.push_back(j);
         }
-        std::stable_sort(peaks.begin(), peaks.end(), [&](std::size_t a, std::size_t b) { return p[a] > p[b]; });
+        // Highest first, equal powers in frequency order.
+        std::vector<std::uint64_t> keys(peaks.size());
+        for (std::size_t i = 0; i < peaks.size(); ++i) keys[i] = ~core::numeric_key(p[peaks[i]]);
+        std::vector<std::uint64_t> by_power(peaks.size());
+        core::stable_order(keys, std::span<std::uint64_t>(by_power));
+        for (std::uint64_t& r : by_power) r = peaks[r];
+        peaks.assign(by_power.begin(), by_power.end());
         const std::size_t keep = static_cast<std::size_t>(std::min<std::uint64_t>(peaks.size(), n_peaks));
         std::vector<double> freqs(keep), powers(keep);
         for (std::size_t i = 0; i < keep; ++i) {
