@@ -9,6 +9,8 @@ deliberately differ from SciPy (degenerate data, clamping, the 16-halving
 chi-square quantile of var_ci_np), the rule itself is tested.
 """
 import math
+import pathlib
+from fractions import Fraction
 
 import numpy as np
 import pytest
@@ -306,6 +308,85 @@ def test_levene_equal_deviations_in_differing_groups_is_infinite():
     # single observations: deviations 0 and 0, both sums vanish
     r = ts.levene_test_np([arr(1.0), arr(4.0, 4.0)])
     assert (r["statistic"], r["pvalue"]) == (0.0, 1.0)
+
+
+# --- Certified one-way ANOVA (NIST StRD) -----------------------------------------
+# The eleven sets ship with SciPy's own tests.  Several sit on a constant of up
+# to 13 leading digits, so reading them into doubles already loses digits; the
+# ceiling for each value is the same ANOVA done in exact rational arithmetic
+# on the parsed doubles, and the module must come within half a digit of it.
+NIST_DIR = pathlib.Path(st.__file__).parent / "tests" / "data" / "nist_anova"
+NIST_SETS = ["SiRstv", "SmLs01", "SmLs02", "SmLs03", "SmLs04", "SmLs05", "SmLs06", "SmLs07", "SmLs08",
+             "SmLs09", "AtmWtAg"]
+
+
+def read_nist_anova(name):
+    certified, cells, in_data = {}, {}, False
+    for line in (NIST_DIR / f"{name}.dat").read_text().splitlines():
+        words = line.split()
+        if line.lstrip().startswith("Between "):
+            certified["ss_between"], certified["statistic"] = float(words[3]), float(words[5])
+        elif line.lstrip().startswith("Within "):
+            certified["ss_within"] = float(words[3])
+        elif "Certified R-Squared" in line:
+            certified["eta_squared"] = float(words[-1])
+        elif line.startswith("Data:") and not words[1][0].isdigit():
+            in_data = True
+        elif in_data and len(words) == 2:
+            cells.setdefault(int(words[0]), []).append(float(words[1]))
+    return certified, [np.array(cells[key]) for key in sorted(cells)]
+
+
+def exact_anova(groups):
+    # Every double is an integer over a power of two: on the common
+    # denominator L the sums are exact integer sums.
+    ratios = [[float(v).as_integer_ratio() for v in g] for g in groups]
+    scale = max(den for g in ratios for _, den in g)
+    ints = [[num * (scale // den) for num, den in g] for g in ratios]
+    n, k = sum(map(len, ints)), len(ints)
+    sums = [sum(g) for g in ints]
+    grand = Fraction(sum(sums), n)
+    ssb = sum(len(g) * (Fraction(s, len(g)) - grand) ** 2 for g, s in zip(ints, sums)) / scale ** 2
+    ssw = sum(Fraction(sum(v * v for v in g)) - Fraction(s * s, len(g)) for g, s in zip(ints, sums)) / scale ** 2
+    return {"statistic": (ssb / (k - 1)) / (ssw / (n - k)), "ss_between": ssb, "ss_within": ssw,
+            "eta_squared": ssb / (ssb + ssw)}
+
+
+def log_relative_error(value, certified):
+    """Digits of agreement, capped at 15 (all a double can carry)."""
+    error = abs(Fraction(value) - Fraction(certified)) / abs(Fraction(certified))
+    return 15.0 if error == 0 else min(15.0, -math.log10(error))
+
+
+@pytest.mark.skipif(not NIST_DIR.is_dir(), reason="SciPy installed without its test data")
+@pytest.mark.parametrize("name", NIST_SETS)
+def test_certified_anova_reaches_the_ceiling_of_the_data(name):
+    certified, groups = read_nist_anova(name)
+    ceiling = exact_anova(groups)
+    f = ts.f_test_oneway_np(groups)
+    effects = ts.anova_effect_sizes_np(groups)
+    ours = {"statistic": f["statistic"], "ss_between": effects["ss_between"],
+            "ss_within": effects["ss_within"], "eta_squared": effects["eta_squared"]}
+    for key, value in ours.items():
+        best = log_relative_error(float(ceiling[key]), certified[key])
+        assert log_relative_error(value, certified[key]) >= best - 0.5, (key, value, float(ceiling[key]))
+    assert (f["df_between"], f["df_within"]) == (len(groups) - 1, sum(map(len, groups)) - len(groups))
+
+
+@pytest.mark.parametrize("offset", [2.0 ** 40, -(2.0 ** 30), 1e6])
+def test_group_tests_do_not_see_a_common_offset(groups, offset):
+    # Values on a grid of 2^-10 plus an offset whose ulp is finer than the
+    # grid: the shifted data are the same numbers exactly, so every statistic
+    # must come out bit for bit as it does near zero.
+    base = [np.round(g * 1024.0) / 1024.0 for g in groups]
+    moved = [g + offset for g in base]
+    assert all(np.array_equal(m - offset, b) for m, b in zip(moved, base))
+    for test in (ts.f_test_oneway_np, ts.levene_test_np, ts.bartlett_test_np, ts.anova_effect_sizes_np):
+        assert test(moved) == test(base), test
+    assert ts.f_test_var_np(moved[0], moved[1]) == ts.f_test_var_np(base[0], base[1])
+    r = ts.f_test_oneway_np(moved)
+    assert_allclose(r["statistic"], st.f_oneway(*base).statistic, rtol=REL)
+    assert_allclose(ts.bartlett_test_np(moved)["statistic"], st.bartlett(*base).statistic, rtol=REL)
 
 
 G = arr(1, 2, 3)
