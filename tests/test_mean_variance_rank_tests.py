@@ -98,15 +98,113 @@ def test_degenerate_t_statistics():
     assert lo > hi
 
 
-def test_upper_tail_is_one_minus_the_distribution_function():
-    # p-values are taken as 1 - F (and 2 (1 - F)), not from a survival
-    # function: beyond F = 1 - 2^-53 they are 0 where SciPy still resolves them.
-    x = np.arange(10.0) + 1e4
-    assert ts.t_test_1samp_np(x, 0.0, "greater")["pvalue"] == 0.0
-    assert ts.t_test_1samp_np(x, 0.0)["pvalue"] == 0.0
-    assert 0 < st.ttest_1samp(x, 0.0, alternative="greater").pvalue < 1e-30
-    far = [arr(0, 1, 2, 3), arr(1e4, 1e4 + 1, 1e4 + 2, 1e4 + 3)]
-    assert ts.f_test_oneway_np(far)["pvalue"] == 0.0 < st.f_oneway(*far).pvalue
+# --- Upper tails ---------------------------------------------------------------
+# Every p-value is a tail probability computed as a tail (the distribution's
+# complement), never 1 - F, which loses all relative precision below about
+# 1e-4 and gives 0 below 1e-16.  Each row drives one test towards ever more
+# extreme data and compares its p-value with SciPy's survival function at the
+# statistic the test itself returned, from p near 0.5 down to where the tail
+# leaves the normal doubles; no p-value of a finite statistic may be 0 while
+# the true tail is still a normal double.
+TAIL = np.random.default_rng(7)
+TB1, TB2, TB3 = TAIL.standard_normal(31), TAIL.standard_normal(31), TAIL.standard_normal(31)
+PM = np.tile([-1.0, 1.0], 15)  # deviations of +-d from a median of 0
+SCALES = [10.0 ** -e for e in (0.5, 1, 2, 4, 6, 8, 10, 12)]
+SIZES = [10, 100, 300, 1000, 3000, 5000, 20000]
+ALTERNATE = [np.where(np.arange(n) % 2 == 0, 1.0, -1.0) + 0.1 * TAIL.standard_normal(n) for n in SIZES]
+
+
+def t_rows(r, alternative="two-sided"):
+    t, df = r["statistic"], r["df"]
+    ref = {"two-sided": 2 * st.t.sf(abs(t), df), "greater": st.t.sf(t, df), "less": st.t.cdf(t, df)}
+    return r["pvalue"], ref[alternative]
+
+
+TAIL_CASES = {
+    # t = 40 with df = 10 (p = 1.1e-12), and chi-square 2000 with df = 3 (p = 1e-432, below the doubles)
+    "t = 40, df = 10": lambda: [t_rows(ts.t_test_1samp_np(40.0 + np.arange(-5.0, 6.0), 0.0, "greater"), "greater"),
+                                t_rows(ts.t_test_1samp_np(4.0 + np.arange(-5.0, 6.0), 0.0, "greater"), "greater")],
+    "chi-square 2000, df = 3": lambda: [(r["pvalue"], st.chi2.sf(r["statistic"], r["df"])) for r in (
+        ts.chi2_gof_np(arr(2000, 0, 1000, 1000), arr(1000, 1000, 1000, 1000)),
+        ts.chi2_gof_np(arr(1100, 900, 1000, 1000), arr(1000, 1000, 1000, 1000)),
+        ts.chi2_gof_np(arr(1600, 400, 1000, 1000), arr(1000, 1000, 1000, 1000)))],
+    "t_test_1samp greater": lambda: [t_rows(ts.t_test_1samp_np(1 + s * TB1, 0.0, "greater"), "greater")
+                                     for s in SCALES],
+    "t_test_1samp less": lambda: [t_rows(ts.t_test_1samp_np(1 + s * TB1, 2.0, "less"), "less") for s in SCALES],
+    "t_test_1samp two-sided": lambda: [t_rows(ts.t_test_1samp_np(1 + s * TB1, 0.0)) for s in SCALES],
+    "t_test_2samp pooled": lambda: [t_rows(ts.t_test_2samp_np(1 + s * TB1, s * TB2, True)) for s in SCALES],
+    "t_test_2samp welch": lambda: [t_rows(ts.t_test_2samp_np(1 + s * TB1, s * TB2, False)) for s in SCALES],
+    "t_test_paired greater": lambda: [t_rows(ts.t_test_paired_np(1 + s * TB1, s * TB2, "greater"), "greater")
+                                      for s in SCALES],
+    "proportion_ztest": lambda: [(r["pvalue"], 2 * st.norm.sf(abs(r["statistic"])))
+                                 for r in (ts.proportion_ztest_np(int(0.7 * n), n, 0.5) for n in SIZES)],
+    "proportion_ztest greater": lambda: [
+        (r["pvalue"], st.norm.sf(r["statistic"]))
+        for r in (ts.proportion_ztest_np(int(0.7 * n), n, 0.5, "greater") for n in SIZES)],
+    "two_proportions_ztest": lambda: [
+        (r["pvalue"], 2 * st.norm.sf(abs(r["statistic"])))
+        for r in (ts.two_proportions_ztest_np(int(0.7 * n), n, n // 2, n) for n in SIZES)],
+    "f_test_oneway": lambda: [
+        (r["pvalue"], st.f.sf(r["statistic"], r["df_between"], r["df_within"]))
+        for r in (ts.f_test_oneway_np([1 + s * TB1, 2 + s * TB2, s * TB3]) for s in SCALES)],
+    "levene_test": lambda: [
+        (r["pvalue"], st.f.sf(r["statistic"], r["df_between"], r["df_within"]))
+        for r in (ts.levene_test_np([PM * (1 + s * TB1[:30]), PM * (3 + s * TB2[:30])]) for s in SCALES)],
+    "bartlett_test": lambda: [(r["pvalue"], st.chi2.sf(r["statistic"], r["df"]))
+                              for r in (ts.bartlett_test_np([TB1, s ** 3 * TB2]) for s in SCALES)],
+    "f_test_var": lambda: [(r["pvalue"], 2 * st.f.sf(r["statistic"], r["df1"], r["df2"]))
+                           for r in (ts.f_test_var_np(TB1, s ** 2 * TB2) for s in SCALES)],
+    "mann_whitney_u": lambda: [
+        (ts.mann_whitney_u_np(x, x + 0.5)["pvalue"], st.mannwhitneyu(x, x + 0.5, method="asymptotic").pvalue)
+        for x in (np.random.default_rng(n).standard_normal(n) for n in SIZES[:-1])],
+    "ks_1samp greater": lambda: [
+        (r["pvalue"], st.ksone.sf(r["statistic"], n))
+        for n, r in ((n, ts.ks_1samp_np((np.arange(n) + 0.5) / n * 0.8, "uniform", [0.0, 1.0], "greater"))
+                     for n in SIZES[:5])],
+    "ks_1samp two-sided": lambda: [
+        (r["pvalue"], st.kstwo.sf(r["statistic"], n))
+        for n, r in ((n, ts.ks_1samp_np((np.arange(n) + 0.5) / n * 0.8, "uniform", [0.0, 1.0]))
+                     for n in SIZES[:5])],
+    "pearson_corr_test": lambda: [(r["pvalue"], 2 * st.t.sf(abs(r["statistic"]), r["df"]))
+                                  for r in (ts.pearson_corr_test_np(TB1, TB1 + s * TB2) for s in SCALES)],
+    "spearman_corr_test": lambda: [
+        (r["pvalue"], 2 * st.t.sf(abs(r["statistic"]), r["df"]))
+        for r in (ts.spearman_corr_test_np(np.arange(n * 1.0), np.arange(n) + 3 * np.random.default_rng(n).
+                                           standard_normal(n)) for n in SIZES)],
+    "chi2_gof": lambda: [(r["pvalue"], st.chi2.sf(r["statistic"], r["df"]))
+                         for r in (ts.chi2_gof_np(arr(n, 100, 100)) for n in SIZES)],
+    "chi2_independence": lambda: [(r["pvalue"], st.chi2.sf(r["statistic"], r["df"]))
+                                  for r in (ts.chi2_independence_np(np.array([[n, 100.0], [100, n]]))
+                                            for n in SIZES)],
+    "jarque_bera": lambda: [(r["pvalue"], st.chi2.sf(r["statistic"], 2))
+                            for r in (ts.jarque_bera_np(np.exp(c * TAIL.standard_normal(200)))
+                                      for c in (0.1, 0.5, 1.0, 1.5, 2.0, 3.0))],
+    "ljung_box": lambda: [(p, st.chi2.sf(q, 3)) for q, p in (ts.ljung_box(x, 3) for x in ALTERNATE)],
+    "box_pierce": lambda: [(p, st.chi2.sf(q, 3)) for q, p in (ts.box_pierce(x, 3) for x in ALTERNATE)],
+    "bg_test": lambda: [(p, st.chi2.sf(q, 2)) for q, p in (ts.bg_test(x, 2) for x in ALTERNATE)],
+    "runs_test": lambda: [(p, 2 * st.norm.sf(abs(z))) for _, z, p in (ts.runs_test(x) for x in ALTERNATE)],
+    "variance_ratio_test": lambda: [(p, 2 * st.norm.sf(abs(z)))
+                                    for _, z, p in (ts.variance_ratio_test(x, 2) for x in ALTERNATE)],
+}
+
+
+@pytest.mark.parametrize("name", TAIL_CASES)
+def test_upper_tails_keep_their_relative_precision(name):
+    pairs = TAIL_CASES[name]()
+    # The exact finite-sample KS distribution is a sum of up to n + 1 terms on
+    # both sides: a few more ulps apart.  Its two-sided matrix method yields
+    # P(D < d), so where it applies (n d^2 < 6, p above about 1e-5) the
+    # p-value is 1 - P to an absolute 1e-13; smaller p-values are tails.
+    rel = 1e-11 if name.startswith("ks_") else REL
+    absolute = 1e-13 if name == "ks_1samp two-sided" else 0.0
+    smallest = 1.0
+    for p, ref in pairs:
+        if ref >= 1e-300:
+            assert p > 0.0 and abs(p - ref) <= max(rel * ref, absolute), (p, ref)
+            smallest = min(smallest, ref)
+        else:
+            assert p < 1e-290
+    assert smallest < 1e-11, smallest  # the row reaches beyond what 1 - F resolves
 
 
 @settings(max_examples=60, deadline=None)

@@ -100,7 +100,7 @@ Outcome<VarianceRatioTest> f_test_var(std::span<const double> x, std::span<const
     const double f = x_on_top ? vx / vy : vy / vx;
     const double df1 = x_on_top ? dfx : dfy;
     const double df2 = x_on_top ? dfy : dfx;
-    const double p = clamp_probability(2.0 * (1.0 - f_cdf(df1, df2, f)));
+    const double p = tails::f_two_sided(df1, df2, f);
     using N = Field<double>;
     return record(N{"statistic", f}, N{"pvalue", p}, N{"df1", df1}, N{"df2", df2});
 }
