@@ -79,11 +79,10 @@ public:
         : x_(x), rows_(rows), cols_(cols), c0_(first_col), nc_(width), w_(window),
           count_(static_cast<double>(window)), divisor_(static_cast<double>(window - 1)) {
         for (std::size_t c = 0; c < nc_; ++c) {
-            const double v = x_[c0_ + c];
-            shift_[c] = shifted && std::isfinite(v) ? v : 0.0;
             last_nan_[c] = last_pos_inf_[c] = last_neg_inf_[c] = -1;
             stale_[c] = true;
         }
+        if constexpr (shifted) find_shifts();
     }
 
     void run(double* out_mean, double* out_std) noexcept {
@@ -145,6 +144,26 @@ public:
 
 private:
     [[nodiscard]] const double* row(std::size_t r) const noexcept { return x_ + r * cols_ + c0_; }
+
+    // Each column's shift is its first finite value, 0.0 for a column with
+    // none: a column around 1e6 whose first value is missing would otherwise
+    // be summed about 0 and lose its low digits in B - A^2/w.  The scan stops
+    // at the row where the last column of the block finds its value, the
+    // first row for clean data.
+    void find_shifts() noexcept {
+        bool found[block_cols];
+        std::size_t missing = nc_;
+        for (std::size_t c = 0; c < nc_; ++c) found[c] = false;
+        for (std::size_t r = 0; r < rows_ && missing > 0; ++r) {
+            const double* v = row(r);
+            for (std::size_t c = 0; c < nc_; ++c) {
+                if (found[c] || !std::isfinite(v[c])) continue;
+                shift_[c] = v[c];
+                found[c] = true;
+                --missing;
+            }
+        }
+    }
 
     void note_row(std::size_t r) noexcept {
         const double* v = row(r);
