@@ -691,3 +691,28 @@ def test_hostile_proportions(args):
         ts.two_proportions_ztest_np(args[0], args[1], args[0], args[1])
     except ValueError:
         pass
+
+
+@pytest.mark.parametrize("factor", [2.0 ** 30, 2.0 ** -30])
+def test_tests_do_not_depend_on_the_unit(groups, factor):
+    # Statistics are ratios of quantities in the data's unit: a power-of-two
+    # rescaling leaves them bit for bit, except where a logarithm of a scaled
+    # variance enters (Bartlett), which keeps them to rounding.
+    x, y = groups[0], groups[1]
+    key = ("statistic", "pvalue")
+    same = lambda a, b: [a[k] for k in key] == [b[k] for k in key]
+    assert same(ts.t_test_1samp_np(x * factor, 0.25 * factor), ts.t_test_1samp_np(x, 0.25))
+    for equal_var in (True, False):
+        assert same(ts.t_test_2samp_np(x * factor, y * factor, equal_var), ts.t_test_2samp_np(x, y, equal_var))
+    assert same(ts.t_test_paired_np(x * factor, y[:25] * factor), ts.t_test_paired_np(x, y[:25]))
+    scaled = [g * factor for g in groups]
+    for test in (ts.f_test_oneway_np, ts.levene_test_np, ts.anova_effect_sizes_np):
+        a, b = test(scaled), test(groups)
+        if "eta_squared" in a:
+            assert a["eta_squared"] == b["eta_squared"] and a["ss_within"] == b["ss_within"] * factor ** 2
+        else:
+            assert same(a, b)
+    assert same(ts.f_test_var_np(x * factor, y * factor), ts.f_test_var_np(x, y))
+    assert same(ts.mann_whitney_u_np(x * factor, y * factor), ts.mann_whitney_u_np(x, y))
+    assert_allclose([ts.bartlett_test_np(scaled)[k] for k in key], [ts.bartlett_test_np(groups)[k] for k in key],
+                    rtol=1e-12)
