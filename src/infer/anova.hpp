@@ -22,10 +22,11 @@ Outcome<std::vector<std::span<const double>>> validated_groups(const std::vector
 
 // Between- and within-group sums of squares of the values shifted by one
 // reference (the first value of the first group).  Each group's shifted values
-// are added left to right with compensation; the grand mean divides the group
+// are added with compensation (in four interleaved lanes, combined in lane
+// order); the grand mean divides the group
 // sums (added in group order, compensated) by N; SS_between adds
-// n_g (m_g - M)^2 in group order; SS_within adds the groups' compensated sums
-// of squared deviations in group order.
+// n_g (m_g - M)^2 in group order; SS_within adds the groups' sums of squared
+// deviations, compensated the same way, in group order.
 struct GroupMoments {
     std::size_t k = 0;        // groups
     std::size_t total = 0;    // N, values in all groups
