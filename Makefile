@@ -1,13 +1,14 @@
 # make demo   -- install what is missing, build into .venv, run the demo
 # make test   -- install what is missing, build into .venv, run the test suite
 # make bench  -- the same set-up, then time the module against the usual alternatives
+# make docs   -- the same set-up plus the documentation tools, then build the site into docs/_build/html
 # make test-sanitize -- the test suite against a build with AddressSanitizer and UndefinedBehaviorSanitizer
 SHELL := /bin/bash
 VENV := .venv
 PY ?= $(VENV)/bin/python
 DEB_PACKAGES := libboost-math-dev libeigen3-dev libtbb-dev g++ cmake python3-venv
 
-.PHONY: demo test test-sanitize bench build dev system-packages clean
+.PHONY: demo test test-sanitize bench build dev system-packages clean docs
 
 system-packages:
 	@missing=""; for p in $(DEB_PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
@@ -21,7 +22,7 @@ $(VENV)/.ready: pyproject.toml | system-packages
 	python3 -m venv $(VENV)
 	$(PY) -m pip install -q --upgrade pip
 	$(PY) -m pip install -q "scikit-build-core>=0.10" "numpy>=2.0" "cmake>=3.24" ninja \
-	  pytest hypothesis scipy pandas statsmodels bottleneck mypy
+	  pytest hypothesis scipy pandas statsmodels bottleneck mypy matplotlib "dask[array]" distributed
 	touch $@
 
 build: system-packages $(VENV)/.ready
@@ -62,3 +63,16 @@ test-sanitize: build
 	  -DPython_EXECUTABLE=$(abspath $(PY)) -DCMAKE_MAKE_PROGRAM=$(abspath $(dir $(PY)))/ninja >/dev/null && \
 	  cmake --build build/sanitize'
 	$(SANITIZE_ENV) PYTHONPATH=build/sanitize $(PY) -m pytest tests -p no:cacheprovider
+
+# The documentation site: Sphinx on the PyData theme, numpydoc, and a gallery whose
+# examples run at build time (matplotlib, statsmodels' bundled data sets).  Warnings
+# are errors, so a broken reference or an undocumented name fails the build.
+DOC_PACKAGES := "sphinx>=7" "pydata-sphinx-theme>=0.15" "numpydoc>=1.6" "sphinx-gallery>=0.16" matplotlib
+
+$(VENV)/.docs-ready: $(VENV)/.ready
+	$(PY) -m pip install -q $(DOC_PACKAGES)
+	touch $@
+
+docs: build $(VENV)/.docs-ready
+	MPLBACKEND=Agg $(PY) -m sphinx -W --keep-going -q -b html docs docs/_build/html
+	@echo "documentation: docs/_build/html/index.html"

@@ -6,6 +6,38 @@ import numpy as np
 import tarnel_stats_rs as ts
 
 DATA = pathlib.Path(__file__).with_name("sunspots_yearly.csv")
+FIGURE = pathlib.Path(__file__).with_name("sunspots.png")
+
+
+def draw(years: np.ndarray, spots: np.ndarray, path: pathlib.Path) -> None:
+    """The series with its 11-year rolling mean and band, and its spectrum with the dominant period."""
+    import matplotlib
+    matplotlib.use("Agg")  # a file, not a window: the demo runs on machines without a display
+    import matplotlib.pyplot as plt
+
+    window = 11
+    means, stds = ts.rolling_mean_std_np(spots, window)
+    centre = years[window // 2: len(years) - window // 2]  # entry i describes years i .. i + window - 1
+    anomalies = spots - ts.mean_np(spots)
+    freqs, power = ts.periodogram(anomalies)
+    peak = ts.dominant_frequency(anomalies)
+
+    fig, (top, bottom) = plt.subplots(2, 1, figsize=(10, 7), layout="constrained")
+    top.plot(years, spots, color="0.6", lw=0.8, label="yearly sunspot number")
+    top.plot(centre, means, color="C0", lw=2, label=f"{window}-year rolling mean")
+    top.fill_between(centre, means - 2 * stds, means + 2 * stds, color="C0", alpha=0.15,
+                     label="rolling mean ± 2 rolling std")
+    top.set(xlabel="year", ylabel="sunspot number", xlim=(years[0], years[-1]),
+            title=f"Yearly sunspot numbers {years[0]}-{years[-1]}")
+    top.legend(loc="upper left", fontsize=8)
+    bottom.plot(freqs[1:], power[1:], color="C2")
+    bottom.axvline(peak, color="C3", ls="--", lw=1)
+    bottom.annotate(f"dominant period {1 / peak:.1f} years", (peak, power[1:].max()), xytext=(10, -14),
+                    textcoords="offset points", color="C3")
+    bottom.set(xlabel="frequency (cycles per year)", ylabel="power", xlim=(0, 0.5),
+               title="Periodogram of the anomalies")
+    fig.savefig(path, dpi=100)
+    plt.close(fig)
 
 
 def main() -> None:
@@ -222,6 +254,10 @@ def main() -> None:
     seasonal = ts.seasonal_unit_root_test(spots, 11)
     print("  ADF of the level and of the 11- and 22-year differences: "
           + ", ".join(f"lag {lag}: t = {t:.2f}" for lag, t, _ in seasonal))
+
+    draw(years, spots, FIGURE)
+    print(f"\nFigure: {FIGURE}")
+
 
 if __name__ == "__main__":
     main()

@@ -433,7 +433,8 @@ def test_registration_order():
     ],
 )
 def test_documented_descriptions(name, doc):
-    assert getattr(ts, name).__doc__ == doc
+    # the description opens the docstring; the numpydoc sections follow after a blank line
+    assert getattr(ts, name).__doc__.split("\n\n")[0] == doc
 
 
 def test_unif_cumhazard_requires_its_bounds():

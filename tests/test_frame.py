@@ -53,7 +53,8 @@ class TestModule:
         assert f.__self__ is ts
         # CPython keeps the signature line apart from the description
         assert f.__text_signature__ == "(a)"
-        assert f.__doc__ == "Arithmetic mean; NaN propagates."
+        # the summary line comes first, the numpydoc sections after a blank line
+        assert f.__doc__.startswith("Arithmetic mean; NaN propagates.\n\nParameters\n----------\n")
 
     def test_every_signature_is_positional_or_keyword(self):
         for name in ts.__all__:

@@ -510,7 +510,8 @@ def test_kde_docstring():
     assert doc.startswith("Gaussian kernel density estimate evaluated on a regular grid.\n\n")
     assert "Scott's rule, h = n^(-1/5) * std(x, ddof=1)" in doc
     assert "[min - 3h, max + 3h]" in doc and "`points`" in doc
-    assert doc.endswith("\n\nPython signature: kde_gaussian(x, points=200, bandwidth=None) -> (grid, density)")
+    # The opening paragraphs stay as written; the numpydoc sections follow them.
+    assert "\n\nPython signature: kde_gaussian(x, points=200, bandwidth=None) -> (grid, density)\n\nParameters\n" in doc
     assert str(inspect.signature(ts.kde_gaussian_np)) == "(x, points=200, bandwidth=None)"
 
 

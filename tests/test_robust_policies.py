@@ -38,8 +38,9 @@ class TestClassObject:
 
     def test_methods(self):
         assert R.fit.__text_signature__ == "($self, x)"
-        assert R.fit.__doc__ == "Fit robust location and scale - OPTIMIZED" + METHOD_NOTE
-        assert R.score.__doc__ == "Compute robust z-scores - OPTIMIZED" + METHOD_NOTE
+        # the descriptions open the docstrings; the numpydoc sections follow after a blank line
+        assert R.fit.__doc__.startswith("Fit robust location and scale - OPTIMIZED" + METHOD_NOTE + "\n\n")
+        assert R.score.__doc__.startswith("Compute robust z-scores - OPTIMIZED" + METHOD_NOTE + "\n\n")
         assert list(inspect.signature(R().fit).parameters) == ["x"]
 
     def test_instances_expose_no_attributes(self):

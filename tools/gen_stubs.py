@@ -12,6 +12,7 @@ from __future__ import annotations
 
 import inspect
 import pathlib
+import re
 import sys
 from typing import Any
 
@@ -34,6 +35,24 @@ PARAM_TYPES = {
 
 # Functions whose result is None for some inputs: a probe sees one call only.
 OPTIONAL_RESULTS = {"acf_zero_crossing"}
+
+
+# A type's __doc__ opens with its text signature, which the stub states as code.
+SIGNATURE_HEADER = re.compile(r"\A[A-Za-z_]\w*\(.*\)\n--\n\n", re.DOTALL)
+
+
+def docstring(text: str, indent: str) -> str:
+    """The docstring literal of a stub body at `indent`: multi-line text is indented under its opening
+    quotes and closed on a line of its own, so that help() and editors dedent it as they do source."""
+    text = inspect.cleandoc(text or "")
+    if not text:
+        return ""
+    lines = text.replace("\\", "\\\\").replace('"""', '\\"\\"\\"').splitlines()
+    if len(lines) == 1:
+        line = lines[0][:-1] + '\\"' if lines[0].endswith('"') else lines[0]
+        return f'{indent}"""{line}"""'
+    body = "\n".join(indent + line if line.strip() else "" for line in lines[1:])
+    return f'{indent}"""{lines[0]}\n{body}\n{indent}"""'
 
 
 def camel(name: str) -> str:
@@ -84,7 +103,7 @@ class Writer:
         return ", ".join(out)
 
     def function(self, entry: mt.Entry, indent: str = "", self_param: bool | str = False, name: str | None = None,
-                 returns: str | None = None) -> str:
+                 returns: str | None = None, with_doc: bool = True) -> str:
         if returns is None and entry.variadic_tuple and entry.result:
             returns = f"tuple[{self.result_type(entry.result[0], entry.name)}, ...]"
         if returns is None:
@@ -92,11 +111,8 @@ class Writer:
             if entry.name in OPTIONAL_RESULTS and returns not in ("Any", "None"):
                 returns += " | None"
         head = f"{indent}def {name or entry.name}({self.parameters(entry, self_param)}) -> {returns}:"
-        doc = inspect.cleandoc(entry.doc) if entry.doc else ""
-        if not doc:
-            return head + " ..."
-        doc = doc.replace("\\", "\\\\").replace('"""', '\\"\\"\\"')
-        return f'{head}\n{indent}    """{doc}"""'
+        doc = docstring(entry.doc, indent + "    ") if with_doc else ""
+        return f"{head}\n{doc}" if doc else head + " ..."
 
 
 def render() -> str:
@@ -105,11 +121,12 @@ def render() -> str:
     blocks: list[str] = []
     for cls_name, (cls, ctor, methods) in classes.items():
         lines = ["@final", f"class {cls_name}:"]
-        doc = inspect.cleandoc(cls.__doc__ or "")
+        doc = docstring(SIGNATURE_HEADER.sub("", inspect.cleandoc(cls.__doc__ or ""), count=1), "    ")
         if doc:
-            lines.append(f'    """{doc}"""')
-        # the constructor is the type's __new__ (object's __init__ takes what __new__ took)
-        lines.append(w.function(ctor, "    ", "cls", "__new__", cls_name))
+            lines.append(doc)
+        # the constructor is the type's __new__ (object's __init__ takes what __new__ took); the class
+        # docstring documents it, as a reader of a class expects
+        lines.append(w.function(ctor, "    ", "cls", "__new__", cls_name, with_doc=False))
         for m in methods:
             lines.append(w.function(m, "    ", True, m.name.split(".", 1)[1]))
         blocks.append("\n".join(lines))

@@ -95,35 +95,32 @@ namespace {
 
 constexpr Triple nan_triple{nan, nan, nan};
 
-// draws[b] = body(generator of resample b) for b in [0, B).
+// draws[k] = body(generator of resample first + k) over a resolved range.
 template <class Body>
-std::vector<double> draw_all(std::uint64_t B, std::size_t n, std::uint64_t seed, Body&& body) {
-    std::vector<double> draws(B);
-    pool::for_each_index(
-        B, [&](std::size_t b) {
-            Pcg64 g = resample_generator(seed, b);
-            draws[b] = body(g);
-        },
-        resample_grain(n));
+std::vector<double> draw_all(const Resamples& range, std::size_t n, std::uint64_t seed, Body&& body) {
+    std::vector<double> draws(range.count());
+    for_each_resample(range, resample_grain(n), [&](std::uint64_t b, std::size_t k) {
+        Pcg64 g = resample_generator(seed, b);
+        draws[k] = body(g);
+    });
     return draws;
 }
 
 // The same with a per-task buffer of n doubles.
 template <class Body>
-std::vector<double> draw_all_with_buffer(std::uint64_t B, std::size_t n, std::uint64_t seed, Body&& body) {
-    std::vector<double> draws(B);
-    pool::for_each_index_with_scratch(
-        B, [n] { return std::vector<double>(n); },
-        [&](std::size_t b, std::vector<double>& buffer) {
+std::vector<double> draw_all_with_buffer(const Resamples& range, std::size_t n, std::uint64_t seed, Body&& body) {
+    std::vector<double> draws(range.count());
+    for_each_resample_with_scratch(
+        range, resample_grain(n), [n] { return std::vector<double>(n); },
+        [&](std::uint64_t b, std::size_t k, std::vector<double>& buffer) {
             Pcg64 g = resample_generator(seed, b);
-            draws[b] = body(g, buffer);
-        },
-        resample_grain(n));
+            draws[k] = body(g, buffer);
+        });
     return draws;
 }
 
-std::vector<double> mean_draws(std::span<const double> x, std::uint64_t B, std::uint64_t seed) {
-    return draw_all(B, x.size(), seed, [x](Pcg64& g) { return resample_mean(x, g); });
+std::vector<double> mean_draws(std::span<const double> x, const Resamples& range, std::uint64_t seed) {
+    return draw_all(range, x.size(), seed, [x](Pcg64& g) { return resample_mean(x, g); });
 }
 
 // Median draws by counting: x is ranked once (NaN last), a resample is then a
@@ -161,19 +158,20 @@ RankedSample rank_sample(std::span<const double> x) {
 
 }  // namespace
 
-std::vector<double> median_draws(std::span<const double> x, std::uint64_t B, std::uint64_t seed) {
+std::vector<double> median_draws(std::span<const double> x, const Resamples& range, std::uint64_t seed) {
     const std::size_t n = x.size();
     if (n > std::numeric_limits<std::uint32_t>::max()) {
-        return draw_all_with_buffer(B, n, seed, [x](Pcg64& g, std::vector<double>& values) {
+        return draw_all_with_buffer(range, n, seed, [x](Pcg64& g, std::vector<double>& values) {
             gather_resample(x, g, values);
             return median_of(values);
         });
     }
+    if (range.count() == 0) return {};
     const RankedSample ranked = rank_sample(x);
-    std::vector<double> draws(B);
-    pool::for_each_index_with_scratch(
-        B, [n] { return std::vector<std::uint32_t>(n); },
-        [&](std::size_t b, std::vector<std::uint32_t>& count) {
+    std::vector<double> draws(range.count());
+    for_each_resample_with_scratch(
+        range, resample_grain(n), [n] { return std::vector<std::uint32_t>(n); },
+        [&](std::uint64_t b, std::size_t slot, std::vector<std::uint32_t>& count) {
             Pcg64 g = resample_generator(seed, b);
             std::fill(count.begin(), count.end(), 0u);
             std::uint32_t highest = 0;
@@ -183,7 +181,7 @@ std::vector<double> median_draws(std::span<const double> x, std::uint64_t B, std
                 highest = std::max(highest, r);
             }
             if (highest >= ranked.ordered) {  // the resample holds a NaN
-                draws[b] = nan;
+                draws[slot] = nan;
                 return;
             }
             // Order statistic k is the first rank whose running count exceeds k.
@@ -192,21 +190,20 @@ std::vector<double> median_draws(std::span<const double> x, std::uint64_t B, std
             while (seen <= k) seen += count[++r];
             const double lower = ranked.sorted[r];
             if (n % 2 == 1) {
-                draws[b] = lower;
+                draws[slot] = lower;
                 return;
             }
             while (seen <= k + 1) seen += count[++r];
-            draws[b] = (lower + ranked.sorted[r]) * 0.5;
-        },
-        resample_grain(n));
+            draws[slot] = (lower + ranked.sorted[r]) * 0.5;
+        });
     return draws;
 }
 
 namespace {
 
 // One-pass population std: S2/n - (S1/n)^2, clamped to 0 below.
-std::vector<double> population_std_draws(std::span<const double> x, std::uint64_t B, std::uint64_t seed) {
-    return draw_all(B, x.size(), seed, [x](Pcg64& g) {
+std::vector<double> population_std_draws(std::span<const double> x, const Resamples& range, std::uint64_t seed) {
+    return draw_all(range, x.size(), seed, [x](Pcg64& g) {
         const std::uint64_t n = x.size();
         double s1 = 0.0, s2 = 0.0;
         for (std::uint64_t j = 0; j < n; ++j) {
@@ -223,41 +220,51 @@ std::vector<double> population_std_draws(std::span<const double> x, std::uint64_
 }
 
 // The draws of bootstrap_ci and bootstrap_ci_with_draws, or the stat error.
-Outcome<std::vector<double>> interval_draws(std::span<const double> x, std::string_view stat, std::uint64_t B,
-                                            std::uint64_t seed) {
+template <class R>
+Outcome<Plan<R>> interval_draws(Resamples range, std::span<const double> x, std::string_view stat, std::uint64_t B,
+                                std::uint64_t seed) {
     const Stat s = parse_stat(stat);
     if (s == Stat::unknown) return value_error(unsupported_stat);
     if (auto f = check_count(B, "n_resamples")) return *f;
+    if (auto f = range.resolve(B)) return *f;
+    Plan<R> plan{.total = B};
     switch (s) {
-        case Stat::std: return population_std_draws(x, B, seed);
-        case Stat::median: return median_draws(x, B, seed);
-        default: return mean_draws(x, B, seed);
+        case Stat::std: plan.draws = population_std_draws(x, range, seed); break;
+        case Stat::median: plan.draws = median_draws(x, range, seed); break;
+        default: plan.draws = mean_draws(x, range, seed); break;
     }
+    return plan;
 }
 
-// Standard error of the draws of a statistic; an unknown name makes every
-// draw NaN.
-Outcome<double> standard_error(std::span<const double> x, std::string_view stat, std::uint64_t B,
-                               std::uint64_t seed) {
-    if (x.empty() || B == 0) return nan;
+// The draws of the standard error of a statistic; an unknown name makes
+// every draw NaN, and so the result, which needs no draws then.
+Outcome<Plan<double>> standard_error_draws(Resamples range, std::span<const double> x, std::string_view stat,
+                                           std::uint64_t B, std::uint64_t seed) {
+    if (x.empty() || B == 0) return Plan<double>{.settled = nan};
     if (auto f = check_count(B, "n_resamples")) return *f;
-    std::vector<double> draws;
+    if (auto f = range.resolve(B)) return *f;
+    Plan<double> plan{.total = B};
     switch (parse_stat(stat)) {
-        case Stat::median: draws = median_draws(x, B, seed); break;
+        case Stat::median: plan.draws = median_draws(x, range, seed); break;
         case Stat::mean:
-            draws = draw_all_with_buffer(B, x.size(), seed, [x](Pcg64& g, std::vector<double>& values) {
+            plan.draws = draw_all_with_buffer(range, x.size(), seed, [x](Pcg64& g, std::vector<double>& values) {
                 gather_resample(x, g, values);
                 return sums::sequential_sum(values) / static_cast<double>(values.size());
             });
             break;
         case Stat::std:
-            draws = draw_all_with_buffer(B, x.size(), seed, [x](Pcg64& g, std::vector<double>& values) {
+            plan.draws = draw_all_with_buffer(range, x.size(), seed, [x](Pcg64& g, std::vector<double>& values) {
                 gather_resample(x, g, values);
                 return std::sqrt(sums::sample_variance(values));
             });
             break;
-        case Stat::unknown: return nan;
+        case Stat::unknown: return Plan<double>{.settled = nan};
     }
+    return plan;
+}
+
+double standard_error(const std::vector<double>& draws) {
+    const std::size_t B = draws.size();
     const double m = sums::sequential_sum(draws) / static_cast<double>(B);
     return std::sqrt(sums::squared_deviations(draws, m) / static_cast<double>(B > 1 ? B - 1 : 1));
 }
@@ -267,58 +274,119 @@ Outcome<double> standard_error(std::span<const double> x, std::string_view stat,
 // ---------------------------------------------------------------------------
 // The functions
 
-Outcome<double> bootstrap_mean(std::span<const double> x, std::uint64_t n_resamples, Seed random_state) {
-    if (x.empty() || n_resamples == 0) return nan;
+Outcome<Plan<double>> bootstrap_mean_plan(Resamples range, std::span<const double> x, std::uint64_t n_resamples,
+                                          Seed random_state) {
+    if (x.empty() || n_resamples == 0) return Plan<double>{.settled = nan};
     if (auto f = check_count(n_resamples, "n_resamples")) return *f;
-    const std::vector<double> draws = mean_draws(x, n_resamples, random_state.value_or(0));
+    if (auto f = range.resolve(n_resamples)) return *f;
+    return Plan<double>{.draws = mean_draws(x, range, random_state.value_or(0)), .total = n_resamples};
+}
+
+double bootstrap_mean_finish(std::vector<double>&& draws, std::span<const double>, std::uint64_t n_resamples, Seed) {
     return sums::sequential_sum(draws) / static_cast<double>(n_resamples);
+}
+
+Outcome<double> bootstrap_mean(std::span<const double> x, std::uint64_t n_resamples, Seed random_state) {
+    return single_call<bootstrap_mean_plan, bootstrap_mean_finish>(x, n_resamples, random_state);
+}
+
+Outcome<Plan<Triple>> bootstrap_mean_ci_plan(Resamples range, std::span<const double> x, std::uint64_t n_resamples,
+                                             double, Seed random_state) {
+    if (x.empty() || n_resamples == 0) return Plan<Triple>{.settled = nan_triple};
+    if (auto f = check_count(n_resamples, "n_resamples")) return *f;
+    if (auto f = range.resolve(n_resamples)) return *f;
+    return Plan<Triple>{.draws = mean_draws(x, range, random_state.value_or(0)), .total = n_resamples};
+}
+
+Triple bootstrap_mean_ci_finish(std::vector<double>&& draws, std::span<const double>, std::uint64_t, double conf,
+                                Seed) {
+    return percentile_interval(draws, conf);
 }
 
 Outcome<Triple> bootstrap_mean_ci(std::span<const double> x, std::uint64_t n_resamples, double conf,
                                   Seed random_state) {
-    if (x.empty() || n_resamples == 0) return nan_triple;
-    if (auto f = check_count(n_resamples, "n_resamples")) return *f;
-    std::vector<double> draws = mean_draws(x, n_resamples, random_state.value_or(0));
+    return single_call<bootstrap_mean_ci_plan, bootstrap_mean_ci_finish>(x, n_resamples, conf, random_state);
+}
+
+Outcome<Plan<Triple>> bootstrap_ci_plan(Resamples range, std::span<const double> x, std::string_view stat,
+                                        std::uint64_t n_resamples, double, Seed random_state) {
+    if (x.empty() || n_resamples == 0) return Plan<Triple>{.settled = nan_triple};
+    return interval_draws<Triple>(range, x, stat, n_resamples, random_state.value_or(0));
+}
+
+Triple bootstrap_ci_finish(std::vector<double>&& draws, std::span<const double>, std::string_view, std::uint64_t,
+                           double conf, Seed) {
     return percentile_interval(draws, conf);
 }
 
 Outcome<Triple> bootstrap_ci(std::span<const double> x, std::string_view stat, std::uint64_t n_resamples,
                              double conf, Seed random_state) {
-    if (x.empty() || n_resamples == 0) return nan_triple;
-    return interval_draws(x, stat, n_resamples, random_state.value_or(0))
-        .and_then([conf](std::vector<double>&& draws) { return percentile_interval(draws, conf); });
+    return single_call<bootstrap_ci_plan, bootstrap_ci_finish>(x, stat, n_resamples, conf, random_state);
 }
 
-Outcome<std::tuple<double, double, double, std::vector<double>>> bootstrap_ci_with_draws(
-    std::span<const double> x, std::string_view stat, std::uint64_t n_resamples, double conf, Seed random_state) {
-    using Result = std::tuple<double, double, double, std::vector<double>>;
-    if (x.empty() || n_resamples == 0) return Result{nan, nan, nan, {}};
-    return interval_draws(x, stat, n_resamples, random_state.value_or(0))
-        .and_then([conf](std::vector<double>&& draws) {
-            std::vector<double> sorted = draws;
-            const auto [estimate, lower, upper] = percentile_interval(sorted, conf);
-            return Result{estimate, lower, upper, std::move(draws)};
-        });
+Outcome<Plan<WithDraws>> bootstrap_ci_with_draws_plan(Resamples range, std::span<const double> x,
+                                                      std::string_view stat, std::uint64_t n_resamples, double,
+                                                      Seed random_state) {
+    if (x.empty() || n_resamples == 0) return Plan<WithDraws>{.settled = WithDraws{nan, nan, nan, {}}};
+    return interval_draws<WithDraws>(range, x, stat, n_resamples, random_state.value_or(0));
+}
+
+WithDraws bootstrap_ci_with_draws_finish(std::vector<double>&& draws, std::span<const double>, std::string_view,
+                                         std::uint64_t, double conf, Seed) {
+    std::vector<double> sorted = draws;
+    const auto [estimate, lower, upper] = percentile_interval(sorted, conf);
+    return WithDraws{estimate, lower, upper, std::move(draws)};
+}
+
+Outcome<WithDraws> bootstrap_ci_with_draws(std::span<const double> x, std::string_view stat,
+                                           std::uint64_t n_resamples, double conf, Seed random_state) {
+    return single_call<bootstrap_ci_with_draws_plan, bootstrap_ci_with_draws_finish>(x, stat, n_resamples, conf,
+                                                                                    random_state);
+}
+
+Outcome<Plan<double>> bootstrap_se_plan(Resamples range, std::span<const double> x, std::string_view stat,
+                                        std::uint64_t n_resamples, Seed random_state) {
+    return standard_error_draws(range, x, stat, n_resamples, random_state.value_or(0));
+}
+
+double bootstrap_se_finish(std::vector<double>&& draws, std::span<const double>, std::string_view, std::uint64_t,
+                           Seed) {
+    return standard_error(draws);
 }
 
 Outcome<double> bootstrap_se(std::span<const double> x, std::string_view stat, std::uint64_t n_resamples,
                              Seed random_state) {
-    return standard_error(x, stat, n_resamples, random_state.value_or(0));
+    return single_call<bootstrap_se_plan, bootstrap_se_finish>(x, stat, n_resamples, random_state);
+}
+
+Outcome<Plan<double>> bootstrap_var_plan(Resamples range, std::span<const double> x, std::string_view stat,
+                                         std::uint64_t n_resamples, Seed random_state) {
+    // The square of the standard error: a NaN standard error stays NaN.
+    return standard_error_draws(range, x, stat, n_resamples, random_state.value_or(0))
+        .and_then([](Plan<double>&& plan) {
+            if (plan.settled) *plan.settled = *plan.settled * *plan.settled;
+            return std::move(plan);
+        });
+}
+
+double bootstrap_var_finish(std::vector<double>&& draws, std::span<const double>, std::string_view, std::uint64_t,
+                            Seed) {
+    const double se = standard_error(draws);
+    return se * se;
 }
 
 Outcome<double> bootstrap_var(std::span<const double> x, std::string_view stat, std::uint64_t n_resamples,
                               Seed random_state) {
-    return standard_error(x, stat, n_resamples, random_state.value_or(0)).and_then([](double se) {
-        return se * se;
-    });
+    return single_call<bootstrap_var_plan, bootstrap_var_finish>(x, stat, n_resamples, random_state);
 }
 
-Outcome<Triple> bootstrap_corr(std::span<const double> x, std::span<const double> y, std::uint64_t n_resamples,
-                               double conf, Seed random_state) {
+Outcome<Plan<Triple>> bootstrap_corr_plan(Resamples range, std::span<const double> x, std::span<const double> y,
+                                          std::uint64_t n_resamples, double, Seed random_state) {
     const std::size_t n = x.size();
-    if (n_resamples == 0 || n == 0 || y.size() != n) return nan_triple;
+    if (n_resamples == 0 || n == 0 || y.size() != n) return Plan<Triple>{.settled = nan_triple};
     if (auto f = check_count(n_resamples, "n_resamples")) return *f;
-    std::vector<double> draws = draw_all(n_resamples, n, random_state.value_or(0), [x, y](Pcg64& g) {
+    if (auto f = range.resolve(n_resamples)) return *f;
+    std::vector<double> draws = draw_all(range, n, random_state.value_or(0), [x, y](Pcg64& g) {
         const std::uint64_t n = x.size();
         double sx = 0.0, sy = 0.0, sxx = 0.0, syy = 0.0, sxy = 0.0;
         for (std::uint64_t j = 0; j < n; ++j) {
@@ -337,9 +405,19 @@ Outcome<Triple> bootstrap_corr(std::span<const double> x, std::span<const double
         if (vx <= 0.0 || vy <= 0.0) return nan;
         return (sxy / dn - mx * my) / std::sqrt(vx * vy);
     });
+    return Plan<Triple>{.draws = std::move(draws), .total = n_resamples};
+}
+
+Triple bootstrap_corr_finish(std::vector<double>&& draws, std::span<const double>, std::span<const double>,
+                             std::uint64_t, double conf, Seed) {
     std::erase_if(draws, [](double d) { return !std::isfinite(d); });
     if (draws.empty()) return nan_triple;
     return percentile_interval(draws, conf);
+}
+
+Outcome<Triple> bootstrap_corr(std::span<const double> x, std::span<const double> y, std::uint64_t n_resamples,
+                               double conf, Seed random_state) {
+    return single_call<bootstrap_corr_plan, bootstrap_corr_finish>(x, y, n_resamples, conf, random_state);
 }
 
 }  // namespace tarnel::resampling

@@ -17,6 +17,7 @@
 
 #include "core/outcome.hpp"
 #include "kernels/resampling/random.hpp"
+#include "kernels/resampling/ranges.hpp"
 
 namespace tarnel::resampling {
 
@@ -48,8 +49,9 @@ double interpolated_quantile(std::span<const double> sorted, double q) noexcept;
 // Median of values gathered into `work` (left permuted); NaN when one of them
 // is NaN.
 double median_of(std::span<double> work);
-// The median of each of B resamples (generator of resample b for draw b).
-std::vector<double> median_draws(std::span<const double> x, std::uint64_t B, std::uint64_t seed);
+// The median of each resample of a resolved range (generator of resample b
+// for draw b - first).
+std::vector<double> median_draws(std::span<const double> x, const Resamples& range, std::uint64_t seed);
 
 // --- basic bootstrap -------------------------------------------------------------
 
@@ -66,6 +68,52 @@ Outcome<double> bootstrap_var(std::span<const double> x, std::string_view stat, 
                               Seed random_state);
 Outcome<Triple> bootstrap_corr(std::span<const double> x, std::span<const double> y, std::uint64_t n_resamples,
                                double conf, Seed random_state);
+
+// The parts of the per-resample-seeded functions (ranges.hpp): F is
+// single_call<F_plan, F_finish>.
+using WithDraws = std::tuple<double, double, double, std::vector<double>>;
+Outcome<Plan<double>> bootstrap_mean_plan(Resamples range, std::span<const double> x, std::uint64_t n_resamples,
+                                          Seed random_state);
+double bootstrap_mean_finish(std::vector<double>&& draws, std::span<const double> x, std::uint64_t n_resamples,
+                             Seed random_state);
+Outcome<Plan<Triple>> bootstrap_mean_ci_plan(Resamples range, std::span<const double> x, std::uint64_t n_resamples,
+                                             double conf, Seed random_state);
+Triple bootstrap_mean_ci_finish(std::vector<double>&& draws, std::span<const double> x, std::uint64_t n_resamples,
+                                double conf, Seed random_state);
+Outcome<Plan<Triple>> bootstrap_ci_plan(Resamples range, std::span<const double> x, std::string_view stat,
+                                        std::uint64_t n_resamples, double conf, Seed random_state);
+Triple bootstrap_ci_finish(std::vector<double>&& draws, std::span<const double> x, std::string_view stat,
+                           std::uint64_t n_resamples, double conf, Seed random_state);
+Outcome<Plan<WithDraws>> bootstrap_ci_with_draws_plan(Resamples range, std::span<const double> x,
+                                                      std::string_view stat, std::uint64_t n_resamples, double conf,
+                                                      Seed random_state);
+WithDraws bootstrap_ci_with_draws_finish(std::vector<double>&& draws, std::span<const double> x,
+                                         std::string_view stat, std::uint64_t n_resamples, double conf,
+                                         Seed random_state);
+Outcome<Plan<double>> bootstrap_se_plan(Resamples range, std::span<const double> x, std::string_view stat,
+                                        std::uint64_t n_resamples, Seed random_state);
+double bootstrap_se_finish(std::vector<double>&& draws, std::span<const double> x, std::string_view stat,
+                           std::uint64_t n_resamples, Seed random_state);
+Outcome<Plan<double>> bootstrap_var_plan(Resamples range, std::span<const double> x, std::string_view stat,
+                                         std::uint64_t n_resamples, Seed random_state);
+double bootstrap_var_finish(std::vector<double>&& draws, std::span<const double> x, std::string_view stat,
+                            std::uint64_t n_resamples, Seed random_state);
+Outcome<Plan<Triple>> bootstrap_corr_plan(Resamples range, std::span<const double> x, std::span<const double> y,
+                                          std::uint64_t n_resamples, double conf, Seed random_state);
+Triple bootstrap_corr_finish(std::vector<double>&& draws, std::span<const double> x, std::span<const double> y,
+                             std::uint64_t n_resamples, double conf, Seed random_state);
+Outcome<Plan<Triple>> bootstrap_t_ci_mean_plan(Resamples range, std::span<const double> x,
+                                               std::uint64_t n_resamples, double conf, Seed random_state);
+Triple bootstrap_t_ci_mean_finish(std::vector<double>&& draws, std::span<const double> x, std::uint64_t n_resamples,
+                                  double conf, Seed random_state);
+Outcome<Plan<Triple>> bootstrap_bca_ci_plan(Resamples range, std::span<const double> x, std::string_view stat,
+                                            std::uint64_t n_resamples, double conf, Seed random_state);
+Triple bootstrap_bca_ci_finish(std::vector<double>&& draws, std::span<const double> x, std::string_view stat,
+                               std::uint64_t n_resamples, double conf, Seed random_state);
+Outcome<Plan<Triple>> bayesian_bootstrap_ci_plan(Resamples range, std::span<const double> x, std::string_view stat,
+                                                 std::uint64_t n_resamples, double conf, Seed random_state);
+Triple bayesian_bootstrap_ci_finish(std::vector<double>&& draws, std::span<const double> x, std::string_view stat,
+                                    std::uint64_t n_resamples, double conf, Seed random_state);
 
 // --- advanced intervals ------------------------------------------------------------
 

@@ -99,33 +99,54 @@ double normal_cdf_approx(double z) noexcept {
 // ---------------------------------------------------------------------------
 // Studentized bootstrap
 
-Outcome<Triple> bootstrap_t_ci_mean(std::span<const double> x, std::uint64_t n_resamples, double conf,
-                                    Seed random_state) {
-    const std::size_t n = x.size();
-    if (n_resamples == 0 || n <= 1) return nan_triple;
-    if (auto f = check_count(n_resamples, "n_resamples")) return *f;
-    const double dn = static_cast<double>(n);
+namespace {
+
+// The sample mean of x and its standard error, sd / sqrt(n).
+std::pair<double, double> mean_and_standard_error(std::span<const double> x) {
+    const double dn = static_cast<double>(x.size());
     const double mean = sums::sequential_sum(x) / dn;
-    const double se = std::sqrt(sums::squared_deviations(x, mean) / (dn - 1.0)) / std::sqrt(dn);
+    return {mean, std::sqrt(sums::squared_deviations(x, mean) / (dn - 1.0)) / std::sqrt(dn)};
+}
+
+}  // namespace
+
+Outcome<Plan<Triple>> bootstrap_t_ci_mean_plan(Resamples range, std::span<const double> x,
+                                               std::uint64_t n_resamples, double, Seed random_state) {
+    const std::size_t n = x.size();
+    if (n_resamples == 0 || n <= 1) return Plan<Triple>{.settled = nan_triple};
+    if (auto f = check_count(n_resamples, "n_resamples")) return *f;
+    if (auto f = range.resolve(n_resamples)) return *f;
+    const double dn = static_cast<double>(n);
+    const double mean = mean_and_standard_error(x).first;
     const std::uint64_t seed = random_state.value_or(0);
-    std::vector<double> t(n_resamples);
-    pool::for_each_index_with_scratch(
-        n_resamples, [n] { return std::vector<double>(n); },
-        [&](std::size_t b, std::vector<double>& values) {
+    std::vector<double> t(range.count());
+    for_each_resample_with_scratch(
+        range, resample_grain(n), [n] { return std::vector<double>(n); },
+        [&](std::uint64_t b, std::size_t k, std::vector<double>& values) {
             Pcg64 g = resample_generator(seed, b);
             gather_resample(x, g, values);
             const double m = sums::sequential_sum(values) / dn;
             const double sd = std::sqrt(sums::squared_deviations(values, m) / (dn - 1.0));
             const double se_b = sd / std::sqrt(dn);
-            t[b] = se_b > 0.0 ? (m - mean) / se_b : nan;
-        },
-        resample_grain(n));
+            t[k] = se_b > 0.0 ? (m - mean) / se_b : nan;
+        });
+    return Plan<Triple>{.draws = std::move(t), .total = n_resamples};
+}
+
+Triple bootstrap_t_ci_mean_finish(std::vector<double>&& t, std::span<const double> x, std::uint64_t, double conf,
+                                  Seed) {
+    const auto [mean, se] = mean_and_standard_error(x);
     const std::vector<double> kept = finite_sorted(std::move(t));
     if (kept.empty()) return Triple{mean, nan, nan};
     const double a = (1.0 - conf) * 0.5;
     const double t_hi = interpolated_quantile(kept, 1.0 - a);
     const double t_lo = interpolated_quantile(kept, a);
     return Triple{mean, mean - se * t_hi, mean - se * t_lo};
+}
+
+Outcome<Triple> bootstrap_t_ci_mean(std::span<const double> x, std::uint64_t n_resamples, double conf,
+                                    Seed random_state) {
+    return single_call<bootstrap_t_ci_mean_plan, bootstrap_t_ci_mean_finish>(x, n_resamples, conf, random_state);
 }
 
 // ---------------------------------------------------------------------------
@@ -184,34 +205,41 @@ std::vector<double> jackknife_values(Stat stat, std::span<const double> x) {
 
 }  // namespace
 
-Outcome<Triple> bootstrap_bca_ci(std::span<const double> x, std::string_view stat_name, std::uint64_t n_resamples,
-                                 double conf, Seed random_state) {
+Outcome<Plan<Triple>> bootstrap_bca_ci_plan(Resamples range, std::span<const double> x, std::string_view stat_name,
+                                            std::uint64_t n_resamples, double, Seed random_state) {
     const std::size_t n = x.size();
-    if (n_resamples == 0 || n <= 2) return nan_triple;
+    if (n_resamples == 0 || n <= 2) return Plan<Triple>{.settled = nan_triple};
     const Stat stat = parse_stat(stat_name);
     if (stat == Stat::unknown) return value_error(unsupported_stat);
     if (auto f = check_count(n_resamples, "n_resamples")) return *f;
-    const double estimate = statistic_of(stat, x);
+    if (auto f = range.resolve(n_resamples)) return *f;
     const std::uint64_t seed = random_state.value_or(0);
 
     std::vector<double> draws;
     if (stat == Stat::median) {
-        draws = median_draws(x, n_resamples, seed);
+        draws = median_draws(x, range, seed);
     } else {
-        draws.resize(n_resamples);
-        pool::for_each_index_with_scratch(
-            n_resamples, [n] { return std::vector<double>(n); },
-            [&](std::size_t b, std::vector<double>& values) {
+        draws.resize(range.count());
+        for_each_resample_with_scratch(
+            range, resample_grain(n), [n] { return std::vector<double>(n); },
+            [&](std::uint64_t b, std::size_t k, std::vector<double>& values) {
                 Pcg64 g = resample_generator(seed, b);
                 if (stat == Stat::mean) {
-                    draws[b] = resample_mean(x, g);
+                    draws[k] = resample_mean(x, g);
                     return;
                 }
                 gather_resample(x, g, values);
-                draws[b] = one_pass_sample_std(values);
-            },
-            resample_grain(n));
+                draws[k] = one_pass_sample_std(values);
+            });
     }
+    return Plan<Triple>{.draws = std::move(draws), .total = n_resamples};
+}
+
+Triple bootstrap_bca_ci_finish(std::vector<double>&& draws, std::span<const double> x, std::string_view stat_name,
+                               std::uint64_t n_resamples, double conf, Seed) {
+    const std::size_t n = x.size();
+    const Stat stat = parse_stat(stat_name);
+    const double estimate = statistic_of(stat, x);
     // A NaN draw has no place in the order of the others: no bounds.
     if (contains_nan(draws)) return Triple{estimate, nan, nan};
     sort_draws(draws);
@@ -246,18 +274,25 @@ Outcome<Triple> bootstrap_bca_ci(std::span<const double> x, std::string_view sta
     return Triple{estimate, interpolated_quantile(draws, alpha1), interpolated_quantile(draws, alpha2)};
 }
 
+Outcome<Triple> bootstrap_bca_ci(std::span<const double> x, std::string_view stat, std::uint64_t n_resamples,
+                                 double conf, Seed random_state) {
+    return single_call<bootstrap_bca_ci_plan, bootstrap_bca_ci_finish>(x, stat, n_resamples, conf, random_state);
+}
+
 // ---------------------------------------------------------------------------
 // Bayesian bootstrap
 
-Outcome<Triple> bayesian_bootstrap_ci(std::span<const double> x, std::string_view stat_name,
-                                      std::uint64_t n_resamples, double conf, Seed random_state) {
+Outcome<Plan<Triple>> bayesian_bootstrap_ci_plan(Resamples range, std::span<const double> x,
+                                                 std::string_view stat_name, std::uint64_t n_resamples, double conf,
+                                                 Seed random_state) {
     const std::size_t n = x.size();
-    if (conf >= 1.0 || conf <= 0.0 || n_resamples == 0 || n == 0) return nan_triple;
+    if (conf >= 1.0 || conf <= 0.0 || n_resamples == 0 || n == 0) return Plan<Triple>{.settled = nan_triple};
     const Stat stat = parse_stat(stat_name);
     if (stat == Stat::unknown) return value_error(unsupported_stat);
-    if (stat == Stat::std && n == 1) return nan_triple;
+    if (stat == Stat::std && n == 1) return Plan<Triple>{.settled = nan_triple};
     if (auto f = check_count(n_resamples, "n_resamples")) return *f;
-    const double estimate = statistic_of(stat, x);
+    if (auto f = range.resolve(n_resamples)) return *f;
+    if (range.count() == 0) return Plan<Triple>{.total = n_resamples};
     const std::uint64_t seed = random_state.value_or(0);
 
     // The weighted median walks the values in ascending order; that order
@@ -269,10 +304,10 @@ Outcome<Triple> bayesian_bootstrap_ci(std::span<const double> x, std::string_vie
         std::stable_sort(order.begin(), order.end(), [x](std::size_t i, std::size_t j) { return x[i] < x[j]; });
     }
 
-    std::vector<double> draws(n_resamples);
-    pool::for_each_index_with_scratch(
-        n_resamples, [n] { return std::vector<double>(n); },
-        [&](std::size_t b, std::vector<double>& w) {
+    std::vector<double> draws(range.count());
+    for_each_resample_with_scratch(
+        range, resample_grain(n), [n] { return std::vector<double>(n); },
+        [&](std::uint64_t b, std::size_t k, std::vector<double>& w) {
             Pcg64 g = resample_generator(seed, b);
             double total = 0.0;
             for (double& e : w) {
@@ -280,7 +315,7 @@ Outcome<Triple> bayesian_bootstrap_ci(std::span<const double> x, std::string_vie
                 total += e;
             }
             if (!(total > 0.0)) {
-                draws[b] = nan;
+                draws[k] = nan;
                 return;
             }
             const double scale = 1.0 / total;
@@ -290,17 +325,17 @@ Outcome<Triple> bayesian_bootstrap_ci(std::span<const double> x, std::string_vie
                 for (const std::size_t i : order) {
                     running += w[i];
                     if (running >= 0.5) {
-                        draws[b] = x[i];
+                        draws[k] = x[i];
                         return;
                     }
                 }
-                draws[b] = x[order[n - 1]];
+                draws[k] = x[order[n - 1]];
                 return;
             }
             double m = 0.0;
             for (std::size_t i = 0; i < n; ++i) m += w[i] * x[i];
             if (stat == Stat::mean) {
-                draws[b] = m;
+                draws[k] = m;
                 return;
             }
             double ss = 0.0;
@@ -308,14 +343,25 @@ Outcome<Triple> bayesian_bootstrap_ci(std::span<const double> x, std::string_vie
                 const double d = x[i] - m;
                 ss += (w[i] * d) * d;
             }
-            draws[b] = root_or_zero(ss);
-        },
-        resample_grain(n));
+            draws[k] = root_or_zero(ss);
+        });
+    return Plan<Triple>{.draws = std::move(draws), .total = n_resamples};
+}
+
+Triple bayesian_bootstrap_ci_finish(std::vector<double>&& draws, std::span<const double> x,
+                                    std::string_view stat_name, std::uint64_t, double conf, Seed) {
+    const double estimate = statistic_of(parse_stat(stat_name), x);
     const std::vector<double> kept = finite_sorted(std::move(draws));
     if (kept.empty()) return Triple{estimate, nan, nan};
     const double a = (1.0 - conf) * 0.5;
     return Triple{estimate, interpolated_quantile(kept, std::clamp(a, 0.0, 1.0)),
                   interpolated_quantile(kept, std::clamp(1.0 - a, 0.0, 1.0))};
+}
+
+Outcome<Triple> bayesian_bootstrap_ci(std::span<const double> x, std::string_view stat, std::uint64_t n_resamples,
+                                      double conf, Seed random_state) {
+    return single_call<bayesian_bootstrap_ci_plan, bayesian_bootstrap_ci_finish>(x, stat, n_resamples, conf,
+                                                                                random_state);
 }
 
 // ---------------------------------------------------------------------------

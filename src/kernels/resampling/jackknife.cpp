@@ -147,34 +147,37 @@ void shuffle(std::span<double> v, Pcg64& g) noexcept {
     for (std::size_t k = v.size(); k-- > 1;) std::swap(v[k], v[uniform_index(g, k + 1)]);
 }
 
-// Runs P permutations of `data` (each on a fresh copy, one copy per task),
-// evaluating hit(permuted copy) -> bool; p = (hits + 1) / (P + 1).
+// Runs the permutations of a resolved range over `data` (each on a fresh
+// copy, one copy per task), evaluating hit(permuted copy) -> bool, and counts
+// the hits; the p-value of all P is (hits + 1) / (P + 1).
 template <class Hit>
-double permutation_p_value(std::span<const double> data, std::uint64_t P, std::uint64_t seed, Hit&& hit) {
-    std::vector<std::uint8_t> hits(P);
-    pool::for_each_index_with_scratch(
-        P, [&] { return std::vector<double>(data.size()); },
-        [&](std::size_t e, std::vector<double>& work) {
+std::uint64_t permutation_hits(std::span<const double> data, const Resamples& range, std::uint64_t seed, Hit&& hit) {
+    std::vector<std::uint8_t> hits(range.count());
+    for_each_resample_with_scratch(
+        range, resample_grain(data.size()), [&] { return std::vector<double>(data.size()); },
+        [&](std::uint64_t e, std::size_t k, std::vector<double>& work) {
             std::copy(data.begin(), data.end(), work.begin());
             Pcg64 g = resample_generator(seed, e);
             shuffle(work, g);
-            hits[e] = hit(std::span<const double>(work)) ? 1 : 0;
-        },
-        resample_grain(data.size()));
+            hits[k] = hit(std::span<const double>(work)) ? 1 : 0;
+        });
     std::uint64_t count = 0;
     for (const std::uint8_t h : hits) count += h;
-    return static_cast<double>(count + 1) / static_cast<double>(P + 1);
+    return count;
 }
 
-}  // namespace
+double p_value(std::uint64_t hits, std::uint64_t P) noexcept {
+    return static_cast<double>(hits + 1) / static_cast<double>(P + 1);
+}
 
-Outcome<TestResult> permutation_corr_test(std::span<const double> x, std::span<const double> y,
-                                          std::uint64_t n_permutations, std::string_view alternative,
-                                          Seed random_state) {
+// The observed correlation (one pass, index order) with the mean and
+// population variance of x, which every permutation reuses.
+struct ObservedCorr {
+    double r, mx, vx;
+};
+
+ObservedCorr observed_corr(std::span<const double> x, std::span<const double> y) noexcept {
     const std::size_t n = x.size();
-    if (n_permutations == 0 || n == 0 || y.size() != n) return TestResult{nan, nan};
-    const Outcome<Alternative> alt = parse_alternative(alternative);
-    if (!alt) return alt.failure();
     const double dn = static_cast<double>(n);
     double sx = 0.0, sy = 0.0, sxx = 0.0, syy = 0.0, sxy = 0.0;
     for (std::size_t i = 0; i < n; ++i) {
@@ -188,10 +191,33 @@ Outcome<TestResult> permutation_corr_test(std::span<const double> x, std::span<c
     const double vx = sxx / dn - mx * mx;
     const double vy = syy / dn - my * my;
     const double r = (vx <= 0.0 || vy <= 0.0) ? nan : (sxy / dn - mx * my) / std::sqrt(vx * vy);
-    if (!std::isfinite(r)) return TestResult{r, nan};
+    return {r, mx, vx};
+}
+
+double observed_mean_diff(std::span<const double> x, std::span<const double> y) noexcept {
+    return sums::sequential_sum(x) / static_cast<double>(x.size()) -
+           sums::sequential_sum(y) / static_cast<double>(y.size());
+}
+
+}  // namespace
+
+Outcome<Plan<TestResult, std::uint64_t>> permutation_corr_test_plan(Resamples range, std::span<const double> x,
+                                                                    std::span<const double> y,
+                                                                    std::uint64_t n_permutations,
+                                                                    std::string_view alternative,
+                                                                    Seed random_state) {
+    using P = Plan<TestResult, std::uint64_t>;
+    const std::size_t n = x.size();
+    if (n_permutations == 0 || n == 0 || y.size() != n) return P{.settled = TestResult{nan, nan}};
+    const Outcome<Alternative> alt = parse_alternative(alternative);
+    if (!alt) return alt.failure();
+    const double dn = static_cast<double>(n);
+    const auto [r, mx, vx] = observed_corr(x, y);
+    if (!std::isfinite(r)) return P{.settled = TestResult{r, nan}};
     if (auto f = check_count(n_permutations, "n_permutations")) return *f;
+    if (auto f = range.resolve(n_permutations)) return *f;
     const Alternative a = *alt;
-    const double p = permutation_p_value(y, n_permutations, random_state.value_or(0), [&](std::span<const double> yp) {
+    const std::uint64_t hits = permutation_hits(y, range, random_state.value_or(0), [&](std::span<const double> yp) {
         double s = 0.0, ss = 0.0, sp = 0.0;
         for (std::size_t i = 0; i < n; ++i) {
             s += yp[i];
@@ -204,32 +230,62 @@ Outcome<TestResult> permutation_corr_test(std::span<const double> x, std::span<c
         const double rp = (sp / dn - m * mx) / std::sqrt(vx * v);
         return std::isfinite(rp) && counts(a, rp, r);
     });
-    return TestResult{r, p};
+    return P{.draws = hits, .total = n_permutations};
+}
+
+TestResult permutation_corr_test_finish(std::uint64_t&& hits, std::span<const double> x, std::span<const double> y,
+                                        std::uint64_t n_permutations, std::string_view, Seed) {
+    return TestResult{observed_corr(x, y).r, p_value(hits, n_permutations)};
+}
+
+Outcome<TestResult> permutation_corr_test(std::span<const double> x, std::span<const double> y,
+                                          std::uint64_t n_permutations, std::string_view alternative,
+                                          Seed random_state) {
+    return single_call<permutation_corr_test_plan, permutation_corr_test_finish>(x, y, n_permutations, alternative,
+                                                                                random_state);
+}
+
+Outcome<Plan<TestResult, std::uint64_t>> permutation_mean_diff_test_plan(Resamples range, std::span<const double> x,
+                                                                         std::span<const double> y,
+                                                                         std::uint64_t n_permutations,
+                                                                         std::string_view alternative,
+                                                                         Seed random_state) {
+    using P = Plan<TestResult, std::uint64_t>;
+    const std::size_t nx = x.size(), ny = y.size();
+    if (n_permutations == 0 || nx == 0 || ny == 0) return P{.settled = TestResult{nan, nan}};
+    const Outcome<Alternative> alt = parse_alternative(alternative);
+    if (!alt) return alt.failure();
+    const double dnx = static_cast<double>(nx), dny = static_cast<double>(ny);
+    const double observed = observed_mean_diff(x, y);
+    // A NaN difference compares false with everything: its p-value is NaN,
+    // not the 1 / (P + 1) that counting would give.
+    if (std::isnan(observed)) return P{.settled = TestResult{observed, nan}};
+    if (auto f = check_count(n_permutations, "n_permutations")) return *f;
+    if (auto f = range.resolve(n_permutations)) return *f;
+    if (range.count() == 0) return P{.total = n_permutations};
+    std::vector<double> pooled(x.begin(), x.end());
+    pooled.insert(pooled.end(), y.begin(), y.end());
+    const Alternative a = *alt;
+    const std::uint64_t hits = permutation_hits(pooled, range, random_state.value_or(0),
+                                                [&](std::span<const double> v) {
+                                                    const double d = sums::sequential_sum(v.first(nx)) / dnx -
+                                                                     sums::sequential_sum(v.subspan(nx)) / dny;
+                                                    return counts(a, d, observed);
+                                                });
+    return P{.draws = hits, .total = n_permutations};
+}
+
+TestResult permutation_mean_diff_test_finish(std::uint64_t&& hits, std::span<const double> x,
+                                             std::span<const double> y, std::uint64_t n_permutations,
+                                             std::string_view, Seed) {
+    return TestResult{observed_mean_diff(x, y), p_value(hits, n_permutations)};
 }
 
 Outcome<TestResult> permutation_mean_diff_test(std::span<const double> x, std::span<const double> y,
                                                std::uint64_t n_permutations, std::string_view alternative,
                                                Seed random_state) {
-    const std::size_t nx = x.size(), ny = y.size();
-    if (n_permutations == 0 || nx == 0 || ny == 0) return TestResult{nan, nan};
-    const Outcome<Alternative> alt = parse_alternative(alternative);
-    if (!alt) return alt.failure();
-    const double dnx = static_cast<double>(nx), dny = static_cast<double>(ny);
-    const double observed = sums::sequential_sum(x) / dnx - sums::sequential_sum(y) / dny;
-    // A NaN difference compares false with everything: its p-value is NaN,
-    // not the 1 / (P + 1) that counting would give.
-    if (std::isnan(observed)) return TestResult{observed, nan};
-    if (auto f = check_count(n_permutations, "n_permutations")) return *f;
-    std::vector<double> pooled(x.begin(), x.end());
-    pooled.insert(pooled.end(), y.begin(), y.end());
-    const Alternative a = *alt;
-    const double p = permutation_p_value(pooled, n_permutations, random_state.value_or(0),
-                                         [&](std::span<const double> v) {
-                                             const double d = sums::sequential_sum(v.first(nx)) / dnx -
-                                                              sums::sequential_sum(v.subspan(nx)) / dny;
-                                             return counts(a, d, observed);
-                                         });
-    return TestResult{observed, p};
+    return single_call<permutation_mean_diff_test_plan, permutation_mean_diff_test_finish>(
+        x, y, n_permutations, alternative, random_state);
 }
 
 }  // namespace tarnel::resampling

@@ -34,4 +34,23 @@ Outcome<TestResult> permutation_mean_diff_test(std::span<const double> x, std::s
                                                std::uint64_t n_permutations, std::string_view alternative,
                                                Seed random_state);
 
+// The parts of the permutation tests (ranges.hpp): the draws of a range are
+// the number of its permutations that count towards the p-value.
+Outcome<Plan<TestResult, std::uint64_t>> permutation_corr_test_plan(Resamples range, std::span<const double> x,
+                                                                    std::span<const double> y,
+                                                                    std::uint64_t n_permutations,
+                                                                    std::string_view alternative,
+                                                                    Seed random_state);
+TestResult permutation_corr_test_finish(std::uint64_t&& hits, std::span<const double> x, std::span<const double> y,
+                                        std::uint64_t n_permutations, std::string_view alternative,
+                                        Seed random_state);
+Outcome<Plan<TestResult, std::uint64_t>> permutation_mean_diff_test_plan(Resamples range, std::span<const double> x,
+                                                                         std::span<const double> y,
+                                                                         std::uint64_t n_permutations,
+                                                                         std::string_view alternative,
+                                                                         Seed random_state);
+TestResult permutation_mean_diff_test_finish(std::uint64_t&& hits, std::span<const double> x,
+                                             std::span<const double> y, std::uint64_t n_permutations,
+                                             std::string_view alternative, Seed random_state);
+
 }  // namespace tarnel::resampling
