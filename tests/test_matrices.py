@@ -513,3 +513,14 @@ def test_kde_docstring():
     # The opening paragraphs stay as written; the numpydoc sections follow them.
     assert "\n\nPython signature: kde_gaussian(x, points=200, bandwidth=None) -> (grid, density)\n\nParameters\n" in doc
     assert str(inspect.signature(ts.kde_gaussian_np)) == "(x, points=200, bandwidth=None)"
+
+
+@pytest.mark.parametrize("name", ["corr_matrix_np", "corr_matrix_skipna_np"])
+def test_exact_linear_images_are_clamped_to_plus_minus_one(name, rng):
+    # Columns that are power-of-two multiples of one another correlate
+    # exactly +-1; rounding may carry the quotient past 1, never the result.
+    x = rng.standard_normal(97) * 3.0 + 7.0
+    m = np.column_stack([x, 2.0 * x, -4.0 * x, 0.5 * x, -x])
+    r = getattr(ts, name)(m)
+    sign = np.array([1.0, 1.0, -1.0, 1.0, -1.0])
+    np.testing.assert_array_equal(r, np.outer(sign, sign))

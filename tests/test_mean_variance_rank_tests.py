@@ -9,6 +9,8 @@ deliberately differ from SciPy (degenerate data, clamping, the 16-halving
 chi-square quantile of var_ci_np), the rule itself is tested.
 """
 import math
+import pathlib
+from fractions import Fraction
 
 import numpy as np
 import pytest
@@ -96,15 +98,113 @@ def test_degenerate_t_statistics():
     assert lo > hi
 
 
-def test_upper_tail_is_one_minus_the_distribution_function():
-    # p-values are taken as 1 - F (and 2 (1 - F)), not from a survival
-    # function: beyond F = 1 - 2^-53 they are 0 where SciPy still resolves them.
-    x = np.arange(10.0) + 1e4
-    assert ts.t_test_1samp_np(x, 0.0, "greater")["pvalue"] == 0.0
-    assert ts.t_test_1samp_np(x, 0.0)["pvalue"] == 0.0
-    assert 0 < st.ttest_1samp(x, 0.0, alternative="greater").pvalue < 1e-30
-    far = [arr(0, 1, 2, 3), arr(1e4, 1e4 + 1, 1e4 + 2, 1e4 + 3)]
-    assert ts.f_test_oneway_np(far)["pvalue"] == 0.0 < st.f_oneway(*far).pvalue
+# --- Upper tails ---------------------------------------------------------------
+# Every p-value is a tail probability computed as a tail (the distribution's
+# complement), never 1 - F, which loses all relative precision below about
+# 1e-4 and gives 0 below 1e-16.  Each row drives one test towards ever more
+# extreme data and compares its p-value with SciPy's survival function at the
+# statistic the test itself returned, from p near 0.5 down to where the tail
+# leaves the normal doubles; no p-value of a finite statistic may be 0 while
+# the true tail is still a normal double.
+TAIL = np.random.default_rng(7)
+TB1, TB2, TB3 = TAIL.standard_normal(31), TAIL.standard_normal(31), TAIL.standard_normal(31)
+PM = np.tile([-1.0, 1.0], 15)  # deviations of +-d from a median of 0
+SCALES = [10.0 ** -e for e in (0.5, 1, 2, 4, 6, 8, 10, 12)]
+SIZES = [10, 100, 300, 1000, 3000, 5000, 20000]
+ALTERNATE = [np.where(np.arange(n) % 2 == 0, 1.0, -1.0) + 0.1 * TAIL.standard_normal(n) for n in SIZES]
+
+
+def t_rows(r, alternative="two-sided"):
+    t, df = r["statistic"], r["df"]
+    ref = {"two-sided": 2 * st.t.sf(abs(t), df), "greater": st.t.sf(t, df), "less": st.t.cdf(t, df)}
+    return r["pvalue"], ref[alternative]
+
+
+TAIL_CASES = {
+    # t = 40 with df = 10 (p = 1.1e-12), and chi-square 2000 with df = 3 (p = 1e-432, below the doubles)
+    "t = 40, df = 10": lambda: [t_rows(ts.t_test_1samp_np(40.0 + np.arange(-5.0, 6.0), 0.0, "greater"), "greater"),
+                                t_rows(ts.t_test_1samp_np(4.0 + np.arange(-5.0, 6.0), 0.0, "greater"), "greater")],
+    "chi-square 2000, df = 3": lambda: [(r["pvalue"], st.chi2.sf(r["statistic"], r["df"])) for r in (
+        ts.chi2_gof_np(arr(2000, 0, 1000, 1000), arr(1000, 1000, 1000, 1000)),
+        ts.chi2_gof_np(arr(1100, 900, 1000, 1000), arr(1000, 1000, 1000, 1000)),
+        ts.chi2_gof_np(arr(1600, 400, 1000, 1000), arr(1000, 1000, 1000, 1000)))],
+    "t_test_1samp greater": lambda: [t_rows(ts.t_test_1samp_np(1 + s * TB1, 0.0, "greater"), "greater")
+                                     for s in SCALES],
+    "t_test_1samp less": lambda: [t_rows(ts.t_test_1samp_np(1 + s * TB1, 2.0, "less"), "less") for s in SCALES],
+    "t_test_1samp two-sided": lambda: [t_rows(ts.t_test_1samp_np(1 + s * TB1, 0.0)) for s in SCALES],
+    "t_test_2samp pooled": lambda: [t_rows(ts.t_test_2samp_np(1 + s * TB1, s * TB2, True)) for s in SCALES],
+    "t_test_2samp welch": lambda: [t_rows(ts.t_test_2samp_np(1 + s * TB1, s * TB2, False)) for s in SCALES],
+    "t_test_paired greater": lambda: [t_rows(ts.t_test_paired_np(1 + s * TB1, s * TB2, "greater"), "greater")
+                                      for s in SCALES],
+    "proportion_ztest": lambda: [(r["pvalue"], 2 * st.norm.sf(abs(r["statistic"])))
+                                 for r in (ts.proportion_ztest_np(int(0.7 * n), n, 0.5) for n in SIZES)],
+    "proportion_ztest greater": lambda: [
+        (r["pvalue"], st.norm.sf(r["statistic"]))
+        for r in (ts.proportion_ztest_np(int(0.7 * n), n, 0.5, "greater") for n in SIZES)],
+    "two_proportions_ztest": lambda: [
+        (r["pvalue"], 2 * st.norm.sf(abs(r["statistic"])))
+        for r in (ts.two_proportions_ztest_np(int(0.7 * n), n, n // 2, n) for n in SIZES)],
+    "f_test_oneway": lambda: [
+        (r["pvalue"], st.f.sf(r["statistic"], r["df_between"], r["df_within"]))
+        for r in (ts.f_test_oneway_np([1 + s * TB1, 2 + s * TB2, s * TB3]) for s in SCALES)],
+    "levene_test": lambda: [
+        (r["pvalue"], st.f.sf(r["statistic"], r["df_between"], r["df_within"]))
+        for r in (ts.levene_test_np([PM * (1 + s * TB1[:30]), PM * (3 + s * TB2[:30])]) for s in SCALES)],
+    "bartlett_test": lambda: [(r["pvalue"], st.chi2.sf(r["statistic"], r["df"]))
+                              for r in (ts.bartlett_test_np([TB1, s ** 3 * TB2]) for s in SCALES)],
+    "f_test_var": lambda: [(r["pvalue"], 2 * st.f.sf(r["statistic"], r["df1"], r["df2"]))
+                           for r in (ts.f_test_var_np(TB1, s ** 2 * TB2) for s in SCALES)],
+    "mann_whitney_u": lambda: [
+        (ts.mann_whitney_u_np(x, x + 0.5)["pvalue"], st.mannwhitneyu(x, x + 0.5, method="asymptotic").pvalue)
+        for x in (np.random.default_rng(n).standard_normal(n) for n in SIZES[:-1])],
+    "ks_1samp greater": lambda: [
+        (r["pvalue"], st.ksone.sf(r["statistic"], n))
+        for n, r in ((n, ts.ks_1samp_np((np.arange(n) + 0.5) / n * 0.8, "uniform", [0.0, 1.0], "greater"))
+                     for n in SIZES[:5])],
+    "ks_1samp two-sided": lambda: [
+        (r["pvalue"], st.kstwo.sf(r["statistic"], n))
+        for n, r in ((n, ts.ks_1samp_np((np.arange(n) + 0.5) / n * 0.8, "uniform", [0.0, 1.0]))
+                     for n in SIZES[:5])],
+    "pearson_corr_test": lambda: [(r["pvalue"], 2 * st.t.sf(abs(r["statistic"]), r["df"]))
+                                  for r in (ts.pearson_corr_test_np(TB1, TB1 + s * TB2) for s in SCALES)],
+    "spearman_corr_test": lambda: [
+        (r["pvalue"], 2 * st.t.sf(abs(r["statistic"]), r["df"]))
+        for r in (ts.spearman_corr_test_np(np.arange(n * 1.0), np.arange(n) + 3 * np.random.default_rng(n).
+                                           standard_normal(n)) for n in SIZES)],
+    "chi2_gof": lambda: [(r["pvalue"], st.chi2.sf(r["statistic"], r["df"]))
+                         for r in (ts.chi2_gof_np(arr(n, 100, 100)) for n in SIZES)],
+    "chi2_independence": lambda: [(r["pvalue"], st.chi2.sf(r["statistic"], r["df"]))
+                                  for r in (ts.chi2_independence_np(np.array([[n, 100.0], [100, n]]))
+                                            for n in SIZES)],
+    "jarque_bera": lambda: [(r["pvalue"], st.chi2.sf(r["statistic"], 2))
+                            for r in (ts.jarque_bera_np(np.exp(c * TAIL.standard_normal(200)))
+                                      for c in (0.1, 0.5, 1.0, 1.5, 2.0, 3.0))],
+    "ljung_box": lambda: [(p, st.chi2.sf(q, 3)) for q, p in (ts.ljung_box(x, 3) for x in ALTERNATE)],
+    "box_pierce": lambda: [(p, st.chi2.sf(q, 3)) for q, p in (ts.box_pierce(x, 3) for x in ALTERNATE)],
+    "bg_test": lambda: [(p, st.chi2.sf(q, 2)) for q, p in (ts.bg_test(x, 2) for x in ALTERNATE)],
+    "runs_test": lambda: [(p, 2 * st.norm.sf(abs(z))) for _, z, p in (ts.runs_test(x) for x in ALTERNATE)],
+    "variance_ratio_test": lambda: [(p, 2 * st.norm.sf(abs(z)))
+                                    for _, z, p in (ts.variance_ratio_test(x, 2) for x in ALTERNATE)],
+}
+
+
+@pytest.mark.parametrize("name", TAIL_CASES)
+def test_upper_tails_keep_their_relative_precision(name):
+    pairs = TAIL_CASES[name]()
+    # The exact finite-sample KS distribution is a sum of up to n + 1 terms on
+    # both sides: a few more ulps apart.  Its two-sided matrix method yields
+    # P(D < d), so where it applies (n d^2 < 6, p above about 1e-5) the
+    # p-value is 1 - P to an absolute 1e-13; smaller p-values are tails.
+    rel = 1e-11 if name.startswith("ks_") else REL
+    absolute = 1e-13 if name == "ks_1samp two-sided" else 0.0
+    smallest = 1.0
+    for p, ref in pairs:
+        if ref >= 1e-300:
+            assert p > 0.0 and abs(p - ref) <= max(rel * ref, absolute), (p, ref)
+            smallest = min(smallest, ref)
+        else:
+            assert p < 1e-290
+    assert smallest < 1e-11, smallest  # the row reaches beyond what 1 - F resolves
 
 
 @settings(max_examples=60, deadline=None)
@@ -306,6 +406,85 @@ def test_levene_equal_deviations_in_differing_groups_is_infinite():
     # single observations: deviations 0 and 0, both sums vanish
     r = ts.levene_test_np([arr(1.0), arr(4.0, 4.0)])
     assert (r["statistic"], r["pvalue"]) == (0.0, 1.0)
+
+
+# --- Certified one-way ANOVA (NIST StRD) -----------------------------------------
+# The eleven sets ship with SciPy's own tests.  Several sit on a constant of up
+# to 13 leading digits, so reading them into doubles already loses digits; the
+# ceiling for each value is the same ANOVA done in exact rational arithmetic
+# on the parsed doubles, and the module must come within half a digit of it.
+NIST_DIR = pathlib.Path(st.__file__).parent / "tests" / "data" / "nist_anova"
+NIST_SETS = ["SiRstv", "SmLs01", "SmLs02", "SmLs03", "SmLs04", "SmLs05", "SmLs06", "SmLs07", "SmLs08",
+             "SmLs09", "AtmWtAg"]
+
+
+def read_nist_anova(name):
+    certified, cells, in_data = {}, {}, False
+    for line in (NIST_DIR / f"{name}.dat").read_text().splitlines():
+        words = line.split()
+        if line.lstrip().startswith("Between "):
+            certified["ss_between"], certified["statistic"] = float(words[3]), float(words[5])
+        elif line.lstrip().startswith("Within "):
+            certified["ss_within"] = float(words[3])
+        elif "Certified R-Squared" in line:
+            certified["eta_squared"] = float(words[-1])
+        elif line.startswith("Data:") and not words[1][0].isdigit():
+            in_data = True
+        elif in_data and len(words) == 2:
+            cells.setdefault(int(words[0]), []).append(float(words[1]))
+    return certified, [np.array(cells[key]) for key in sorted(cells)]
+
+
+def exact_anova(groups):
+    # Every double is an integer over a power of two: on the common
+    # denominator L the sums are exact integer sums.
+    ratios = [[float(v).as_integer_ratio() for v in g] for g in groups]
+    scale = max(den for g in ratios for _, den in g)
+    ints = [[num * (scale // den) for num, den in g] for g in ratios]
+    n, k = sum(map(len, ints)), len(ints)
+    sums = [sum(g) for g in ints]
+    grand = Fraction(sum(sums), n)
+    ssb = sum(len(g) * (Fraction(s, len(g)) - grand) ** 2 for g, s in zip(ints, sums)) / scale ** 2
+    ssw = sum(Fraction(sum(v * v for v in g)) - Fraction(s * s, len(g)) for g, s in zip(ints, sums)) / scale ** 2
+    return {"statistic": (ssb / (k - 1)) / (ssw / (n - k)), "ss_between": ssb, "ss_within": ssw,
+            "eta_squared": ssb / (ssb + ssw)}
+
+
+def log_relative_error(value, certified):
+    """Digits of agreement, capped at 15 (all a double can carry)."""
+    error = abs(Fraction(value) - Fraction(certified)) / abs(Fraction(certified))
+    return 15.0 if error == 0 else min(15.0, -math.log10(error))
+
+
+@pytest.mark.skipif(not NIST_DIR.is_dir(), reason="SciPy installed without its test data")
+@pytest.mark.parametrize("name", NIST_SETS)
+def test_certified_anova_reaches_the_ceiling_of_the_data(name):
+    certified, groups = read_nist_anova(name)
+    ceiling = exact_anova(groups)
+    f = ts.f_test_oneway_np(groups)
+    effects = ts.anova_effect_sizes_np(groups)
+    ours = {"statistic": f["statistic"], "ss_between": effects["ss_between"],
+            "ss_within": effects["ss_within"], "eta_squared": effects["eta_squared"]}
+    for key, value in ours.items():
+        best = log_relative_error(float(ceiling[key]), certified[key])
+        assert log_relative_error(value, certified[key]) >= best - 0.5, (key, value, float(ceiling[key]))
+    assert (f["df_between"], f["df_within"]) == (len(groups) - 1, sum(map(len, groups)) - len(groups))
+
+
+@pytest.mark.parametrize("offset", [2.0 ** 40, -(2.0 ** 30), 1e6])
+def test_group_tests_do_not_see_a_common_offset(groups, offset):
+    # Values on a grid of 2^-10 plus an offset whose ulp is finer than the
+    # grid: the shifted data are the same numbers exactly, so every statistic
+    # must come out bit for bit as it does near zero.
+    base = [np.round(g * 1024.0) / 1024.0 for g in groups]
+    moved = [g + offset for g in base]
+    assert all(np.array_equal(m - offset, b) for m, b in zip(moved, base))
+    for test in (ts.f_test_oneway_np, ts.levene_test_np, ts.bartlett_test_np, ts.anova_effect_sizes_np):
+        assert test(moved) == test(base), test
+    assert ts.f_test_var_np(moved[0], moved[1]) == ts.f_test_var_np(base[0], base[1])
+    r = ts.f_test_oneway_np(moved)
+    assert_allclose(r["statistic"], st.f_oneway(*base).statistic, rtol=REL)
+    assert_allclose(ts.bartlett_test_np(moved)["statistic"], st.bartlett(*base).statistic, rtol=REL)
 
 
 G = arr(1, 2, 3)
@@ -512,3 +691,28 @@ def test_hostile_proportions(args):
         ts.two_proportions_ztest_np(args[0], args[1], args[0], args[1])
     except ValueError:
         pass
+
+
+@pytest.mark.parametrize("factor", [2.0 ** 30, 2.0 ** -30])
+def test_tests_do_not_depend_on_the_unit(groups, factor):
+    # Statistics are ratios of quantities in the data's unit: a power-of-two
+    # rescaling leaves them bit for bit, except where a logarithm of a scaled
+    # variance enters (Bartlett), which keeps them to rounding.
+    x, y = groups[0], groups[1]
+    key = ("statistic", "pvalue")
+    same = lambda a, b: [a[k] for k in key] == [b[k] for k in key]
+    assert same(ts.t_test_1samp_np(x * factor, 0.25 * factor), ts.t_test_1samp_np(x, 0.25))
+    for equal_var in (True, False):
+        assert same(ts.t_test_2samp_np(x * factor, y * factor, equal_var), ts.t_test_2samp_np(x, y, equal_var))
+    assert same(ts.t_test_paired_np(x * factor, y[:25] * factor), ts.t_test_paired_np(x, y[:25]))
+    scaled = [g * factor for g in groups]
+    for test in (ts.f_test_oneway_np, ts.levene_test_np, ts.anova_effect_sizes_np):
+        a, b = test(scaled), test(groups)
+        if "eta_squared" in a:
+            assert a["eta_squared"] == b["eta_squared"] and a["ss_within"] == b["ss_within"] * factor ** 2
+        else:
+            assert same(a, b)
+    assert same(ts.f_test_var_np(x * factor, y * factor), ts.f_test_var_np(x, y))
+    assert same(ts.mann_whitney_u_np(x * factor, y * factor), ts.mann_whitney_u_np(x, y))
+    assert_allclose([ts.bartlett_test_np(scaled)[k] for k in key], [ts.bartlett_test_np(groups)[k] for k in key],
+                    rtol=1e-12)

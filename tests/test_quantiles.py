@@ -555,3 +555,37 @@ def test_huber_ignores_infinite_values_weight():
     x = arr(1, 2, 3, 4, 5, 6, inf)
     assert math.isfinite(ts.huber_location_np(x))
     assert ts.huber_location_np(x) == huber_replay([1.0, 2, 3, 4, 5, 6, inf])
+
+
+# ---------------------------------------------------------------------------
+# Scale: a power-of-two factor scales every location and scale estimate
+# exactly (no rounding changes), so an absolute tolerance or constant hidden
+# in an iteration shows up as a changed bit.
+
+SCALE_ESTIMATORS = {
+    "median_np": (ts.median_np, 1), "mad_np": (ts.mad_np, 1), "mad_std_np": (ts.mad_std_np, 1),
+    "iqr_np": (lambda a: ts.iqr_np(a)[2], 1), "trimmed_mean_np": (lambda a: ts.trimmed_mean_np(a, 0.1), 1),
+    "trimmed_std_np": (lambda a: ts.trimmed_std_np(a, 0.1), 1),
+    "winsorized_mean_np": (lambda a: ts.winsorized_mean_np(a, 0.1, 0.9), 1),
+    "biweight_midvariance_np": (ts.biweight_midvariance_np, 2), "qn_scale_np": (ts.qn_scale_np, 1),
+    "huber_location_np": (ts.huber_location_np, 1),
+}
+
+
+@pytest.mark.parametrize("factor", [2.0 ** 30, 2.0 ** -30])
+@pytest.mark.parametrize("name", SCALE_ESTIMATORS)
+def test_estimators_are_scale_equivariant_bit_for_bit(rng, name, factor):
+    f, power = SCALE_ESTIMATORS[name]
+    x = rng.standard_normal(101) * 3.0 + 1.0
+    x[:5] += 40.0  # outliers that the robust weights must down-weight
+    assert f(x * factor) == f(x) * factor ** power
+
+
+@pytest.mark.parametrize("factor", [2.0 ** 30, 2.0 ** -30])
+@pytest.mark.parametrize("location", ["median", "trimmed_mean", "huber"])
+@pytest.mark.parametrize("scale", ["mad", "iqr", "qn"])
+def test_robust_fit_is_scale_equivariant_bit_for_bit(rng, location, scale, factor):
+    x = rng.standard_normal(64) * 2.0 - 3.0
+    x[:3] = 30.0
+    loc, spread = ts.robust_fit(x, location=location, scale=scale)
+    assert ts.robust_fit(x * factor, location=location, scale=scale) == (loc * factor, spread * factor)

@@ -952,3 +952,32 @@ def test_one_worker_gives_the_same_bits():
     # and the same as this process computes
     assert same(one["results"][3][1], ts.bootstrap_ci(*(np.random.default_rng(4).standard_normal(300), "median",
                                                         3000, 0.9, 5)))
+
+
+# ---------------------------------------------------------------------------
+# Draws that hold NaN: an interval is wholly NaN, never partly finite
+
+NAN_DRAW_INTERVALS = {
+    "bootstrap_mean_ci": lambda x: ts.bootstrap_mean_ci(x, 200, random_state=3),
+    "bootstrap_ci mean": lambda x: ts.bootstrap_ci(x, "mean", 200, 0.9, random_state=3),
+    "bootstrap_ci median": lambda x: ts.bootstrap_ci(x, "median", 200, 0.9, random_state=3),
+    "bootstrap_ci std": lambda x: ts.bootstrap_ci(x, "std", 200, 0.9, random_state=3),
+    "bootstrap_ci_with_draws": lambda x: ts.bootstrap_ci_with_draws(x, "mean", 200, 0.9, random_state=3)[:3],
+    "bootstrap_bca_ci": lambda x: ts.bootstrap_bca_ci(x, "mean", 200, 0.9, random_state=3),
+    "bootstrap_bca_ci conf 1": lambda x: ts.bootstrap_bca_ci(x, "median", 200, 1.0, random_state=3),
+    "moving_block": lambda x: ts.moving_block_bootstrap_mean_ci(x, 3, 200, 0.9, random_state=3),
+    "circular_block": lambda x: ts.circular_block_bootstrap_mean_ci(x, 3, 200, 0.9, random_state=3),
+    "stationary": lambda x: ts.stationary_bootstrap_mean_ci(x, 3, 200, 0.9, random_state=3),
+    "jackknife_mean_ci": lambda x: ts.jackknife_mean_ci(x, 0.9),
+}
+
+
+@pytest.mark.parametrize("name", NAN_DRAW_INTERVALS)
+def test_a_nan_draw_leaves_no_bounds(rng, name):
+    call = NAN_DRAW_INTERVALS[name]
+    x = rng.standard_normal(30)
+    clean = call(x)
+    assert all(math.isfinite(v) for v in clean)
+    x[17] = math.nan  # some resamples hold it, some do not
+    _, lower, upper = call(x)
+    assert math.isnan(lower) and math.isnan(upper)

@@ -4,6 +4,7 @@ statistics and counters, rolling pairwise statistics and rolling
 autocorrelation."""
 import math
 import sys
+from fractions import Fraction
 
 import bottleneck as bn
 import numpy as np
@@ -119,7 +120,7 @@ def ref_axis0_column(col, w, kind):
     """Trailing mean ('mean'), std ('std') or (shift + A/w, std) ('mean_std')."""
     col = [float(v) for v in col]
     windows = len(col) - w + 1
-    shift = col[0] if kind != "mean" and math.isfinite(col[0]) else 0.0
+    shift = next((v for v in col if math.isfinite(v)), 0.0) if kind != "mean" else 0.0
     means, sds = [], []
     sums = None
     for r in range(windows):
@@ -661,6 +662,33 @@ class TestAxis0:
         sd = ts.rolling_std_axis0_np(x, 2)
         assert np.isnan(sd[:2]).all()
         np.testing.assert_array_equal(sd[2:], [[math.sqrt(0.5), math.sqrt(0.5)], [math.sqrt(2.0), math.sqrt(0.5)]])
+
+    @pytest.mark.parametrize("w", [5, 20])
+    def test_columns_far_from_zero_whose_first_values_are_missing(self, rng, w):
+        # The shift is each column's first finite value: a column around 1e6
+        # that starts with NaN or an infinity keeps every digit the data allow.
+        x = rng.standard_normal((60, 5)) + 1e6
+        x[0, :4] = [NAN, INF, -INF, NAN]
+        x[1, 3], x[2, 3] = INF, NAN  # the first finite value of column 3 is in row 3
+        x[30, 0], x[41, 1] = NAN, -INF
+        mean, sd = ts.rolling_mean_std_axis0_np(x, w)
+        np.testing.assert_array_equal(ts.rolling_std_axis0_np(x, w), sd)
+        for c in range(x.shape[1]):
+            for r in range(x.shape[0] - w + 1):
+                win = x[r:r + w, c]
+                if not np.isfinite(win).all():
+                    assert np.isnan(sd[r, c])
+                    continue
+                exact = [Fraction(v) for v in win]
+                m = sum(exact) / w
+                var = sum((v - m) ** 2 for v in exact) / (w - 1)
+                assert abs(Fraction(mean[r, c]) - m) <= Fraction(1, 10 ** 12) * abs(m), (r, c)
+                assert abs(sd[r, c] - math.sqrt(var)) <= 1e-12 * math.sqrt(var), (r, c)
+        # a column with no finite value at all is summed about 0.0: NaN throughout
+        empty = np.full((4, 2), NAN)
+        empty[:, 1] = [INF, INF, 3.0, 4.0]
+        _, sd = ts.rolling_mean_std_axis0_np(empty, 2)
+        assert np.isnan(sd[:, 0]).all() and np.isnan(sd[:2, 1]).all() and sd[2, 1] == math.sqrt(0.5)
 
     def test_examples_and_shapes(self):
         x = np.arange(8.0).reshape(4, 2)

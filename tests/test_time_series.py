@@ -535,3 +535,27 @@ def test_hostile_inputs_never_fault(name):
             f(x, -1)
         with pytest.raises(OverflowError):
             f(x, 2**64)
+
+
+# ---------------------------------------------------------------------------
+# Exact ties at the stated comparisons
+
+def test_spectral_rolloff_threshold_met_exactly():
+    # [2, 0, 2, 0]: P0 = 1 and P2 = 1 exactly (P1 ~ 7e-33), S = 2; at 0.5 the
+    # running sum meets 0.5 S at the first bin, which therefore counts.
+    x = np.array([2.0, 0.0, 2.0, 0.0])
+    _, p = ts.periodogram(x)
+    assert p[0] == 1.0 and p[2] == 1.0 and p[0] + p[1] + p[2] == 2.0
+    assert ts.spectral_rolloff(x, 0.5) == 0.0
+    assert ts.spectral_rolloff(x, 0.5000000000000001) == 0.5
+    assert ts.spectral_rolloff(x, 1.0) == 0.5
+
+
+@pytest.mark.parametrize("x, max_lag, lag", [
+    ([1.0, 0.0, -1.0, 0.0], 100, 1),   # rho(1) is exactly 0: a crossing
+    ([1.0, 0.0, -1.0, 0.0], 1, 1),
+    ([1.0, 1.0, 0.0, -1.0, -1.0, 0.0], 100, 2),  # rho(1) > 0, rho(2) < 0
+    ([1.0, 1.0, 0.0, -1.0, -1.0, 0.0], 1, None),
+])
+def test_acf_zero_crossing_at_an_exact_zero(x, max_lag, lag):
+    assert ts.acf_zero_crossing(np.array(x), max_lag) == lag

@@ -341,3 +341,29 @@ def test_sorts_follow_the_total_order_bit_for_bit(rng, n, kind):
         expected = np.empty(n, dtype=np.int64)
         expected[order] = ((np.arange(n) + 1) * n_bins - 1) // n   # the bin that holds sorted position p
         np.testing.assert_array_equal(ts.quantile_bins_np(x, n_bins), expected)
+
+
+# ---------------------------------------------------------------------------
+# Worked examples at the stated comparisons and divisors: random data never
+# meets a fence or a threshold exactly, and large samples hide n against n - 1.
+
+@pytest.mark.parametrize("a, threshold, mask", [
+    # mean 0, sample variance 4/4 = 1: the z-scores are exactly -1, -1, 1, 1, 0
+    ([-1.0, -1.0, 1.0, 1.0, 0.0], 1.0, [False] * 5),                      # on the threshold: not flagged
+    ([-1.0, -1.0, 1.0, 1.0, 0.0], 0.9999999999999999, [True] * 4 + [False]),
+    # z of the last value is 0.8/sqrt(0.2) = 1.789 with divisor n - 1 (2.0 with n)
+    ([0.0, 0.0, 0.0, 0.0, 1.0], 1.75, [False] * 4 + [True]),
+    ([0.0, 0.0, 0.0, 0.0, 1.0], 1.8, [False] * 5),
+    ([0.0, 0.0, 0.0, 0.0, 1.0], 2.0, [False] * 5),
+])
+def test_zscore_outliers_small_samples(a, threshold, mask):
+    assert ts.zscore_outliers_np(np.array(a), threshold).tolist() == mask
+
+
+@pytest.mark.parametrize("k, mask", [
+    (0.5, [False] * 5),                          # fences 0 and 4 hold the end values exactly
+    (0.49, [True, False, False, False, True]),
+    (0.0, [True, False, False, False, True]),    # fences at q1 = 1 and q3 = 3: 1 and 3 stay in
+])
+def test_iqr_outliers_values_on_a_fence(k, mask):
+    assert ts.iqr_outliers_np(np.array([0.0, 1.0, 2.0, 3.0, 4.0]), k).tolist() == mask

@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <cstring>
 
+#include "core/simd.hpp"
+
 // The helpers below are always inlined, so the note that passing a 32-byte
 // vector by value has no fixed ABI without AVX concerns no real call.
 #pragma GCC diagnostic ignored "-Wpsabi"
@@ -45,18 +47,16 @@ template <class V>
 // mask ? a : b, lane by lane.
 [[gnu::always_inline]] inline V4 select(M4 mask, V4 a, V4 b) noexcept { return mask ? a : b; }
 
-// The widest vectors the processor offers, detected once.
+// The widest vectors to use: those of core::simd_level(), which the
+// processor offers unless TARNEL_SIMD pins a narrower path.
 enum class Isa : unsigned char { baseline, avx2, avx512 };
 inline Isa detected_isa() noexcept {
-    static const Isa isa = [] {
-        __builtin_cpu_init();
-        if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl") &&
-            __builtin_cpu_supports("avx512dq"))
-            return Isa::avx512;
-        if (__builtin_cpu_supports("avx2")) return Isa::avx2;
-        return Isa::baseline;
-    }();
-    return isa;
+    switch (core::simd_level()) {
+        case core::SimdLevel::avx512: return Isa::avx512;
+        case core::SimdLevel::avx2: return Isa::avx2;
+        case core::SimdLevel::baseline: break;
+    }
+    return Isa::baseline;
 }
 
 }  // namespace tarnel::lanes

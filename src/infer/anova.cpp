@@ -21,24 +21,67 @@ Outcome<std::vector<std::span<const double>>> validated_groups(const std::vector
     return runs;
 }
 
+namespace {
+
+// Compensated sum of term(v) over the values, in four interleaved lanes
+// (value i feeds lane i mod 4) whose totals are then added in lane order with
+// compensation.  Four independent chains keep the processor busy where one
+// compensated chain would wait on each addition in turn.
+template <class Term>
+double lane_compensated_sum(std::span<const double> x, Term term) noexcept {
+    sums::Compensated lane[4];
+    const std::size_t n = x.size();
+    std::size_t i = 0;
+    for (; i + 4 <= n; i += 4)
+        for (std::size_t l = 0; l < 4; ++l) lane[l].add(term(x[i + l]));
+    for (std::size_t l = 0; i < n; ++i, ++l) lane[l].add(term(x[i]));
+    sums::Compensated total;
+    for (const sums::Compensated& l : lane) {
+        total.add(l.sum);
+        total.add(-l.compensation);
+    }
+    return total.value();
+}
+
+}  // namespace
+
 GroupMoments group_moments(std::span<const std::span<const double>> groups) {
     GroupMoments g;
     g.k = groups.size();
+    // Every value is taken relative to one reference from the data before
+    // anything is summed: groups far from zero (a common offset of 1e12, say)
+    // differ only in their low digits, which sums of the raw values would
+    // round away.  The sums are compensated for the same reason; the moments
+    // about the means are invariant under the shift.
+    const double reference = groups.empty() || groups[0].empty() ? 0.0 : groups[0][0];
     std::vector<double> means(groups.size());
-    double grand_sum = 0.0;
+    sums::Compensated grand_sum;
     for (std::size_t i = 0; i < groups.size(); ++i) {
-        const double sum = sums::sequential_sum(groups[i]);
+        const double sum = lane_compensated_sum(groups[i], [reference](double v) { return v - reference; });
         means[i] = sum / static_cast<double>(groups[i].size());
-        grand_sum += sum;
+        grand_sum.add(sum);
         g.total += groups[i].size();
     }
-    const double grand_mean = grand_sum / static_cast<double>(g.total);
+    const double grand_mean = grand_sum.value() / static_cast<double>(g.total);
+    sums::Compensated between;
+    sums::Compensated within;
     for (std::size_t i = 0; i < groups.size(); ++i) {
         const double d = means[i] - grand_mean;
-        g.ss_between += static_cast<double>(groups[i].size()) * (d * d);
-        g.ss_within += sums::compensated_squared_deviations(groups[i], means[i]);
+        between.add(static_cast<double>(groups[i].size()) * (d * d));
+        const double mean = means[i];
+        within.add(lane_compensated_sum(groups[i], [reference, mean](double v) {
+            const double e = (v - reference) - mean;
+            return e * e;
+        }));
     }
+    g.ss_between = between.value();
+    g.ss_within = within.value();
     return g;
+}
+
+double group_variance(std::span<const double> values) {
+    const std::span<const double> one[1] = {values};
+    return group_moments(one).ss_within / static_cast<double>(values.size() - 1);
 }
 
 Outcome<GroupTest> f_ratio_test(const GroupMoments& g) {

@@ -20,10 +20,13 @@ namespace tarnel::infer {
 Outcome<std::vector<std::span<const double>>> validated_groups(const std::vector<Array1>& groups,
                                                                std::size_t min_size, const char* size_message);
 
-// Between- and within-group sums of squares.  Each group's values are added
-// left to right; the grand mean divides the group sums (added in group order)
-// by N; SS_between adds n_g (m_g - M)^2 in group order; SS_within adds the
-// groups' compensated sums of squared deviations in group order.
+// Between- and within-group sums of squares of the values shifted by one
+// reference (the first value of the first group).  Each group's shifted values
+// are added with compensation (in four interleaved lanes, combined in lane
+// order); the grand mean divides the group
+// sums (added in group order, compensated) by N; SS_between adds
+// n_g (m_g - M)^2 in group order; SS_within adds the groups' sums of squared
+// deviations, compensated the same way, in group order.
 struct GroupMoments {
     std::size_t k = 0;        // groups
     std::size_t total = 0;    // N, values in all groups
@@ -31,6 +34,11 @@ struct GroupMoments {
     double ss_within = 0.0;
 };
 GroupMoments group_moments(std::span<const std::span<const double>> groups);
+
+// The sample variance SS/(n - 1) of one group (n >= 2), its sum of squares
+// taken as SS_within of the group alone: shifted and compensated, so that a
+// large common offset does not swamp the spread.
+double group_variance(std::span<const double> values);
 
 // statistic, pvalue, df_between, df_within
 using GroupTest = Record<Field<double>, Field<double>, Field<double>, Field<double>>;

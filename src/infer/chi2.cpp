@@ -17,14 +17,10 @@ namespace tarnel::infer {
 namespace {
 
 // Upper-tail p-value of a chi-square statistic: NaN for a statistic that is
-// not finite or is negative, otherwise 1 - C with C the distribution function,
-// C = 1 and C = 0 mapped to 0 and 1 exactly.
+// not finite or is negative, otherwise P(X > statistic).
 double chi2_pvalue(double statistic, double df) {
     if (!std::isfinite(statistic) || statistic < 0.0) return nan;
-    const double c = chi2_cdf(df, statistic);
-    if (c >= 1.0) return 0.0;
-    if (c <= 0.0) return 1.0;
-    return clamp_probability(1.0 - c);
+    return chi2_upper_pvalue(df, statistic);
 }
 
 Chi2Test chi2_result(double statistic, double df) {
@@ -168,7 +164,7 @@ JarqueBeraParts jarque_bera_parts(const CentralMoments& m, std::size_t n) {
     const double b2 = m.m4 / (m.m2 * m.m2);
     const double excess = b2 - 3.0;
     const double jb = static_cast<double>(n) / 6.0 * (excess * excess * 0.25 + g1 * g1);
-    return {g1, b2, jb, clamp_probability(1.0 - chi2_cdf(2.0, jb))};
+    return {g1, b2, jb, chi2_upper_pvalue(2.0, jb)};
 }
 
 // out[i] = f(in[i]), compiled once per vector width (the fastest clone the

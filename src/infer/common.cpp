@@ -51,32 +51,25 @@ SampleMoments sample_moments(std::span<const double> x) noexcept {
 }
 
 double student_t_pvalue(double t, double df, Alternative alternative) {
-    const double f = student_t_cdf(df, t);
-    double p = nan;
     switch (alternative) {
-        case Alternative::two_sided: p = f < 0.5 ? 2.0 * f : 2.0 * (1.0 - f); break;
-        case Alternative::less: p = f; break;
-        case Alternative::greater: p = 1.0 - f; break;
+        case Alternative::two_sided: return tails::student_t_two_sided(df, t);
+        case Alternative::less: return tails::student_t_lower(df, t);
+        case Alternative::greater: return tails::student_t_upper(df, t);
     }
-    return clamp_probability(p);
+    return nan;
 }
 
-double normal_cdf(double z) noexcept { return 0.5 * special::erfc(-z / 1.4142135623730951); }
-double normal_sf(double z) noexcept { return 0.5 * special::erfc(z / 1.4142135623730951); }
+double normal_cdf(double z) noexcept { return tails::normal_lower(z); }
+double normal_sf(double z) noexcept { return tails::normal_upper(z); }
 
 double normal_pvalue(double z, Alternative alternative) noexcept {
-    double p = nan;
     switch (alternative) {
-        case Alternative::two_sided: p = 2.0 * normal_sf(std::fabs(z)); break;
-        case Alternative::less: p = normal_cdf(z); break;
-        case Alternative::greater: p = normal_sf(z); break;
+        case Alternative::two_sided: return tails::normal_two_sided(z);
+        case Alternative::less: return clamp_probability(tails::normal_lower(z));
+        case Alternative::greater: return clamp_probability(tails::normal_upper(z));
     }
-    return clamp_probability(p);
+    return nan;
 }
-
-double chi2_upper_pvalue(double df, double x) { return clamp_probability(1.0 - chi2_cdf(df, x)); }
-
-double f_upper_pvalue(double df1, double df2, double x) { return clamp_probability(1.0 - f_cdf(df1, df2, x)); }
 
 std::string fixed6(double v) {
     if (std::isnan(v)) return "nan";

@@ -15,6 +15,7 @@
 #include "core/ieee.hpp"
 #include "core/outcome.hpp"
 #include "kernels/math/functions.hpp"
+#include "kernels/math/tails.hpp"
 
 namespace tarnel::infer {
 
@@ -66,26 +67,21 @@ SampleMoments sample_moments(std::span<const double> x) noexcept;
 // ---------------------------------------------------------------------------
 // p-values
 
-// A probability clamped to [0, 1]; NaN stays NaN.
-inline double clamp_probability(double p) noexcept {
-    if (p < 0.0) return 0.0;
-    if (p > 1.0) return 1.0;
-    return p;
-}
+// Every p-value is a tail probability of kernels/math/tails.hpp: an upper
+// tail is the distribution's complement, never 1 - F.
+using tails::clamp_probability;
 
-// Student t p-value of a statistic t with df degrees of freedom, from the
-// distribution function F(t): two-sided 2F below the median and 2(1 - F)
-// above it, "less" F, "greater" 1 - F; clamped.  t = +-inf gives F = 1 or 0.
+// Student t p-value of a statistic t with df degrees of freedom: two-sided
+// 2 P(T > |t|), "less" P(T < t), "greater" P(T > t).  t = +-inf gives 0 or 1.
 double student_t_pvalue(double t, double df, Alternative alternative);
 
-// Standard normal p-value of z: two-sided 2 S(|z|), "less" Phi(z),
-// "greater" S(z); clamped.
+// Standard normal p-value of z: two-sided erfc(|z|/sqrt 2) = 2 S(|z|),
+// "less" Phi(z), "greater" S(z).
 double normal_pvalue(double z, Alternative alternative) noexcept;
 
-// Upper-tail p-value 1 - F(x) of the chi-square and F distributions, as
-// the tests of variance homogeneity and goodness of fit state it; clamped.
-double chi2_upper_pvalue(double df, double x);
-double f_upper_pvalue(double df1, double df2, double x);
+// Upper-tail p-values P(X > x) of the chi-square and F distributions.
+inline double chi2_upper_pvalue(double df, double x) { return tails::chi2_upper(df, x); }
+inline double f_upper_pvalue(double df1, double df2, double x) { return tails::f_upper(df1, df2, x); }
 
 // ---------------------------------------------------------------------------
 // Distributions

@@ -55,8 +55,7 @@ Outcome<CorrelationTest> finish_test(double r, std::size_t n) {
     if (std::isinf(t)) {
         p = 0.0;
     } else {
-        const double f = student_t_cdf(df, t);
-        p = clamp_probability(2.0 * std::fmin(f, 1.0 - f));
+        p = student_t_pvalue(t, df, Alternative::two_sided);
     }
     return record(Field<double>{"correlation", r}, Field<double>{"statistic", t}, Field<double>{"pvalue", p},
                   Field<double>{"df", df});

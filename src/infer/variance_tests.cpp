@@ -57,7 +57,7 @@ Outcome<BartlettTest> bartlett_test(const std::vector<Array1>& groups) {
         if (!values) return std::move(values).failure();
         if (values->size() < 2) return value_error("each group must have at least 2 observations");
         if (auto f = reject_non_finite(*values, "group")) return *std::move(f);
-        const double v = sample_moments(*values).variance();
+        const double v = group_variance(*values);
         if (v <= 0.0) return value_error("all group variances must be positive");
         variances.push_back(v);
         total += values->size();
@@ -91,8 +91,8 @@ Outcome<VarianceRatioTest> f_test_var(std::span<const double> x, std::span<const
     if (x.size() < 2 || y.size() < 2) return value_error("f_test_var requires n >= 2 for both samples");
     if (auto f = reject_non_finite(x, "x")) return *std::move(f);
     if (auto f = reject_non_finite(y, "y")) return *std::move(f);
-    const double vx = sample_moments(x).variance();
-    const double vy = sample_moments(y).variance();
+    const double vx = group_variance(x);
+    const double vy = group_variance(y);
     if (vx <= 0.0 || vy <= 0.0) return value_error("variances must be positive");
     const double dfx = static_cast<double>(x.size() - 1);
     const double dfy = static_cast<double>(y.size() - 1);
@@ -100,7 +100,7 @@ Outcome<VarianceRatioTest> f_test_var(std::span<const double> x, std::span<const
     const double f = x_on_top ? vx / vy : vy / vx;
     const double df1 = x_on_top ? dfx : dfy;
     const double df2 = x_on_top ? dfy : dfx;
-    const double p = clamp_probability(2.0 * (1.0 - f_cdf(df1, df2, f)));
+    const double p = tails::f_two_sided(df1, df2, f);
     using N = Field<double>;
     return record(N{"statistic", f}, N{"pvalue", p}, N{"df1", df1}, N{"df2", df2});
 }

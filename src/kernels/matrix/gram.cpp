@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/pool.hpp"
+#include "core/simd.hpp"
 
 namespace tarnel::matrix {
 
@@ -158,21 +159,33 @@ template <Term T, int MI, int NV>
 // registers, 3 × 16 on 16 × 256-bit, 2 × 8 on 16 × 128-bit.
 constexpr std::size_t rows_per_block = 8;  // the block height used to number the items
 
+template <Term T, std::size_t Rows, std::size_t Vectors>
+[[gnu::always_inline]] inline void pair_rows(const Job& job, std::size_t block_begin, std::size_t block_end) {
+    for (std::size_t b = block_begin; b < block_end; ++b) {
+        const std::size_t first = b * rows_per_block, last = std::min(first + rows_per_block, job.cols);
+        for (std::size_t i = first; i < last; i += 2) block_row<T, Rows, Vectors>(job, i);
+    }
+}
 template <Term T>
-[[gnu::target_clones("avx512f", "avx2", "default")]]
+[[gnu::target("avx512f")]] void blocks_avx512(const Job& job, std::size_t block_begin, std::size_t block_end) {
+    for (std::size_t b = block_begin; b < block_end; ++b) block_row<T, 8, 3>(job, b * rows_per_block);
+}
+template <Term T>
+[[gnu::target("avx2")]] void blocks_avx2(const Job& job, std::size_t block_begin, std::size_t block_end) {
+    pair_rows<T, 2, 2>(job, block_begin, block_end);
+}
+template <Term T>
+void blocks_baseline(const Job& job, std::size_t block_begin, std::size_t block_end) {
+    pair_rows<T, 2, 1>(job, block_begin, block_end);
+}
+// The tile shape of the path core::simd_level() names; every shape gives the
+// same bits.
+template <Term T>
 void blocks(const Job& job, std::size_t block_begin, std::size_t block_end) {
-    if (__builtin_cpu_supports("avx512f")) {
-        for (std::size_t b = block_begin; b < block_end; ++b) block_row<T, 8, 3>(job, b * rows_per_block);
-    } else if (__builtin_cpu_supports("avx2")) {
-        for (std::size_t b = block_begin; b < block_end; ++b) {
-            const std::size_t first = b * rows_per_block, last = std::min(first + rows_per_block, job.cols);
-            for (std::size_t i = first; i < last; i += 2) block_row<T, 2, 2>(job, i);
-        }
-    } else {
-        for (std::size_t b = block_begin; b < block_end; ++b) {
-            const std::size_t first = b * rows_per_block, last = std::min(first + rows_per_block, job.cols);
-            for (std::size_t i = first; i < last; i += 2) block_row<T, 2, 1>(job, i);
-        }
+    switch (core::simd_level()) {
+        case core::SimdLevel::avx512: return blocks_avx512<T>(job, block_begin, block_end);
+        case core::SimdLevel::avx2: return blocks_avx2<T>(job, block_begin, block_end);
+        case core::SimdLevel::baseline: return blocks_baseline<T>(job, block_begin, block_end);
     }
 }
 
@@ -310,16 +323,30 @@ template <int MI, int NV>
     else if (n > j) pair_scalar_tile<MI>(job, i, mi, j, n - j);
 }
 
-[[gnu::target_clones("avx512f", "avx2", "default")]]
-void pair_blocks(const PairJob& job, std::size_t block_begin, std::size_t block_end) {
-    const bool wide = __builtin_cpu_supports("avx512f");
+template <std::size_t Rows, std::size_t Vectors, std::size_t Step>
+[[gnu::always_inline]] inline void pair_block_rows(const PairJob& job, std::size_t block_begin,
+                                                   std::size_t block_end) {
     for (std::size_t b = block_begin; b < block_end; ++b) {
         const std::size_t first = b * rows_per_block, last = std::min(first + rows_per_block, job.cols);
-        if (wide) {
-            for (std::size_t i = first; i < last; i += 2) pair_block_row<2, 2>(job, i);
-        } else {
-            for (std::size_t i = first; i < last; ++i) pair_block_row<1, 1>(job, i);
-        }
+        for (std::size_t i = first; i < last; i += Step) pair_block_row<Rows, Vectors>(job, i);
+    }
+}
+[[gnu::target("avx512f")]] void pair_blocks_avx512(const PairJob& job, std::size_t block_begin,
+                                                   std::size_t block_end) {
+    pair_block_rows<2, 2, 2>(job, block_begin, block_end);
+}
+[[gnu::target("avx2")]] void pair_blocks_avx2(const PairJob& job, std::size_t block_begin, std::size_t block_end) {
+    pair_block_rows<1, 1, 1>(job, block_begin, block_end);
+}
+void pair_blocks_baseline(const PairJob& job, std::size_t block_begin, std::size_t block_end) {
+    pair_block_rows<1, 1, 1>(job, block_begin, block_end);
+}
+// The path core::simd_level() names; every path gives the same bits.
+void pair_blocks(const PairJob& job, std::size_t block_begin, std::size_t block_end) {
+    switch (core::simd_level()) {
+        case core::SimdLevel::avx512: return pair_blocks_avx512(job, block_begin, block_end);
+        case core::SimdLevel::avx2: return pair_blocks_avx2(job, block_begin, block_end);
+        case core::SimdLevel::baseline: return pair_blocks_baseline(job, block_begin, block_end);
     }
 }
 

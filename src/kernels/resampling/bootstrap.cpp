@@ -63,6 +63,9 @@ std::pair<double, double> percentile_bounds(std::span<const double> sorted, doub
 
 Triple percentile_interval(std::vector<double>& draws, double conf) {
     const double estimate = sums::sequential_sum(draws) / static_cast<double>(draws.size());
+    // A NaN draw has no place in the order of the others: the bounds are as
+    // undefined as the estimate it already made NaN.
+    if (contains_nan(draws)) return {estimate, nan, nan};
     sort_draws(draws);
     const auto [lower, upper] = percentile_bounds(draws, conf);
     return {estimate, lower, upper};

@@ -235,6 +235,8 @@ Triple bootstrap_bca_ci_finish(std::vector<double>&& draws, std::span<const doub
     const std::size_t n = x.size();
     const Stat stat = parse_stat(stat_name);
     const double estimate = statistic_of(stat, x);
+    // A NaN draw has no place in the order of the others: no bounds.
+    if (contains_nan(draws)) return Triple{estimate, nan, nan};
     sort_draws(draws);
     // A confidence of 1 or more asks for the whole range of the draws (the
     // normal quantiles of 0 and 1 are not finite).
@@ -371,6 +373,8 @@ Outcome<Triple> block_bootstrap(std::span<const double> x, std::uint64_t block_l
     Pcg64 g = pcg64_from_seed(random_state.value_or(0));
     std::vector<double> draws(n_resamples);
     for (double& d : draws) d = draw(g);
+    // A NaN draw has no place in the order of the others: no bounds.
+    if (contains_nan(draws)) return Triple{mean, nan, nan};
     sort_draws(draws);
     const double a = (1.0 - conf) * 0.5;
     return Triple{mean, interpolated_quantile(draws, a), interpolated_quantile(draws, 1.0 - a)};

@@ -46,6 +46,8 @@ Triple jackknife_mean_ci(std::span<const double> x, double conf) {
     std::vector<double> loo = leave_one_out_means(x, total);
     const double loo_total = sums::sequential_sum(loo);
     const double estimate = (total / dn) * dn - (dn - 1.0) * (loo_total / dn);
+    // A NaN value has no place in the order of the others: no bounds.
+    if (contains_nan(loo)) return {estimate, nan, nan};
     sort_draws(loo);
     const auto [lower, upper] = percentile_bounds(loo, conf);
     return {estimate, lower, upper};

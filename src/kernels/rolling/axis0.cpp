@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/ieee.hpp"
+#include "core/simd.hpp"
 
 namespace tarnel::rolling {
 
@@ -24,23 +25,50 @@ enum class Kind : unsigned char { mean, std_dev, both };
 // on another column, so they are built for wide vectors where the processor
 // has them; every operation is a correctly rounded IEEE one, so the results
 // do not depend on the vector width.
-__attribute__((target_clones("avx2", "default"))) void slide_sums(double* sum, const double* in, const double* old,
-                                                                   std::size_t nc, double w, double* out) noexcept {
+[[gnu::always_inline]] inline void slide_sums_body(
+    double* sum, const double* in, const double* old, std::size_t nc, double w, double* out) noexcept {
     for (std::size_t c = 0; c < nc; ++c) {
         sum[c] = sum[c] + (in[c] - old[c]);
         out[c] = sum[c] / w;
     }
 }
+[[gnu::target("avx2")]] void slide_sums_avx2(
+    double* sum, const double* in, const double* old, std::size_t nc, double w, double* out) noexcept {
+    slide_sums_body(sum, in, old, nc, w, out);
+}
+void slide_sums_baseline(
+    double* sum, const double* in, const double* old, std::size_t nc, double w, double* out) noexcept {
+    slide_sums_body(sum, in, old, nc, w, out);
+}
+// The path core::simd_level() names; both give the same bits.
+void slide_sums(
+    double* sum, const double* in, const double* old, std::size_t nc, double w, double* out) noexcept {
+    if (core::simd_level() >= core::SimdLevel::avx2) slide_sums_avx2(sum, in, old, nc, w, out);
+    else slide_sums_baseline(sum, in, old, nc, w, out);
+}
 
-__attribute__((target_clones("avx2", "default"))) void slide_shifted(double* a, double* b, const double* shift,
-                                                                      const double* in, const double* old,
-                                                                      std::size_t nc) noexcept {
+[[gnu::always_inline]] inline void slide_shifted_body(
+    double* a, double* b, const double* shift, const double* in, const double* old, std::size_t nc) noexcept {
     for (std::size_t c = 0; c < nc; ++c) {
         const double dn = in[c] - shift[c];
         const double dout = old[c] - shift[c];
         a[c] = (dn - dout) + a[c];
         b[c] = (dn * dn - dout * dout) + b[c];
     }
+}
+[[gnu::target("avx2")]] void slide_shifted_avx2(
+    double* a, double* b, const double* shift, const double* in, const double* old, std::size_t nc) noexcept {
+    slide_shifted_body(a, b, shift, in, old, nc);
+}
+void slide_shifted_baseline(
+    double* a, double* b, const double* shift, const double* in, const double* old, std::size_t nc) noexcept {
+    slide_shifted_body(a, b, shift, in, old, nc);
+}
+// The path core::simd_level() names; both give the same bits.
+void slide_shifted(
+    double* a, double* b, const double* shift, const double* in, const double* old, std::size_t nc) noexcept {
+    if (core::simd_level() >= core::SimdLevel::avx2) slide_shifted_avx2(a, b, shift, in, old, nc);
+    else slide_shifted_baseline(a, b, shift, in, old, nc);
 }
 
 // (B - A*A/w) / (w - 1); a variance that is not finite is undefined rather
@@ -50,10 +78,9 @@ inline double spread(double a, double b, double w, double divisor) noexcept {
     return std::isfinite(var) ? std::sqrt(var > 0.0 ? var : 0.0) : nan;
 }
 
-__attribute__((target_clones("avx2", "default"))) void shifted_outputs(const double* a, const double* b,
-                                                                        const double* shift, std::size_t nc, double w,
-                                                                        double divisor, double* out_mean,
-                                                                        double* out_std) noexcept {
+[[gnu::always_inline]] inline void shifted_outputs_body(
+    const double* a, const double* b, const double* shift, std::size_t nc, double w, double divisor,
+    double* out_mean, double* out_std) noexcept {
     if (out_mean)
         for (std::size_t c = 0; c < nc; ++c) out_mean[c] = shift[c] + a[c] / w;
     if (out_std)
@@ -62,11 +89,44 @@ __attribute__((target_clones("avx2", "default"))) void shifted_outputs(const dou
             out_std[c] = pick(std::isfinite(var), std::sqrt(var > 0.0 ? var : 0.0), nan);
         }
 }
+[[gnu::target("avx2")]] void shifted_outputs_avx2(
+    const double* a, const double* b, const double* shift, std::size_t nc, double w, double divisor,
+    double* out_mean, double* out_std) noexcept {
+    shifted_outputs_body(a, b, shift, nc, w, divisor, out_mean, out_std);
+}
+void shifted_outputs_baseline(
+    const double* a, const double* b, const double* shift, std::size_t nc, double w, double divisor,
+    double* out_mean, double* out_std) noexcept {
+    shifted_outputs_body(a, b, shift, nc, w, divisor, out_mean, out_std);
+}
+// The path core::simd_level() names; both give the same bits.
+void shifted_outputs(
+    const double* a, const double* b, const double* shift, std::size_t nc, double w, double divisor,
+    double* out_mean, double* out_std) noexcept {
+    if (core::simd_level() >= core::SimdLevel::avx2)
+        shifted_outputs_avx2(a, b, shift, nc, w, divisor, out_mean, out_std);
+    else shifted_outputs_baseline(a, b, shift, nc, w, divisor, out_mean, out_std);
+}
 
-__attribute__((target_clones("avx2", "default"))) bool all_finite(const double* v, std::size_t nc) noexcept {
+[[gnu::always_inline]] inline bool all_finite_body(
+    const double* v, std::size_t nc) noexcept {
     unsigned ok = 1;
     for (std::size_t c = 0; c < nc; ++c) ok &= static_cast<unsigned>(std::isfinite(v[c]));
     return ok != 0;
+}
+[[gnu::target("avx2")]] bool all_finite_avx2(
+    const double* v, std::size_t nc) noexcept {
+    return all_finite_body(v, nc);
+}
+bool all_finite_baseline(
+    const double* v, std::size_t nc) noexcept {
+    return all_finite_body(v, nc);
+}
+// The path core::simd_level() names; both give the same bits.
+bool all_finite(
+    const double* v, std::size_t nc) noexcept {
+    if (core::simd_level() >= core::SimdLevel::avx2) return all_finite_avx2(v, nc);
+    else return all_finite_baseline(v, nc);
 }
 
 template <Kind K>
@@ -79,11 +139,10 @@ public:
         : x_(x), rows_(rows), cols_(cols), c0_(first_col), nc_(width), w_(window),
           count_(static_cast<double>(window)), divisor_(static_cast<double>(window - 1)) {
         for (std::size_t c = 0; c < nc_; ++c) {
-            const double v = x_[c0_ + c];
-            shift_[c] = shifted && std::isfinite(v) ? v : 0.0;
             last_nan_[c] = last_pos_inf_[c] = last_neg_inf_[c] = -1;
             stale_[c] = true;
         }
+        if constexpr (shifted) find_shifts();
     }
 
     void run(double* out_mean, double* out_std) noexcept {
@@ -145,6 +204,26 @@ public:
 
 private:
     [[nodiscard]] const double* row(std::size_t r) const noexcept { return x_ + r * cols_ + c0_; }
+
+    // Each column's shift is its first finite value, 0.0 for a column with
+    // none: a column around 1e6 whose first value is missing would otherwise
+    // be summed about 0 and lose its low digits in B - A^2/w.  The scan stops
+    // at the row where the last column of the block finds its value, the
+    // first row for clean data.
+    void find_shifts() noexcept {
+        bool found[block_cols];
+        std::size_t missing = nc_;
+        for (std::size_t c = 0; c < nc_; ++c) found[c] = false;
+        for (std::size_t r = 0; r < rows_ && missing > 0; ++r) {
+            const double* v = row(r);
+            for (std::size_t c = 0; c < nc_; ++c) {
+                if (found[c] || !std::isfinite(v[c])) continue;
+                shift_[c] = v[c];
+                found[c] = true;
+                --missing;
+            }
+        }
+    }
 
     void note_row(std::size_t r) noexcept {
         const double* v = row(r);

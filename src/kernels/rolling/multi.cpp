@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/ieee.hpp"
+#include "core/simd.hpp"
 #include "core/lanes.hpp"
 #include "core/simd.hpp"
 #include "kernels/rolling/options.hpp"
@@ -238,9 +239,8 @@ struct CountRule {
 // finite; loops without branches, built for wide vectors where the processor
 // has them (every operation is a correctly rounded IEEE one, so the results
 // do not depend on the vector width).
-__attribute__((target_clones("avx2", "default"))) void emit_lanes(const Accumulators<lanes>& acc,
-                                                                   const CountRule& rule, const MultiOutputs& out,
-                                                                   std::size_t at) noexcept {
+[[gnu::always_inline]] inline void emit_lanes_body(
+    const Accumulators<lanes>& acc, const CountRule& rule, const MultiOutputs& out, std::size_t at) noexcept {
     using lanes::V4;
     using lanes::M4;
     double* o_mean = out[static_cast<std::size_t>(Stat::mean)];
@@ -276,6 +276,20 @@ __attribute__((target_clones("avx2", "default"))) void emit_lanes(const Accumula
         if (o_min) lanes::store(o_min + o, location ? c + (lanes::load(acc.lo + 4 * g) - c) : not_a_number);
         if (o_max) lanes::store(o_max + o, location ? c + (lanes::load(acc.hi + 4 * g) - c) : not_a_number);
     }
+}
+[[gnu::target("avx2")]] void emit_lanes_avx2(
+    const Accumulators<lanes>& acc, const CountRule& rule, const MultiOutputs& out, std::size_t at) noexcept {
+    emit_lanes_body(acc, rule, out, at);
+}
+void emit_lanes_baseline(
+    const Accumulators<lanes>& acc, const CountRule& rule, const MultiOutputs& out, std::size_t at) noexcept {
+    emit_lanes_body(acc, rule, out, at);
+}
+// The path core::simd_level() names; both give the same bits.
+void emit_lanes(
+    const Accumulators<lanes>& acc, const CountRule& rule, const MultiOutputs& out, std::size_t at) noexcept {
+    if (core::simd_level() >= core::SimdLevel::avx2) emit_lanes_avx2(acc, rule, out, at);
+    else emit_lanes_baseline(acc, rule, out, at);
 }
 
 // All lanes of a group: the fast form, then the lanes whose sums met a value

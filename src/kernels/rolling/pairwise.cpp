@@ -8,6 +8,7 @@
 #include <span>
 
 #include "core/ieee.hpp"
+#include "core/simd.hpp"
 #include "core/shifted_sums.hpp"
 
 namespace tarnel::rolling {
@@ -255,16 +256,41 @@ template <bool Propagating>
     }
 }
 
-__attribute__((target_clones("avx2", "default"))) void propagating_correlations(const Block& b, std::size_t len,
-                                                                                 double wd, double divisor,
-                                                                                 double* out,
-                                                                                 unsigned char* second) noexcept {
+[[gnu::always_inline]] inline void propagating_correlations_body(
+    const Block& b, std::size_t len, double wd, double divisor, double* out, unsigned char* second) noexcept {
     block_correlations<true>(b, len, wd, divisor, out, second);
 }
-__attribute__((target_clones("avx2", "default"))) void complete_correlations(const Block& b, std::size_t len,
-                                                                              double wd, double divisor, double* out,
-                                                                              unsigned char* second) noexcept {
+[[gnu::target("avx2")]] void propagating_correlations_avx2(
+    const Block& b, std::size_t len, double wd, double divisor, double* out, unsigned char* second) noexcept {
+    propagating_correlations_body(b, len, wd, divisor, out, second);
+}
+void propagating_correlations_baseline(
+    const Block& b, std::size_t len, double wd, double divisor, double* out, unsigned char* second) noexcept {
+    propagating_correlations_body(b, len, wd, divisor, out, second);
+}
+// The path core::simd_level() names; both give the same bits.
+void propagating_correlations(
+    const Block& b, std::size_t len, double wd, double divisor, double* out, unsigned char* second) noexcept {
+    if (core::simd_level() >= core::SimdLevel::avx2) propagating_correlations_avx2(b, len, wd, divisor, out, second);
+    else propagating_correlations_baseline(b, len, wd, divisor, out, second);
+}
+[[gnu::always_inline]] inline void complete_correlations_body(
+    const Block& b, std::size_t len, double wd, double divisor, double* out, unsigned char* second) noexcept {
     block_correlations<false>(b, len, wd, divisor, out, second);
+}
+[[gnu::target("avx2")]] void complete_correlations_avx2(
+    const Block& b, std::size_t len, double wd, double divisor, double* out, unsigned char* second) noexcept {
+    complete_correlations_body(b, len, wd, divisor, out, second);
+}
+void complete_correlations_baseline(
+    const Block& b, std::size_t len, double wd, double divisor, double* out, unsigned char* second) noexcept {
+    complete_correlations_body(b, len, wd, divisor, out, second);
+}
+// The path core::simd_level() names; both give the same bits.
+void complete_correlations(
+    const Block& b, std::size_t len, double wd, double divisor, double* out, unsigned char* second) noexcept {
+    if (core::simd_level() >= core::SimdLevel::avx2) complete_correlations_avx2(b, len, wd, divisor, out, second);
+    else complete_correlations_baseline(b, len, wd, divisor, out, second);
 }
 
 // The windows whose vx·vy left the normal range, through pairwise::correlation.

@@ -4,16 +4,15 @@
 #include <limits>
 
 #include "core/ieee.hpp"
+#include "core/simd.hpp"
 #include "kernels/rolling/engine.hpp"
 
 namespace tarnel::rolling {
 
 // Built for wide vectors where the processor has them; every operation is a
 // correctly rounded IEEE one, so the results do not depend on the width.
-__attribute__((target_clones("avx2", "default"))) void score_oldest(std::span<const double> oldest,
-                                                                     std::span<const double> mean,
-                                                                     std::span<const double> sd,
-                                                                     double* out) noexcept {
+[[gnu::always_inline]] inline void score_oldest_body(
+    std::span<const double> oldest, std::span<const double> mean, std::span<const double> sd, double* out) noexcept {
     const std::size_t len = sd.size();
     for (std::size_t i = 0; i < len; ++i) {
         const double s = sd[i];
@@ -22,6 +21,20 @@ __attribute__((target_clones("avx2", "default"))) void score_oldest(std::span<co
         const double centred = (oldest[i] - mean[i]) / s;
         out[i] = pick(std::isfinite(s), pick(s > 0.0, centred, 0.0), nan);
     }
+}
+[[gnu::target("avx2")]] void score_oldest_avx2(
+    std::span<const double> oldest, std::span<const double> mean, std::span<const double> sd, double* out) noexcept {
+    score_oldest_body(oldest, mean, sd, out);
+}
+void score_oldest_baseline(
+    std::span<const double> oldest, std::span<const double> mean, std::span<const double> sd, double* out) noexcept {
+    score_oldest_body(oldest, mean, sd, out);
+}
+// The path core::simd_level() names; both give the same bits.
+void score_oldest(
+    std::span<const double> oldest, std::span<const double> mean, std::span<const double> sd, double* out) noexcept {
+    if (core::simd_level() >= core::SimdLevel::avx2) score_oldest_avx2(oldest, mean, sd, out);
+    else score_oldest_baseline(oldest, mean, sd, out);
 }
 
 std::vector<double> oldest_value_zscores(std::span<const double> x, std::size_t window) {

@@ -12,6 +12,7 @@
 #include "core/sort.hpp"
 #include "core/sums.hpp"
 #include "kernels/math/functions.hpp"
+#include "kernels/math/tails.hpp"
 #include "kernels/quantile/order_statistics.hpp"
 #include "kernels/tsa/acf_pacf.hpp"
 
@@ -51,7 +52,7 @@ TestResult portmanteau(std::span<const double> x, std::uint64_t lags, Portmantea
         }
         q = dn * acc;
     }
-    return {q, special::chi2_sf(static_cast<double>(h), q)};
+    return {q, tails::chi2_upper(static_cast<double>(h), q)};
 }
 
 // The median under the total order (a NaN sorts to the end for its sign), so
@@ -145,7 +146,7 @@ Outcome<TestResult> bg_test(std::span<const double> resid, std::uint64_t max_lag
     const double sst = sums::squared_deviations(resid, mean);
     const double lm = sst > 0.0 ? (1.0 - ssr / sst) * static_cast<double>(n) : 0.0;
     if (std::isnan(lm)) return no_result;
-    return TestResult{lm, special::chi2_sf(static_cast<double>(p), lm)};
+    return TestResult{lm, tails::chi2_upper(static_cast<double>(p), lm)};
 }
 
 std::tuple<std::uint64_t, double, double> runs_test(std::span<const double> x) {
@@ -182,8 +183,7 @@ std::tuple<std::uint64_t, double, double> runs_test(std::span<const double> x) {
     const double r = static_cast<double>(runs);
     // Continuity correction towards the mean.
     const double z = r > mu ? (r - mu - 0.5) / sigma : (r - mu + 0.5) / sigma;
-    const double phi = 0.5 * special::erfc(-std::fabs(z) / 1.4142135623730951);
-    return {runs, z, 2.0 * (1.0 - phi)};
+    return {runs, z, tails::normal_two_sided(z)};
 }
 
 }  // namespace tarnel::tsa

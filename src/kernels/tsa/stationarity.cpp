@@ -12,6 +12,7 @@
 
 #include "core/ieee.hpp"
 #include "core/sums.hpp"
+#include "kernels/math/tails.hpp"
 #include "kernels/tsa/acf_pacf.hpp"
 #include "kernels/tsa/scaled_columns.hpp"
 #include "kernels/tsa/unit_root.hpp"
@@ -304,7 +305,7 @@ std::tuple<double, double, double> variance_ratio_test(std::span<const double> x
     }
     const double vr = (w / ((1.0 - qd / nd) * (static_cast<double>(n - q + 1) * qd))) / var;
     const double z = (vr - 1.0) / std::sqrt(((qd - 1.0) * ((2.0 * qd - 1.0) * 2.0)) / ((3.0 * qd) * nd));
-    const double p = 2.0 * (1.0 - standard_normal_cdf(std::fabs(z)));
+    const double p = tails::normal_two_sided(z);
     return {vr, z, p};
 }
 

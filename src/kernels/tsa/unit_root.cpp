@@ -17,6 +17,7 @@
 
 #include "core/ieee.hpp"
 #include "kernels/math/functions.hpp"
+#include "kernels/math/tails.hpp"
 #include "kernels/tsa/scaled_columns.hpp"
 
 namespace tarnel::tsa {
@@ -157,7 +158,7 @@ std::optional<UnitRootFit> unit_root_ols(std::span<const double> x, RegressionKi
     return fit;
 }
 
-double standard_normal_cdf(double z) noexcept { return 0.5 * special::erfc(-z / 1.4142135623730951); }
+double standard_normal_cdf(double z) noexcept { return tails::normal_lower(z); }
 
 namespace {
 
