@@ -1,13 +1,29 @@
 # make demo   -- install what is missing, build into .venv, run the demo
-# make test   -- install what is missing, build into .venv, run the test suite
-# make bench  -- the same set-up, then time the module against the usual alternatives
+# make test   -- the same set-up plus the test stack, then run the test suite
+# make bench  -- the test set-up, then time the module against the usual alternatives
+# make wheel  -- a manylinux wheel carrying its libraries, and an sdist, in dist/
+# make check-wheel -- the repaired wheel installed into a new venv passes the suite without the system's libraries
 # make test-sanitize -- the test suite against a build with AddressSanitizer and UndefinedBehaviorSanitizer
 SHELL := /bin/bash
 VENV := .venv
 PY ?= $(VENV)/bin/python
+PIP := $(PY) -m pip
 DEB_PACKAGES := libboost-math-dev libeigen3-dev libtbb-dev g++ cmake python3-venv
+# The build installed into .venv has its own folder; an isolated `pip wheel .`
+# or `pip install .` builds in build/<wheel tag>, so neither rebuilds the other.
+BUILD_DIR := build/venv
+# One compile at a time on this machine (two cores).
+BUILD_LOCK := flock /tmp/tarnel-build.lock
 
-.PHONY: demo test test-sanitize bench build dev system-packages clean
+# A compiler cache, where there is one, shares object files between the build
+# folders (paths under the checkout are hashed relative to it).  CMake takes the
+# launcher from the environment, so isolated pip builds use it too.
+ifneq ($(shell command -v ccache 2>/dev/null),)
+export CMAKE_CXX_COMPILER_LAUNCHER ?= ccache
+export CCACHE_BASEDIR ?= $(CURDIR)
+endif
+
+.PHONY: demo test test-sanitize bench build dev wheel sdist check-wheel system-packages clean
 
 system-packages:
 	@missing=""; for p in $(DEB_PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
@@ -17,34 +33,66 @@ system-packages:
 	  $$SUDO apt-get update -qq && DEBIAN_FRONTEND=noninteractive $$SUDO apt-get install -y -qq $$missing >/dev/null; \
 	fi
 
-$(VENV)/.ready: pyproject.toml | system-packages
+# The requirement lists are pyproject.toml's dependency groups: build (what a
+# build without isolation needs), demo, test and wheel.  Each stamp installs
+# one step more, so the demo never waits for the test stack.
+$(VENV)/.pip-ready: | system-packages
 	python3 -m venv $(VENV)
-	$(PY) -m pip install -q --upgrade pip
-	$(PY) -m pip install -q "scikit-build-core>=0.10" "numpy>=2.0" "cmake>=3.24" ninja \
-	  pytest hypothesis scipy pandas statsmodels bottleneck mypy
+	$(PIP) install -q --upgrade pip   # dependency groups need pip 25.1
 	touch $@
 
-build: system-packages $(VENV)/.ready
-	$(PY) -m pip install -q --no-build-isolation --no-deps .
+$(VENV)/.demo-ready: pyproject.toml $(VENV)/.pip-ready
+	$(PIP) install -q --group build --group demo
+	touch $@
 
-test: build
-	$(PY) -m pytest tests
+$(VENV)/.test-ready: pyproject.toml $(VENV)/.demo-ready
+	$(PIP) install -q --group test
+	touch $@
+
+$(VENV)/.wheel-ready: pyproject.toml $(VENV)/.demo-ready
+	$(PIP) install -q --group wheel
+	touch $@
+
+build: $(VENV)/.demo-ready | system-packages
+	$(BUILD_LOCK) $(PIP) install -q --no-build-isolation --no-deps -C build-dir=$(BUILD_DIR) .
 
 demo: build
 	$(PY) demo/demo.py
 
-bench: build
+test: build $(VENV)/.test-ready
+	$(PY) -m pytest tests
+
+bench: build $(VENV)/.test-ready
 	$(PY) bench/bench.py
 
+# `pip wheel` builds in isolation, as users' pip does, into build/<wheel tag>;
+# auditwheel then copies every library the module links that is not part of
+# the manylinux platform into the wheel, points the module's RPATH at them and
+# gives the wheel its manylinux tag.  The unrepaired wheel stays in
+# build/wheelhouse (the wheel check uses it to prove that its mask works).
+wheel: $(VENV)/.wheel-ready sdist | system-packages
+	rm -rf build/wheelhouse && mkdir -p dist
+	$(BUILD_LOCK) $(PIP) wheel -q --no-deps -w build/wheelhouse .
+	rm -f dist/*.whl
+	$(VENV)/bin/auditwheel repair -w dist build/wheelhouse/*.whl
+	@ls -l dist
+
+sdist: $(VENV)/.wheel-ready
+	rm -f dist/*.tar.gz
+	$(PY) -m build --sdist --no-isolation --outdir dist .
+
+check-wheel: wheel
+	PY=$(PY) .ci/check-wheel
+
 clean:
-	rm -rf build $(VENV)
+	rm -rf build dist $(VENV)
 
 # Incremental development build into build/dev (serialised across worktrees by
 # a lock, since the machine has two cores); run tests against it with
 #   PYTHONPATH=build/dev $(PY) -m pytest tests
 dev: system-packages
 	@test -x "$(PY)" || { echo "no $(PY): run make build once, or pass PY=/path/to/venv/bin/python"; exit 1; }
-	flock /tmp/tarnel-build.lock sh -c 'cmake -S . -B build/dev -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	$(BUILD_LOCK) sh -c 'cmake -S . -B build/dev -G Ninja -DCMAKE_BUILD_TYPE=Release \
 	  -DPython_EXECUTABLE=$(abspath $(PY)) -DCMAKE_MAKE_PROGRAM=$(abspath $(dir $(PY)))/ninja >/dev/null && \
 	  cmake --build build/dev'
 
@@ -57,8 +105,8 @@ SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=0:allocator_may_return_null=1:abort_on_
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   LD_PRELOAD="$$(g++ -print-file-name=libasan.so) $$(g++ -print-file-name=libubsan.so)"
 
-test-sanitize: build
-	flock /tmp/tarnel-build.lock sh -c 'cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARNEL_SANITIZE=ON \
+test-sanitize: $(VENV)/.test-ready | system-packages
+	$(BUILD_LOCK) sh -c 'cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARNEL_SANITIZE=ON \
 	  -DPython_EXECUTABLE=$(abspath $(PY)) -DCMAKE_MAKE_PROGRAM=$(abspath $(dir $(PY)))/ninja >/dev/null && \
 	  cmake --build build/sanitize'
 	$(SANITIZE_ENV) PYTHONPATH=build/sanitize $(PY) -m pytest tests -p no:cacheprovider
