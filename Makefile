@@ -74,7 +74,7 @@ wheel: $(VENV)/.wheel-ready sdist | system-packages
 	rm -rf build/wheelhouse && mkdir -p dist
 	$(BUILD_LOCK) $(PIP) wheel -q --no-deps -w build/wheelhouse .
 	rm -f dist/*.whl
-	$(VENV)/bin/auditwheel repair -w dist build/wheelhouse/*.whl
+	PATH=$(abspath $(VENV))/bin:$$PATH auditwheel repair -w dist build/wheelhouse/*.whl
 	@ls -l dist
 
 sdist: $(VENV)/.wheel-ready
