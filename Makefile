@@ -3,6 +3,7 @@
 # make bench  -- the test set-up, then time the module against the usual alternatives
 # make wheel  -- a manylinux wheel carrying its libraries, and an sdist, in dist/
 # make check-wheel -- the repaired wheel installed into a new venv passes the suite without the system's libraries
+# make check-sdist -- the sdist alone builds the same wheel
 # make test-sanitize -- the test suite against a build with AddressSanitizer and UndefinedBehaviorSanitizer
 SHELL := /bin/bash
 VENV := .venv
@@ -23,7 +24,7 @@ export CMAKE_CXX_COMPILER_LAUNCHER ?= ccache
 export CCACHE_BASEDIR ?= $(CURDIR)
 endif
 
-.PHONY: demo test test-sanitize bench build dev wheel sdist check-wheel system-packages clean
+.PHONY: demo test test-sanitize bench build dev wheel sdist check-wheel check-sdist system-packages clean
 
 system-packages:
 	@missing=""; for p in $(DEB_PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
@@ -59,8 +60,10 @@ build: $(VENV)/.demo-ready | system-packages
 demo: build
 	$(PY) demo/demo.py
 
+# pytest's own script rather than python -m, which would put the checkout
+# ahead of the installed build on sys.path
 test: build $(VENV)/.test-ready
-	$(PY) -m pytest tests
+	$(dir $(PY))pytest tests
 
 bench: build $(VENV)/.test-ready
 	$(PY) bench/bench.py
@@ -83,6 +86,17 @@ sdist: $(VENV)/.wheel-ready
 
 check-wheel: wheel
 	PY=$(PY) .ci/check-wheel
+
+# The sdist builds on its own (nothing it needs is missing from it) into a wheel
+# with the same files as the checkout's.  It is unpacked inside the checkout, so
+# a compiler cache finds the checkout's object files.
+check-sdist: wheel
+	rm -rf build/sdist-check && mkdir -p build/sdist-check
+	tar -xzf dist/tarnel_stats_rs-*.tar.gz -C build/sdist-check
+	$(BUILD_LOCK) $(PIP) wheel -q --no-deps -w build/sdist-check build/sdist-check/tarnel_stats_rs-*/
+	$(PY) -c 'import sys, zipfile; names = [sorted(n for n in zipfile.ZipFile(w).namelist() if ".dist-info/" not in n) \
+	  for w in sys.argv[1:]]; assert names[0] == names[1], names; print("the sdist builds a wheel of", len(names[0]), "files")' \
+	  build/sdist-check/tarnel_stats_rs-*.whl build/wheelhouse/tarnel_stats_rs-*.whl
 
 clean:
 	rm -rf build dist $(VENV)
