@@ -68,14 +68,17 @@ test: build $(VENV)/.test-ready
 bench: build $(VENV)/.test-ready
 	$(PY) bench/bench.py
 
-# `pip wheel` builds in isolation, as users' pip does, into build/<wheel tag>;
+# `pip wheel` builds into build/<wheel tag> with the build requirements of .venv
+# (the build group: the same as pyproject's build-system.requires), so a second
+# run recompiles only what changed; an isolated build would start from a fresh
+# CMake cache every time.  check-sdist builds in isolation, as users' pip does.
 # auditwheel then copies every library the module links that is not part of
 # the manylinux platform into the wheel, points the module's RPATH at them and
 # gives the wheel its manylinux tag.  The unrepaired wheel stays in
 # build/wheelhouse (the wheel check uses it to prove that its mask works).
 wheel: $(VENV)/.wheel-ready sdist | system-packages
 	rm -rf build/wheelhouse && mkdir -p dist
-	$(BUILD_LOCK) $(PIP) wheel -q --no-deps -w build/wheelhouse .
+	$(BUILD_LOCK) $(PIP) wheel -q --no-deps --no-build-isolation -w build/wheelhouse .
 	rm -f dist/*.whl
 	PATH=$(abspath $(VENV))/bin:$$PATH auditwheel repair -w dist build/wheelhouse/*.whl
 	@ls -l dist
@@ -87,9 +90,9 @@ sdist: $(VENV)/.wheel-ready
 check-wheel: wheel
 	PY=$(PY) .ci/check-wheel
 
-# The sdist builds on its own (nothing it needs is missing from it) into a wheel
-# with the same files as the checkout's.  It is unpacked inside the checkout, so
-# a compiler cache finds the checkout's object files.
+# The sdist builds on its own, in an isolated environment from its declared build
+# requirements, into a wheel with the same files as the checkout's.  It is
+# unpacked inside the checkout, so a compiler cache finds the checkout's objects.
 check-sdist: wheel
 	rm -rf build/sdist-check && mkdir -p build/sdist-check
 	tar -xzf dist/tarnel_stats_rs-*.tar.gz -C build/sdist-check
