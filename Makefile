@@ -1,14 +1,31 @@
 # make demo   -- install what is missing, build into .venv, run the demo
-# make test   -- install what is missing, build into .venv, run the test suite
-# make bench  -- the same set-up, then time the module against the usual alternatives
-# make docs   -- the same set-up plus the documentation tools, then build the site into docs/_build/html
+# make test   -- the same set-up plus the test stack, then run the test suite
+# make bench  -- the test set-up, then time the module against the usual alternatives
+# make wheel  -- a manylinux wheel carrying its libraries, and an sdist, in dist/
+# make check-wheel -- the repaired wheel installed into a new venv passes the suite without the system's libraries
+# make check-sdist -- the sdist alone builds the same wheel
+# make docs   -- the demo set-up plus the documentation tools, then build the site into docs/_build/html
 # make test-sanitize -- the test suite against a build with AddressSanitizer and UndefinedBehaviorSanitizer
 SHELL := /bin/bash
 VENV := .venv
 PY ?= $(VENV)/bin/python
-DEB_PACKAGES := libboost-math-dev libeigen3-dev libtbb-dev libhwy-dev g++ cmake python3-venv
+PIP := $(PY) -m pip
+DEB_PACKAGES := libboost-math-dev libeigen3-dev libtbb-dev libhwy-dev pkg-config g++ cmake python3-venv
+# The build installed into .venv has its own folder; an isolated `pip wheel .`
+# or `pip install .` builds in build/<wheel tag>, so neither rebuilds the other.
+BUILD_DIR := build/venv
+# One compile at a time on this machine (two cores).
+BUILD_LOCK := flock /tmp/tarnel-build.lock
 
-.PHONY: demo test test-sanitize bench build dev system-packages clean docs
+# A compiler cache, where there is one, shares object files between the build
+# folders (paths under the checkout are hashed relative to it).  CMake takes the
+# launcher from the environment, so isolated pip builds use it too.
+ifneq ($(shell command -v ccache 2>/dev/null),)
+export CMAKE_CXX_COMPILER_LAUNCHER ?= ccache
+export CCACHE_BASEDIR ?= $(CURDIR)
+endif
+
+.PHONY: demo test test-sanitize bench build dev wheel sdist check-wheel check-sdist system-packages clean docs
 
 system-packages:
 	@missing=""; for p in $(DEB_PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
@@ -18,34 +35,82 @@ system-packages:
 	  $$SUDO apt-get update -qq && DEBIAN_FRONTEND=noninteractive $$SUDO apt-get install -y -qq $$missing >/dev/null; \
 	fi
 
-$(VENV)/.ready: pyproject.toml | system-packages
+# The requirement lists are pyproject.toml's dependency groups: build (what a
+# build without isolation needs), demo, test and wheel.  Each stamp installs
+# one step more, so the demo never waits for the test stack.
+$(VENV)/.pip-ready: | system-packages
 	python3 -m venv $(VENV)
-	$(PY) -m pip install -q --upgrade pip
-	$(PY) -m pip install -q "scikit-build-core>=0.10" "numpy>=2.0" "cmake>=3.24" ninja \
-	  pytest hypothesis scipy pandas statsmodels bottleneck mypy matplotlib "dask[array]" distributed
+	$(PIP) install -q --upgrade pip   # dependency groups need pip 25.1
 	touch $@
 
-build: system-packages $(VENV)/.ready
-	$(PY) -m pip install -q --no-build-isolation --no-deps .
+$(VENV)/.demo-ready: pyproject.toml $(VENV)/.pip-ready
+	$(PIP) install -q --group build --group demo
+	touch $@
 
-test: build
-	$(PY) -m pytest tests
+$(VENV)/.test-ready: pyproject.toml $(VENV)/.demo-ready
+	$(PIP) install -q --group test
+	touch $@
+
+$(VENV)/.wheel-ready: pyproject.toml $(VENV)/.demo-ready
+	$(PIP) install -q --group wheel
+	touch $@
+
+build: $(VENV)/.demo-ready | system-packages
+	$(BUILD_LOCK) $(PIP) install -q --no-build-isolation --no-deps -C build-dir=$(BUILD_DIR) .
 
 demo: build
 	$(PY) demo/demo.py
 
-bench: build
+# pytest's own script rather than python -m, which would put the checkout
+# ahead of the installed build on sys.path
+test: build $(VENV)/.test-ready
+	$(dir $(PY))pytest tests
+
+bench: build $(VENV)/.test-ready
 	$(PY) bench/bench.py
 
+# `pip wheel` builds into build/<wheel tag> with the build requirements of .venv
+# (the build group: the same as pyproject's build-system.requires), so a second
+# run recompiles only what changed; an isolated build would start from a fresh
+# CMake cache every time.  check-sdist builds in isolation, as users' pip does.
+# auditwheel then copies every library the module links that is not part of
+# the manylinux platform into the wheel, points the module's RPATH at them and
+# gives the wheel its manylinux tag.  The unrepaired wheel stays in
+# build/wheelhouse (the wheel check uses it to prove that its mask works).
+wheel: $(VENV)/.wheel-ready sdist | system-packages
+	rm -rf build/wheelhouse && mkdir -p dist
+	$(BUILD_LOCK) $(PIP) wheel -q --no-deps --no-build-isolation -w build/wheelhouse .
+	rm -f dist/*.whl
+	PATH=$(abspath $(VENV))/bin:$$PATH auditwheel repair -w dist build/wheelhouse/*.whl
+	@ls -l dist
+
+sdist: $(VENV)/.wheel-ready
+	rm -f dist/*.tar.gz
+	$(PY) -m build --sdist --no-isolation --outdir dist .
+
+check-wheel: wheel
+	PY=$(PY) .ci/check-wheel
+
+# The sdist builds on its own, in an isolated environment from its declared build
+# requirements, into a wheel with the same files as the checkout's.  It is
+# unpacked inside the checkout, so a compiler cache finds the checkout's objects.
+check-sdist: wheel
+	rm -rf build/sdist-check && mkdir -p build/sdist-check
+	tar -xzf dist/tarnel_stats_rs-*.tar.gz -C build/sdist-check
+	$(BUILD_LOCK) $(PIP) wheel -q --no-deps -w build/sdist-check build/sdist-check/tarnel_stats_rs-*/
+	$(PY) -c 'import sys, zipfile; names = [sorted(n for n in zipfile.ZipFile(w).namelist() if ".dist-info/" not in n) \
+	  for w in sys.argv[1:]]; assert names[0] == names[1], names; print("the sdist builds a wheel of", len(names[0]), "files")' \
+	  build/sdist-check/tarnel_stats_rs-*.whl build/wheelhouse/tarnel_stats_rs-*.whl
+
 clean:
-	rm -rf build $(VENV)
+	rm -rf build dist $(VENV)
 
 # Incremental development build into build/dev (serialised across worktrees by
 # a lock, since the machine has two cores); run tests against it with
 #   PYTHONPATH=build/dev $(PY) -m pytest tests
 dev: system-packages
 	@test -x "$(PY)" || { echo "no $(PY): run make build once, or pass PY=/path/to/venv/bin/python"; exit 1; }
-	flock /tmp/tarnel-build.lock sh -c 'cmake -S . -B build/dev -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	$(BUILD_LOCK) sh -c 'cmake -S . -B build/dev -G Ninja -DCMAKE_BUILD_TYPE=Release \
 	  -DPython_EXECUTABLE=$(abspath $(PY)) -DCMAKE_MAKE_PROGRAM=$(abspath $(dir $(PY)))/ninja >/dev/null && \
 	  cmake --build build/dev'
 
@@ -58,8 +123,8 @@ SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=0:allocator_may_return_null=1:abort_on_
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   LD_PRELOAD="$$(g++ -print-file-name=libasan.so) $$(g++ -print-file-name=libubsan.so)"
 
-test-sanitize: build
-	flock /tmp/tarnel-build.lock sh -c 'cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARNEL_SANITIZE=ON \
+test-sanitize: $(VENV)/.test-ready | system-packages
+	$(BUILD_LOCK) sh -c 'cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARNEL_SANITIZE=ON \
 	  -DPython_EXECUTABLE=$(abspath $(PY)) -DCMAKE_MAKE_PROGRAM=$(abspath $(dir $(PY)))/ninja >/dev/null && \
 	  cmake --build build/sanitize'
 	$(SANITIZE_ENV) PYTHONPATH=build/sanitize $(PY) -m pytest tests -p no:cacheprovider
@@ -67,12 +132,10 @@ test-sanitize: build
 # The documentation site: Sphinx on the PyData theme, numpydoc, and a gallery whose
 # examples run at build time (matplotlib, statsmodels' bundled data sets).  Warnings
 # are errors, so a broken reference or an undocumented name fails the build.
-DOC_PACKAGES := "sphinx>=7" "pydata-sphinx-theme>=0.15" "numpydoc>=1.6" "sphinx-gallery>=0.16" matplotlib
-
-$(VENV)/.docs-ready: $(VENV)/.ready
-	$(PY) -m pip install -q $(DOC_PACKAGES)
+$(VENV)/.docs-ready: pyproject.toml $(VENV)/.demo-ready
+	$(PIP) install -q --group docs
 	touch $@
 
 docs: build $(VENV)/.docs-ready
-	MPLBACKEND=Agg $(PY) -m sphinx -W --keep-going -q -b html docs docs/_build/html
+	MPLBACKEND=Agg $(dir $(PY))sphinx-build -W --keep-going -q -b html docs docs/_build/html
 	@echo "documentation: docs/_build/html/index.html"

@@ -214,6 +214,13 @@ __all__ = [
     "pad_nan_np",
 ]
 
+__version__: str
+
+class KernelFault(BaseException):
+    """An internal failure inside a tarnel_stats_rs function (a broken invariant, memory
+    exhaustion or an unexpected C++ exception).  It derives from BaseException so that
+    `except Exception` does not hide it; the module stays usable afterwards."""
+
 @type_check_only
 class TTest1sampNpResult(TypedDict):
     statistic: float

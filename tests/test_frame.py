@@ -6,6 +6,8 @@ tested once here, through whichever functions exercise each parameter kind.
 import ast
 import inspect
 import os
+import pathlib
+import pickle
 import subprocess
 import sys
 import textwrap
@@ -39,6 +41,31 @@ class TestModule:
         assert len(order) == len(set(order)) == 207
         assert ts.__all__ == order  # every function and the class, in table order
         assert all(hasattr(ts, name) for name in order)
+
+    def test_fault_class_and_version_are_attributes_outside_all(self):
+        assert "KernelFault" not in ts.__all__ and "__version__" not in ts.__all__
+        star: dict = {}
+        exec("from tarnel_stats_rs import *", star)
+        assert "KernelFault" not in star and "__version__" not in star
+        assert len(ts.__all__) == 207
+
+    def test_version_is_the_distributions(self):
+        import importlib.metadata
+        import re
+        from packaging.version import Version
+        project = (pathlib.Path(__file__).resolve().parent.parent / "pyproject.toml").read_text()
+        declared = re.search(r'(?m)^version *= *"([^"]+)"', project).group(1)
+        assert isinstance(ts.__version__, str)
+        assert ts.__version__ == declared
+        assert str(Version(ts.__version__)) == ts.__version__ and re.fullmatch(r"[0-9][0-9a-z.+]*", ts.__version__)
+        # installed from a wheel: the metadata pip reads agrees with the module
+        try:
+            dist = importlib.metadata.distribution("tarnel-stats-rs")
+        except importlib.metadata.PackageNotFoundError:
+            return
+        if any(pathlib.Path(str(dist.locate_file(f))).resolve() == pathlib.Path(ts.__file__).resolve()
+               for f in dist.files or []):
+            assert dist.version == ts.__version__
 
     def test_signatures_match_the_table(self):
         for signature in SIGNATURES:
@@ -275,12 +302,23 @@ class TestFaults:
                 ts.mean_axis_np(big, 0)
             except Exception:
                 print("caught as Exception")
-            except BaseException as e:
-                print("fault", type(e).__name__, type(e).__mro__[1].__name__)
+            except ts.KernelFault as e:
+                print("fault", type(e).__name__, type(e).__mro__[1].__name__, type(e) is ts.KernelFault)
             print(ts.mean_np(np.arange(4.0)))
         """)
         out = subprocess.run([sys.executable, "-c", code], capture_output=True, text=True)
         lines = out.stdout.split()
-        assert lines[:3] == ["fault", "KernelFault", "BaseException"], out.stdout + out.stderr
+        assert lines[:4] == ["fault", "KernelFault", "BaseException", "True"], out.stdout + out.stderr
         assert lines[-1] == "1.5"
         assert "internal failure in mean_axis_np()" in out.stderr
+
+    def test_fault_class_is_the_module_attribute(self):
+        fault = ts.KernelFault
+        assert issubclass(fault, BaseException) and not issubclass(fault, Exception)
+        assert (fault.__module__, fault.__qualname__) == ("tarnel_stats_rs", "KernelFault")
+        assert "except Exception" in fault.__doc__
+        # a fault raised in a worker process reaches the caller as the same class
+        copy = pickle.loads(pickle.dumps(fault("lost invariant")))
+        assert type(copy) is fault and copy.args == ("lost invariant",)
+        with pytest.raises(fault, match="lost invariant"):
+            raise copy

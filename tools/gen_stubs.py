@@ -135,6 +135,10 @@ def render() -> str:
     order = list(tarnel_stats_rs.__all__)
     assert sorted(order) == sorted(names), "every exported name is a function or a class"
     function_blocks = [w.function(e) for e in functions]
+    # reached as attributes only, so neither is in __all__
+    assert "KernelFault" not in order and "__version__" not in order
+    fault_doc = inspect.cleandoc(tarnel_stats_rs.KernelFault.__doc__ or "").replace("\n", "\n    ")
+    attributes = ["__version__: str", f'class KernelFault(BaseException):\n    """{fault_doc}"""']
     header = '''"""Type stubs of tarnel_stats_rs, written by tools/gen_stubs.py from the built module; do not edit."""
 from typing import Any, Sequence, TypedDict, final, type_check_only
 
@@ -143,7 +147,7 @@ from numpy.typing import NDArray
 
 __all__ = [
 ''' + "".join(f'    "{n}",\n' for n in order) + "]\n"
-    return "\n\n".join([header.rstrip("\n"), *w.typed_dicts, *blocks, *function_blocks]) + "\n"
+    return "\n\n".join([header.rstrip("\n"), *attributes, *w.typed_dicts, *blocks, *function_blocks]) + "\n"
 
 
 def main() -> int:

@@ -8,6 +8,10 @@
 #include "lib/frame.hpp"
 #include "lib/table.hpp"
 
+#ifndef TARNEL_VERSION
+#error "TARNEL_VERSION (the distribution's version) is defined by CMakeLists.txt"
+#endif
+
 namespace tarnel::frame {
 namespace {
 
@@ -169,6 +173,15 @@ bool register_functions(PyObject* module) {
     return ok;
 }
 
+// Attributes outside __all__, so `from tarnel_stats_rs import *` brings in the
+// functions only: the fault class, which `except tarnel_stats_rs.KernelFault`
+// names and pickle finds by its qualified name, and the distribution's version.
+bool add_attributes(PyObject* module) {
+    PyObject* fault = fault_type();
+    if (!fault || PyObject_SetAttrString(module, "KernelFault", fault) < 0) return false;
+    return PyModule_AddStringConstant(module, "__version__", TARNEL_VERSION) == 0;
+}
+
 PyObject* initialise() {
     const std::int64_t id = PyInterpreterState_GetID(PyInterpreterState_Get());
     if (id == -1) return nullptr;
@@ -185,7 +198,7 @@ PyObject* initialise() {
     }
     PyObject* module = PyModule_Create2(&module_definition, 1013);
     if (!module) return nullptr;
-    if (!register_functions(module)) {
+    if (!register_functions(module) || !add_attributes(module)) {
         Py_DECREF(module);
         return nullptr;
     }

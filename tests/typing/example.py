@@ -27,6 +27,16 @@ def smoothed(x: NDArray[np.float64], window: int) -> NDArray[np.float64]:
     return means + ts.rolling_std_np(x, window) * 0.0 + stds * 0.0
 
 
+def guarded_mean(x: NDArray[np.float64]) -> float | None:
+    try:
+        return ts.mean_np(x)
+    except ts.KernelFault:
+        return None
+
+
+VERSION: str = ts.__version__
+
+
 if __name__ == "__main__":
     data = np.random.default_rng(0).standard_normal(100)
     print(summary(data), smoothed(data, 5)[:3])
