@@ -154,12 +154,21 @@ def prepare_docstring(app, what, name, obj, options, lines) -> None:
     """A type's __doc__ opens with its text signature and "--", which autodoc shows already.  The first
     line of every docstring is the plain-text description that help() shows ("|z-score| > t"), so
     characters that would open reStructuredText markup there are escaped; the numpydoc sections that
-    follow are written as reStructuredText and left alone."""
+    follow are reStructuredText, but for the bars of absolute values in their prose."""
     if what == "class" and lines:
         text = _SIGNATURE_HEADER.sub("", "\n".join(lines) + "\n", count=1)
         lines[:] = text.splitlines()
     if lines and "`" not in lines[0]:
         lines[0] = _INLINE_MARKUP.sub(r"\\\1", lines[0])
+    # The prose writes absolute values as |x| (as help() shows them), which reStructuredText would take
+    # for substitution references: the bars are escaped outside inline literals, up to the Examples,
+    # whose doctest blocks are shown as written.
+    for i in range(1, len(lines)):
+        if lines[i].strip() == "Examples" and i + 1 < len(lines) and set(lines[i + 1].strip()) == {"-"}:
+            break
+        if "|" in lines[i]:
+            parts = lines[i].split("``")
+            lines[i] = "``".join(part if k % 2 else part.replace("|", "\\|") for k, part in enumerate(parts))
 
 
 def check_documented(app: Sphinx, env) -> None:
