@@ -49,14 +49,7 @@ template <class V>
 
 // The widest vectors to use: those of core::simd_level(), which the
 // processor offers unless TARNEL_SIMD pins a narrower path.
-enum class Isa : unsigned char { baseline, avx2, avx512 };
-inline Isa detected_isa() noexcept {
-    switch (core::simd_level()) {
-        case core::SimdLevel::avx512: return Isa::avx512;
-        case core::SimdLevel::avx2: return Isa::avx2;
-        case core::SimdLevel::baseline: break;
-    }
-    return Isa::baseline;
-}
+using Isa = core::SimdLevel;
+inline Isa detected_isa() noexcept { return core::simd_level(); }
 
 }  // namespace tarnel::lanes

@@ -356,4 +356,13 @@ bool for_each_in_sequence(PyObject* obj, bool (*element)(PyObject*, void*), void
     return !PyErr_Occurred();
 }
 
+
+PyMethodDef method_definition(const FunctionRow& row, std::deque<std::string>& names, std::deque<std::string>& docs) {
+    const std::string signature = row.signature;
+    names.push_back(signature.substr(0, signature.find('(')));
+    docs.push_back(signature + "\n--\n\n" + row.description);
+    return PyMethodDef{names.back().c_str(), reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(row.call)),
+                       METH_FASTCALL | METH_KEYWORDS, docs.back().c_str()};
+}
+
 }  // namespace tarnel::frame

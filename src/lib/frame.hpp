@@ -10,6 +10,7 @@
 #include <Python.h>
 
 #include <concepts>
+#include <deque>
 #include <cstdint>
 #include <new>
 #include <optional>
@@ -53,6 +54,14 @@ void raise_fault(std::string_view function, std::string_view location, std::stri
 void raise_failure(std::string_view function, const Failure& failure);
 // The process-wide fault exception class, created on first use.
 PyObject* fault_type();
+
+struct FunctionRow;
+// The method definition of a function row, for PyModule_AddFunctions: its name
+// and docstring ("signature\n--\n\ndescription") are appended to the two
+// stores, which must outlive the function objects (deques keep their strings
+// in place as they grow).
+PyMethodDef method_definition(const FunctionRow& row, std::deque<std::string>& names,
+                              std::deque<std::string>& docs);
 
 // Replaces a pending exception whose class is exactly TypeError by
 // "argument '<name>': <message>", keeping its cause; other classes pass.

@@ -70,13 +70,8 @@ MethodRecords* method_records() {
     if (records->complete) return records;
     for (const FunctionRow& r : registration_order()) {
         if (!r.prepare(nullptr)) return nullptr;
-        const std::string signature = r.signature;
-        records->names.push_back(signature.substr(0, signature.find('(')));
-        records->docs.push_back(signature + "\n--\n\n" + r.description);
         records->numbers.push_back(r.number);
-        records->defs.push_back(PyMethodDef{records->names.back().c_str(), reinterpret_cast<PyCFunction>(
-                                                reinterpret_cast<void (*)()>(r.call)),
-                                            METH_FASTCALL | METH_KEYWORDS, records->docs.back().c_str()});
+        records->defs.push_back(method_definition(r, records->names, records->docs));
     }
     records->complete = true;
     return records;

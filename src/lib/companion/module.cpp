@@ -39,12 +39,7 @@ MethodRecords* method_records() {
             delete built;
             return nullptr;
         }
-        const std::string signature = r.signature;
-        built->names.push_back(signature.substr(0, signature.find('(')));
-        built->docs.push_back(signature + "\n--\n\n" + r.description);
-        built->defs.push_back(PyMethodDef{built->names.back().c_str(),
-                                          reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(r.call)),
-                                          METH_FASTCALL | METH_KEYWORDS, built->docs.back().c_str()});
+        built->defs.push_back(method_definition(r, built->names, built->docs));
     }
     built->defs.push_back(PyMethodDef{nullptr, nullptr, 0, nullptr});
     records = built;
