@@ -14,8 +14,8 @@ DEB_PACKAGES := libboost-math-dev libeigen3-dev libtbb-dev libhwy-dev pkg-config
 # The build installed into .venv has its own folder; an isolated `pip wheel .`
 # or `pip install .` builds in build/<wheel tag>, so neither rebuilds the other.
 BUILD_DIR := build/venv
-# One compile at a time on this machine (two cores).
-BUILD_LOCK := flock /tmp/tarnel-build.lock
+# One compile at a time on this machine (two cores); a build that waits says so.
+BUILD_LOCK := tools/build-lock
 
 # A compiler cache, where there is one, shares object files between the build
 # folders (paths under the checkout are hashed relative to it).  CMake takes the

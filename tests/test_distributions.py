@@ -478,7 +478,7 @@ def math_check(tmp_path_factory):
            str(ROOT / "tests" / "native" / "math_check.cpp"),
            str(ROOT / "src" / "kernels" / "math" / "functions.cpp"), "-o", str(exe)]
     # builds share one lock: the machine is small
-    subprocess.run(["flock", "/tmp/tarnel-build.lock", *cmd], check=True)
+    subprocess.run([str(ROOT / "tools" / "build-lock"), *cmd], check=True)
 
     def run(lines):
         out = subprocess.run([str(exe)], input="\n".join(lines) + "\n", capture_output=True, text=True, check=True)

@@ -165,7 +165,7 @@ def pcg_check(tmp_path_factory):
     exe = tmp_path_factory.mktemp("pcg") / "pcg_check"
     cmd = [compiler, "-std=c++20", "-O1", f"-I{ROOT / 'src'}", str(ROOT / "tests" / "native" / "pcg_check.cpp"),
            "-o", str(exe)]
-    subprocess.run(["flock", "/tmp/tarnel-build.lock", *cmd], check=True)
+    subprocess.run([str(ROOT / "tools" / "build-lock"), *cmd], check=True)
 
     def run(lines):
         out = subprocess.run([str(exe)], input="\n".join(lines) + "\n", capture_output=True, text=True, check=True)

@@ -70,7 +70,7 @@ def core():
            str(ROOT / "tests" / "native" / "unit_root_check.cpp"),
            str(ROOT / "src" / "kernels" / "tsa" / "unit_root.cpp"),
            str(ROOT / "src" / "kernels" / "math" / "functions.cpp"), "-o", str(exe)]
-    subprocess.run(["flock", "/tmp/tarnel-build.lock", *cmd], check=True)  # builds share one lock
+    subprocess.run([str(ROOT / "tools" / "build-lock"), *cmd], check=True)  # builds share one lock
 
     def run(lines):
         out = subprocess.run([str(exe)], input="\n".join(lines) + "\n", capture_output=True, text=True, check=True)
