@@ -127,9 +127,12 @@ BAD = [
 
 
 def scheduler_keys(scheduler):
+    """The keys the cluster's scheduler holds.  Earlier tests' tasks may still
+    be released while a test runs, so a test compares the keys that appear,
+    not how many there are."""
     if scheduler == "sync":
-        return 0
-    return scheduler.run_on_scheduler(lambda dask_scheduler: len(dask_scheduler.tasks))
+        return set()
+    return scheduler.run_on_scheduler(lambda dask_scheduler: set(dask_scheduler.tasks))
 
 
 @pytest.mark.parametrize("name, args", BAD, ids=[f"{n}-{i}" for i, (n, _) in enumerate(BAD)])
@@ -140,7 +143,7 @@ def test_bad_input_raises_the_module_error_before_any_task(scheduler, name, args
     with pytest.raises(expected.type) as raised:
         getattr(tsd, name)(*args)
     assert str(raised.value) == str(expected.value)
-    assert scheduler_keys(scheduler) == before
+    assert not scheduler_keys(scheduler) - before
 
 
 def test_range_size_must_be_a_positive_integer():
