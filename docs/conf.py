@@ -9,6 +9,7 @@ from __future__ import annotations
 
 import pathlib
 import sys
+import tomllib
 
 import tarnel_stats_rs
 
@@ -18,7 +19,8 @@ sys.path.insert(0, str(DOCS / "_ext"))
 project = "tarnel_stats_rs"
 author = "the tarnel_stats_rs developers"
 copyright = "the tarnel_stats_rs developers"
-release = version = "0.1.0"
+# the one version number is the package's own
+release = version = tomllib.loads((DOCS.parent / "pyproject.toml").read_text())["project"]["version"]
 
 extensions = [
     "sphinx.ext.autodoc",
