@@ -51,11 +51,11 @@ def agreement(tt, checks) -> str:
     for c in checks:
         if isinstance(c, tt.Differ):
             if c.measure == "nan":
-                parts.append("differ in NaN placement")
+                parts.append("stated difference: NaN placement")
             elif c.measure == "rel":
-                parts.append(f"differ by {_number(c.low * 100)} – {_number(c.high * 100)} %")
+                parts.append(f"stated difference: {_number(c.low * 100)}–{_number(c.high * 100)} %")
             else:
-                parts.append(f"differ by ≤ {_number(c.high)}")
+                parts.append(f"stated difference ≤ {_number(c.high)}")
     # one entry per distinct text, in order
     return "; ".join(dict.fromkeys(parts))
 
