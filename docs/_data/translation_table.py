@@ -385,7 +385,8 @@ SECTIONS = (
                     "rel"))),
         Row("``robust.scale.Huber()(x)[0]``", ":func:`huber_location_np`",
             "**the scale is held fixed** at 1.4826 × MAD, where statsmodels estimates location and scale "
-            "jointly; the locations differ by a few hundredths of the scale (0.2 % of a typical location). "
+            "jointly; over 40 normal samples the locations differed by up to 0.05 scale units at n = 20 and "
+            "0.006 at n = 1000. "
             ":class:`RobustStats` combines a location and a scale as a reusable policy",
             (Differ("rscale.Huber(maxiter=200)(x)[0]", "ts.huber_location_np(x)", 1e-5, 0.05),)),
         Row("``stats.multitest.multipletests(p, method=\"bonferroni\" | \"holm\" | \"fdr_bh\")``",
