@@ -22,13 +22,8 @@ tt = importlib.util.module_from_spec(_spec)
 sys.modules[_spec.name] = tt  # dataclasses look their module up
 _spec.loader.exec_module(tt)
 
-LIBRARIES = ("scipy", "pandas", "statsmodels", "bottleneck")
-
-
 @pytest.fixture(scope="module")
 def ns():
-    for name in LIBRARIES:
-        pytest.importorskip(name)
     return tt.namespace()
 
 
@@ -40,6 +35,9 @@ def _cases():
 
 @pytest.mark.parametrize(("section", "row"), list(_cases()))
 def test_row(ns, section, row):
+    pytest.importorskip(section.library)
+    if section.library == "statsmodels":
+        pytest.importorskip("scipy")  # its rows use scipy.stats for quantiles
     assert row.checks, "every row is backed by at least one check"
     for check in row.checks:
         with warnings.catch_warnings():

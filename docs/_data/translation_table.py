@@ -77,26 +77,30 @@ def ci(result):
 
 
 def namespace() -> dict:
-    """The libraries and helpers the expressions use, and the samples (ImportError when one is missing)."""
-    import bottleneck as bn
-    import pandas as pd
-    import scipy.signal as signal
-    import scipy.stats as stats
-    import statsmodels.api as sm
-    import statsmodels.stats as sms
-    import statsmodels.stats.diagnostic  # noqa: F401  (submodules the expressions reach through sms)
-    import statsmodels.stats.multitest  # noqa: F401
-    import statsmodels.stats.proportion  # noqa: F401
-    import statsmodels.stats.stattools  # noqa: F401
-    import statsmodels.robust.scale as rscale
-    import statsmodels.tsa.stattools as smt
-    from scipy.stats import mstats
-    from statsmodels.sandbox.stats.runs import runstest_1samp
+    """The libraries and helpers the expressions use, and the samples.
+
+    A reference library that is not installed is left out; the rows of its section
+    cannot be evaluated then (the test skips them).
+    """
+    import importlib
 
     import tarnel_stats_rs as ts
-    return {"np": np, "pd": pd, "bn": bn, "stats": stats, "signal": signal, "mstats": mstats, "sm": sm,
-            "sms": sms, "smt": smt, "rscale": rscale, "runstest_1samp": runstest_1samp, "ts": ts,
-            "pick": pick, "sp": sp, "ci": ci, **samples()}
+    ns = {"np": np, "ts": ts, "pick": pick, "sp": sp, "ci": ci, **samples()}
+    names = {"pd": "pandas", "bn": "bottleneck", "stats": "scipy.stats", "signal": "scipy.signal",
+             "mstats": "scipy.stats.mstats", "sm": "statsmodels.api", "sms": "statsmodels.stats",
+             "smt": "statsmodels.tsa.stattools", "rscale": "statsmodels.robust.scale"}
+    for name, module in names.items():
+        try:
+            ns[name] = importlib.import_module(module)
+        except ImportError:
+            pass
+    if "sms" in ns:
+        # submodules the expressions reach through sms
+        for sub in ("diagnostic", "multitest", "proportion", "stattools"):
+            importlib.import_module(f"statsmodels.stats.{sub}")
+        from statsmodels.sandbox.stats.runs import runstest_1samp
+        ns["runstest_1samp"] = runstest_1samp
+    return ns
 
 
 def measure(check: Differ, theirs, ours) -> float:
