@@ -300,7 +300,7 @@ SECTIONS = (
              Same("np.concatenate(signal.welch(x, nperseg=50, noverlap=0))",
                   "np.concatenate(ts.bartlett_psd(x, 50))", rtol=1e-10, atol=1e-15))),
         Row("``scipy.stats.norm.pdf(x, mu, sigma)`` … ``ppf``", ":func:`norm_pdf` … :func:`norm_ppf`",
-            "also ``logpdf``, ``sf``, ``logsf``, ``cumhazard`` (−``logsf``)",
+            "also ``logpdf``, ``sf``, ``logsf``, ``cumhazard`` (that is ``-logsf``)",
             (Same("stats.norm.pdf(grid, 1.0, 2.0)", "ts.norm_pdf(grid, 1.0, 2.0)"),
              Same("stats.norm.cdf(grid, 1.0, 2.0)", "ts.norm_cdf(grid, 1.0, 2.0)", rtol=1e-14),
              Same("stats.norm.logsf(grid, 1.0, 2.0)", "ts.norm_logsf(grid, 1.0, 2.0)", rtol=1e-14),
