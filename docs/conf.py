@@ -30,7 +30,11 @@ extensions = [
     "sphinx_gallery.gen_gallery",
     "api_pages",
     "bench_page",
+    "translation_page",
 ]
+
+# option strings and error texts are quoted as the module writes them: no curly quotes, no dashes
+smartquotes = False
 
 exclude_patterns = ["_build", "**.ipynb_checkpoints", "examples/README.txt"]
 templates_path = ["_templates"]

@@ -158,9 +158,10 @@ Notes
 Percentile interval: with a = (1 - conf) / 2 and the draws sorted, lower = sorted[floor(a B)]
 and upper = sorted[floor((1 - a) B)], clamped to [0, B - 1], without interpolation. The
 estimate is the mean of the draws (the bootstrap mean of the statistic), not the statistic
-of `x`. "std" draws use the one-pass population formula (divisor n, clamped at 0), unlike
-``bootstrap_se``, which uses the sample standard deviation. The median of an even count is
-the mean of the two middle values.
+of `x` (``bootstrap_bca_ci`` returns the statistic of `x`). "std" draws use the one-pass
+population formula (divisor n, clamped at 0), unlike ``bootstrap_bca_ci`` and ``bootstrap_se``,
+which use the sample standard deviation (divisor n - 1). The median of an even count is the
+mean of the two middle values.
 
 Reproducibility: resample b uses its own PCG64 generator seeded from (random_state, b):
 bit-identical results on any number of threads; None means seed 0.
@@ -186,7 +187,8 @@ Parameters
 x : ndarray of float64, 1-D, contiguous
     The sample.
 stat : {"mean", "median", "std"}, default "mean"
-    The statistic, matched case-sensitively; "std" is the population standard deviation.
+    The statistic, matched case-sensitively; "std" is the population standard deviation
+    (divisor n), as in ``bootstrap_ci``.
 n_resamples : int, default 1000
     Number of bootstrap resamples B, >= 0.
 conf : float, default 0.95
@@ -219,7 +221,7 @@ Notes
 -----
 The interval is the percentile interval of ``bootstrap_ci`` (order statistics at
 floor(a B) and floor((1 - a) B), no interpolation) computed on a sorted copy; the estimate
-is the mean of the draws. Resample b is seeded from (random_state, b), so the draws are
+is the mean of the draws, not the statistic of `x`. Resample b is seeded from (random_state, b), so the draws are
 bit-identical on any number of threads and the first k draws do not depend on B. NaN and
 +-inf are not screened. Cost: as ``bootstrap_ci`` plus O(B) memory for the returned draws.
 
@@ -399,7 +401,8 @@ bootstrap_ci : Percentile intervals.
 Notes
 -----
 An unrecognised `stat` is not an error here (unlike ``bootstrap_ci``): every draw, and the
-result, is NaN. "std" draws use the two-pass sample standard deviation (NaN for n < 2).
+result, is NaN. "std" draws use the two-pass sample standard deviation (divisor n - 1, NaN for
+n < 2), as ``bootstrap_bca_ci`` does; ``bootstrap_ci`` uses divisor n.
 Resample b is seeded from (random_state, b): bit-identical on any number of threads; None
 means seed 0. NaN and +-inf are not screened. Cost: O(B n), O(B n log n) for "median", on
 the thread pool.
@@ -550,6 +553,10 @@ bayesian_bootstrap_ci : Bayesian bootstrap.
 
 Notes
 -----
+The estimate is the statistic of `x` itself, and "std" has divisor n - 1, unlike
+``bootstrap_ci`` and ``bootstrap_ci_with_draws``, whose estimate is the mean of the draws and
+whose "std" has divisor n; the two functions' "std" intervals are therefore not comparable.
+
 Bias correction z0 = Phi^-1(p0) with p0 the share of draws strictly below the estimate
 (clamped to [1e-10, 1 - 1e-10]); acceleration from the leave-one-out values,
 sum(d^3) / (6 (sum(d^2))^1.5). The adjusted levels Phi(z0 + (z0 + z) / (1 - acc (z0 + z)))

@@ -1108,8 +1108,10 @@ i + window - 1).
 
 NaN is not skipped consistently: a NaN is never compared away, so the result is NaN while
 the NaN is the window's current candidate, but a window holding a NaN can also return the
-extreme of its other values (``rolling_min([1, nan, 0], 2)`` gives ``[1, nan]``). Remove NaN
-first, or use ``rolling_multi_np`` with a NaN policy. Infinities are ordinary values.
+extreme of its other values (``rolling_min([1, nan, 0], 2)`` gives ``[1, nan]``), where
+pandas' ``rolling(window).min()`` and bottleneck's ``move_min`` give NaN for every window holding
+a NaN. Remove NaN first, or use ``rolling_multi_np`` with a NaN policy. Infinities are ordinary
+values.
 
 A monotonic deque of candidate indices (each index enters and leaves once; without NaN the
 extremes come from block prefix and suffix minima with the same results): O(n) time whatever
@@ -1164,8 +1166,10 @@ i + window - 1).
 
 NaN is not skipped consistently: a NaN is never compared away, so the result is NaN while
 the NaN is the window's current candidate, but a window holding a NaN can also return the
-extreme of its other values (``rolling_max([1, nan, 0], 2)`` gives ``[1, nan]``). Remove NaN
-first, or use ``rolling_multi_np`` with a NaN policy. Infinities are ordinary values.
+extreme of its other values (``rolling_max([1, nan, 0], 2)`` gives ``[1, nan]``), where
+pandas' ``rolling(window).max()`` and bottleneck's ``move_max`` give NaN for every window holding
+a NaN. Remove NaN first, or use ``rolling_multi_np`` with a NaN policy. Infinities are ordinary
+values.
 
 A monotonic deque of candidate indices (each index enters and leaves once; without NaN the
 extremes come from block prefix and suffix maxima with the same results): O(n) time whatever
