@@ -409,14 +409,15 @@ class RobustStats:
         `mad_consistent`); the inter-quartile range q3 - q1, unscaled; or the Qn-type scale of
         ``qn_scale_np``. With ``location="huber"`` it is also the fixed scale of the iteration.
     c : float, default 1.345
-        The Huber tuning constant, in units of the scale (used only by ``location="huber"``).
+        The Huber tuning constant, in units of the scale, > 0 (used only by ``location="huber"``).
     trim : float, default 0.1
         The proportion cut from each end by ``location="trimmed_mean"``, 0 <= trim < 0.5; an
         invalid value gives a NaN location instead of an error.
     max_iter : int, default 50
         The largest number of Huber updates, >= 0; 0 returns the median.
     tol : float, default 1e-6
-        The Huber iteration stops after the update whose step is below ``tol * scale``.
+        The Huber iteration stops after the update whose step is below ``tol * scale``; >= 0
+        (0 iterates until the step is exactly zero or `max_iter` is reached).
     mad_consistent : bool, default True
         Multiply the MAD by 1.482602218505602 (= 1 / Phi^-1(3/4)) so that it estimates the
         standard deviation of normal data; False keeps the raw MAD.
@@ -427,6 +428,8 @@ class RobustStats:
         "Invalid location: {location}. Must be 'median', 'trimmed_mean', or 'huber'" or "Invalid
         scale: {scale}. Must be 'mad', 'iqr', or 'qn'", with the given text in place of the
         braces; the location is checked first. The texts are compared exactly (case matters).
+        Then, with ``location="huber"`` only: "c must be positive" when `c` is zero, negative or
+        NaN, and "tol must be >= 0" when `tol` is negative or NaN.
         Raised by the constructor.
     TypeError
         If an option has the wrong type (`location`, `scale` str; `c`, `trim`, `tol` real
@@ -1448,19 +1451,22 @@ def winsorized_mean_np(a: NDArray[np.float64], lower_percentile: float, upper_pe
     a : ndarray of float64, 1-D
         The data, C- or F-contiguous.
     lower_percentile : float
-        Values below this percentile (0 to 100, linear rule) are raised to it.
+        Values below this percentile (linear rule) are raised to it; 0 <= lower_percentile.
     upper_percentile : float
-        Values above this percentile (0 to 100, linear rule) are lowered to it; must be greater
-        than `lower_percentile`.
+        Values above this percentile (linear rule) are lowered to it; lower_percentile <
+        upper_percentile <= 100.
 
     Returns
     -------
     float
-        The mean of the clipped values (over all n); NaN when ``upper_percentile <=
-        lower_percentile``, when `a` is empty, or when `a` holds a NaN.
+        The mean of the clipped values (over all n); NaN when `a` is empty or holds a NaN.
 
     Raises
     ------
+    ValueError
+        "winsorize percentiles must satisfy 0 <= lower_percentile < upper_percentile <= 100"
+        when the percentiles are outside [0, 100], equal, crossed or NaN; checked after the
+        layout of `a`, as for ``winsorize_np`` (whose fractions are these percentiles / 100).
     TypeError
         If `a` is not a 1-D float64 ndarray ("argument 'a': '...' object cannot be converted to
         'ndarray[float64, 1-D]'"), is not contiguous ("The given array is not contiguous"), or a
@@ -1475,8 +1481,6 @@ def winsorized_mean_np(a: NDArray[np.float64], lower_percentile: float, upper_pe
     -----
     The bounds are percentiles of the data by the linear rule of ``numpy.percentile``; they are not
     restricted to data values as in ``scipy.stats.mstats.winsorize``, which clips a count of values.
-    No ``ValueError`` is raised: a negative percentile acts as 0 and one above 100 as 100; a NaN
-    percentile is not refused either (it selects the smallest value as its bound).
 
     NaN guard: any NaN gives NaN; infinities are ordinary values.
 
@@ -1490,8 +1494,6 @@ def winsorized_mean_np(a: NDArray[np.float64], lower_percentile: float, upper_pe
     2.8
     >>> ts.winsorized_mean_np(x, 25, 75)
     3.0
-    >>> ts.winsorized_mean_np(x, 50, 50)
-    nan
     """
 
 def trimmed_std_np(a: NDArray[np.float64], proportion_to_cut: float) -> float:
@@ -1592,7 +1594,7 @@ def biweight_midvariance_np(a: NDArray[np.float64], c: float | None = ...) -> fl
     a : ndarray of float64, 1-D
         The data, C- or F-contiguous.
     c : float or None, default None
-        The tuning constant in units of the MAD; ``None`` or omitted means 9.0.
+        The tuning constant in units of the MAD, > 0; ``None`` or omitted means 9.0.
 
     Returns
     -------
@@ -1603,6 +1605,8 @@ def biweight_midvariance_np(a: NDArray[np.float64], c: float | None = ...) -> fl
 
     Raises
     ------
+    ValueError
+        "c must be positive" when `c` is zero, negative or NaN (after the layout of `a`).
     TypeError
         If `a` is not a 1-D float64 ndarray ("argument 'a': '...' object cannot be converted to
         'ndarray[float64, 1-D]'"), is not contiguous ("The given array is not contiguous"), or `c`
@@ -1697,7 +1701,7 @@ def huber_location_np(a: NDArray[np.float64], k: float | None = ..., max_iter: i
     a : ndarray of float64, 1-D
         The data, C- or F-contiguous.
     k : float or None, default None
-        The Huber tuning constant, in units of the scale; ``None`` or omitted means 1.345.
+        The Huber tuning constant, in units of the scale, > 0; ``None`` or omitted means 1.345.
     max_iter : int or None, default None
         The largest number of iterations, >= 0; ``None`` or omitted means 30. With 0 the result is
         the median.
@@ -1710,6 +1714,8 @@ def huber_location_np(a: NDArray[np.float64], k: float | None = ..., max_iter: i
 
     Raises
     ------
+    ValueError
+        "k must be positive" when `k` is zero, negative or NaN (after the layout of `a`).
     TypeError
         If `a` is not a 1-D float64 ndarray ("argument 'a': '...' object cannot be converted to
         'ndarray[float64, 1-D]'"), is not contiguous ("The given array is not contiguous"), `k` is
@@ -1923,14 +1929,15 @@ def robust_fit(x: NDArray[np.float64], location: str = ..., scale: str = ..., c:
         `mad_consistent`); the inter-quartile range q3 - q1, unscaled; or the Qn-type scale of
         ``qn_scale_np``. With ``location="huber"`` it is also the fixed scale of the iteration.
     c : float, default 1.345
-        The Huber tuning constant, in units of the scale (used only by ``location="huber"``).
+        The Huber tuning constant, in units of the scale, > 0 (used only by ``location="huber"``).
     trim : float, default 0.1
         The proportion cut from each end by ``location="trimmed_mean"``, 0 <= trim < 0.5; an
         invalid value gives a NaN location instead of an error.
     max_iter : int, default 50
         The largest number of Huber updates, >= 0; 0 returns the median.
     tol : float, default 1e-6
-        The Huber iteration stops after the update whose step is below ``tol * scale``.
+        The Huber iteration stops after the update whose step is below ``tol * scale``; >= 0
+        (0 iterates until the step is exactly zero or `max_iter` is reached).
     mad_consistent : bool, default True
         Multiply the MAD by 1.482602218505602 (= 1 / Phi^-1(3/4)) so that it estimates the
         standard deviation of normal data; False keeps the raw MAD.
@@ -1948,6 +1955,8 @@ def robust_fit(x: NDArray[np.float64], location: str = ..., scale: str = ..., c:
         "Invalid location: {location}. Must be 'median', 'trimmed_mean', or 'huber'" or "Invalid
         scale: {scale}. Must be 'mad', 'iqr', or 'qn'", with the given text in place of the
         braces; the location is checked first. The texts are compared exactly (case matters).
+        Then, with ``location="huber"`` only: "c must be positive" when `c` is zero, negative or
+        NaN, and "tol must be >= 0" when `tol` is negative or NaN.
     TypeError
         If `x` is not a 1-D float64 ndarray ("argument 'x': '...' object cannot be converted to
         'ndarray[float64, 1-D]'"), is not contiguous ("The given array is not contiguous"; checked
@@ -2015,14 +2024,15 @@ def robust_score(x: NDArray[np.float64], location: str = ..., scale: str = ..., 
         `mad_consistent`); the inter-quartile range q3 - q1, unscaled; or the Qn-type scale of
         ``qn_scale_np``. With ``location="huber"`` it is also the fixed scale of the iteration.
     c : float, default 1.345
-        The Huber tuning constant, in units of the scale (used only by ``location="huber"``).
+        The Huber tuning constant, in units of the scale, > 0 (used only by ``location="huber"``).
     trim : float, default 0.1
         The proportion cut from each end by ``location="trimmed_mean"``, 0 <= trim < 0.5; an
         invalid value gives a NaN location instead of an error.
     max_iter : int, default 50
         The largest number of Huber updates, >= 0; 0 returns the median.
     tol : float, default 1e-6
-        The Huber iteration stops after the update whose step is below ``tol * scale``.
+        The Huber iteration stops after the update whose step is below ``tol * scale``; >= 0
+        (0 iterates until the step is exactly zero or `max_iter` is reached).
     mad_consistent : bool, default True
         Multiply the MAD by 1.482602218505602 (= 1 / Phi^-1(3/4)) so that it estimates the
         standard deviation of normal data; False keeps the raw MAD.
@@ -2040,6 +2050,8 @@ def robust_score(x: NDArray[np.float64], location: str = ..., scale: str = ..., 
         "Invalid location: {location}. Must be 'median', 'trimmed_mean', or 'huber'" or "Invalid
         scale: {scale}. Must be 'mad', 'iqr', or 'qn'", with the given text in place of the
         braces; the location is checked first. The texts are compared exactly (case matters).
+        Then, with ``location="huber"`` only: "c must be positive" when `c` is zero, negative or
+        NaN, and "tol must be >= 0" when `tol` is negative or NaN.
     TypeError
         If `x` is not a 1-D float64 ndarray ("argument 'x': '...' object cannot be converted to
         'ndarray[float64, 1-D]'"), is not contiguous ("The given array is not contiguous"; checked
@@ -3254,7 +3266,8 @@ def robust_scale_np(a: NDArray[np.float64], scale_factor: float) -> tuple[NDArra
     a : ndarray of float64, 1-D
         The data, C- or F-contiguous.
     scale_factor : float
-        The factor applied to the MAD, for example 1.4826 for a normal-consistent scale (required).
+        The factor applied to the MAD, > 0, for example 1.4826 for a normal-consistent scale
+        (required).
 
     Returns
     -------
@@ -3270,6 +3283,9 @@ def robust_scale_np(a: NDArray[np.float64], scale_factor: float) -> tuple[NDArra
 
     Raises
     ------
+    ValueError
+        "scale_factor must be positive" when `scale_factor` is zero, negative or NaN (after the
+        layout of `a`, before the empty and NaN cases).
     TypeError
         If `a` is not a 1-D float64 ndarray ("argument 'a': '...' object cannot be converted to
         'ndarray[float64, 1-D]'"), or is not contiguous ("The given array is not contiguous"),
@@ -6265,7 +6281,7 @@ def corr_ci_np(x: NDArray[np.float64], y: NDArray[np.float64], method: str = ...
     ------
     ValueError
         "x and y must have the same length"; "corr_ci requires n >= 4 (n-3 > 0 for Fisher z)";
-        "confidence must be in (0, 1)";
+        "confidence must be in (0, 1)" (NaN included);
         "x contains NaN or Inf; tarnel-stats v0.3 nan_policy is 'reject'" (likewise "y ...");
         "method must be 'pearson' or 'spearman'"; "zero variance in x or y".
     TypeError
@@ -6319,7 +6335,7 @@ def var_ci_np(x: NDArray[np.float64], confidence: float = ...) -> VarCiNpResult:
     Raises
     ------
     ValueError
-        "var_ci requires n >= 2"; "confidence must be in (0, 1)";
+        "var_ci requires n >= 2"; "confidence must be in (0, 1)" (NaN included);
         "x contains NaN or Inf; tarnel-stats v0.3 nan_policy is 'reject'";
         "sample variance is zero".
     TypeError
@@ -6369,7 +6385,7 @@ def odds_ratio_np(table: NDArray[np.float64], confidence: float = ...) -> OddsRa
     Raises
     ------
     ValueError
-        "table must be a 2x2 array"; "confidence must be in (0, 1)";
+        "table must be a 2x2 array"; "confidence must be in (0, 1)" (NaN included);
         "table must be C-contiguous"; "table entries must be non-negative".
 
     See Also
@@ -6638,7 +6654,7 @@ def bootstrap_mean_ci(x: NDArray[np.float64], n_resamples: int, conf: float = ..
     n_resamples : int
         Number of bootstrap resamples B (required), >= 0.
     conf : float, default 0.95
-        Confidence level; not validated (see Notes).
+        Confidence level, 0 < conf < 1.
     random_state : int or None, default None
         Base seed, an unsigned 64-bit integer; None means seed 0.
 
@@ -6650,6 +6666,9 @@ def bootstrap_mean_ci(x: NDArray[np.float64], n_resamples: int, conf: float = ..
 
     Raises
     ------
+    ValueError
+        "conf must be in (0, 1)" when `conf` is not strictly between 0 and 1 (NaN included),
+        checked once the sample needs draws (after the sizes).
     TypeError
         "The given array is not contiguous".
     OverflowError
@@ -6666,7 +6685,7 @@ def bootstrap_mean_ci(x: NDArray[np.float64], n_resamples: int, conf: float = ..
     Percentile interval: with a = (1 - conf) / 2 and the draws sorted, lower = sorted[floor(a B)]
     and upper = sorted[floor((1 - a) B)] (indices clamped to [0, B - 1]); no interpolation
     between order statistics, unlike ``np.percentile`` or SciPy's ``bootstrap``. The estimate is
-    the mean of the draws, not the sample mean. `conf` >= 1 gives the smallest and largest draw.
+    the mean of the draws, not the sample mean.
 
     Reproducibility: resample b uses its own PCG64 generator seeded from (random_state, b):
     bit-identical results on any number of threads; None means seed 0.
@@ -6695,7 +6714,7 @@ def bootstrap_ci(x: NDArray[np.float64], stat: str = ..., n_resamples: int = ...
     n_resamples : int, default 1000
         Number of bootstrap resamples B, >= 0.
     conf : float, default 0.95
-        Confidence level; not validated.
+        Confidence level, 0 < conf < 1.
     random_state : int or None, default None
         Base seed, an unsigned 64-bit integer; None means seed 0.
 
@@ -6708,7 +6727,9 @@ def bootstrap_ci(x: NDArray[np.float64], stat: str = ..., n_resamples: int = ...
     Raises
     ------
     ValueError
-        "Unsupported stat. Use 'mean', 'median', or 'std'."
+        "Unsupported stat. Use 'mean', 'median', or 'std'."; then
+        "conf must be in (0, 1)" when `conf` is not strictly between 0 and 1 (NaN included),
+        checked once the sample needs draws (after the sizes and `stat`).
     TypeError
         "The given array is not contiguous".
     OverflowError
@@ -6759,7 +6780,7 @@ def bootstrap_ci_with_draws(x: NDArray[np.float64], stat: str = ..., n_resamples
     n_resamples : int, default 1000
         Number of bootstrap resamples B, >= 0.
     conf : float, default 0.95
-        Confidence level; not validated.
+        Confidence level, 0 < conf < 1.
     random_state : int or None, default None
         Base seed, an unsigned 64-bit integer; None means seed 0.
 
@@ -6774,7 +6795,9 @@ def bootstrap_ci_with_draws(x: NDArray[np.float64], stat: str = ..., n_resamples
     Raises
     ------
     ValueError
-        "Unsupported stat. Use 'mean', 'median', or 'std'."
+        "Unsupported stat. Use 'mean', 'median', or 'std'."; then
+        "conf must be in (0, 1)" when `conf` is not strictly between 0 and 1 (NaN included),
+        checked once the sample needs draws (after the sizes and `stat`).
     TypeError
         "The given array is not contiguous".
     OverflowError
@@ -6812,7 +6835,7 @@ def bootstrap_corr(x: NDArray[np.float64], y: NDArray[np.float64], n_resamples: 
     n_resamples : int
         Number of bootstrap resamples B (required), >= 0.
     conf : float, default 0.95
-        Confidence level; not validated.
+        Confidence level, 0 < conf < 1.
     random_state : int or None, default None
         Base seed, an unsigned 64-bit integer; None means seed 0.
 
@@ -6825,6 +6848,9 @@ def bootstrap_corr(x: NDArray[np.float64], y: NDArray[np.float64], n_resamples: 
 
     Raises
     ------
+    ValueError
+        "conf must be in (0, 1)" when `conf` is not strictly between 0 and 1 (NaN included),
+        checked once the sample needs draws (after the sizes and lengths).
     TypeError
         "The given array is not contiguous".
     OverflowError
@@ -6898,7 +6924,7 @@ def jackknife_mean_ci(x: NDArray[np.float64], conf: float = ...) -> tuple[float,
     x : ndarray of float64, 1-D, contiguous
         The sample.
     conf : float, default 0.95
-        Coverage of the percentile bounds; not validated.
+        Coverage of the percentile bounds, 0 < conf < 1.
 
     Returns
     -------
@@ -6909,6 +6935,9 @@ def jackknife_mean_ci(x: NDArray[np.float64], conf: float = ...) -> tuple[float,
 
     Raises
     ------
+    ValueError
+        "conf must be in (0, 1)" when `conf` is not strictly between 0 and 1 (NaN included),
+        checked when n >= 2.
     TypeError
         "The given array is not contiguous".
 
@@ -7040,7 +7069,7 @@ def bootstrap_t_ci_mean(x: NDArray[np.float64], n_resamples: int = ..., conf: fl
     n_resamples : int, default 1000
         Number of bootstrap resamples B, >= 0.
     conf : float, default 0.95
-        Confidence level; not validated.
+        Confidence level, 0 < conf < 1.
     random_state : int or None, default None
         Base seed, an unsigned 64-bit integer; None means seed 0.
 
@@ -7053,6 +7082,9 @@ def bootstrap_t_ci_mean(x: NDArray[np.float64], n_resamples: int = ..., conf: fl
 
     Raises
     ------
+    ValueError
+        "conf must be in (0, 1)" when `conf` is not strictly between 0 and 1 (NaN included),
+        checked once the sample needs draws (after the sizes).
     TypeError
         "The given array is not contiguous".
     OverflowError
@@ -7092,7 +7124,7 @@ def bootstrap_bca_ci(x: NDArray[np.float64], stat: str = ..., n_resamples: int =
     n_resamples : int, default 1000
         Number of bootstrap resamples B, >= 0.
     conf : float, default 0.95
-        Confidence level; not validated (a value >= 1 gives the smallest and largest draw).
+        Confidence level, 0 < conf < 1.
     random_state : int or None, default None
         Base seed, an unsigned 64-bit integer; None means seed 0.
 
@@ -7105,7 +7137,9 @@ def bootstrap_bca_ci(x: NDArray[np.float64], stat: str = ..., n_resamples: int =
     Raises
     ------
     ValueError
-        "Unsupported stat. Use 'mean', 'median', or 'std'." (only once n >= 3 and B >= 1).
+        "Unsupported stat. Use 'mean', 'median', or 'std'." (only once n >= 3 and B >= 1); then
+        "conf must be in (0, 1)" when `conf` is not strictly between 0 and 1 (NaN included),
+        checked once the sample needs draws (after the sizes and `stat`).
     TypeError
         "The given array is not contiguous".
     OverflowError
@@ -7158,7 +7192,7 @@ def bayesian_bootstrap_ci(x: NDArray[np.float64], stat: str = ..., n_resamples: 
     n_resamples : int, default 1000
         Number of Dirichlet weight vectors B, >= 0.
     conf : float, default 0.95
-        Credibility level, in (0, 1); outside it the result is a NaN triple.
+        Credibility level, in (0, 1); outside it (or NaN) the result is a NaN triple.
     random_state : int or None, default None
         Base seed, an unsigned 64-bit integer; None means seed 0.
 
@@ -7167,8 +7201,9 @@ def bayesian_bootstrap_ci(x: NDArray[np.float64], stat: str = ..., n_resamples: 
     tuple of float
         (estimate, lower, upper): the statistic of `x` (std with divisor n - 1) and the
         interpolated a and 1 - a quantiles of the finite draws, a = (1 - conf) / 2.
-        (nan, nan, nan) when conf is not in (0, 1), B is 0 or `x` is empty (and for "std" with
-        n = 1); (estimate, nan, nan) when no draw is finite.
+        (nan, nan, nan) when conf is not in (0, 1) or is NaN, B is 0 or `x` is empty (and for
+        "std" with n = 1); (estimate, nan, nan) when no draw is finite. A NaN in `x` makes the
+        estimate and every draw NaN, so the result is (nan, nan, nan) for every `stat`.
 
     Raises
     ------
@@ -7192,8 +7227,9 @@ def bayesian_bootstrap_ci(x: NDArray[np.float64], stat: str = ..., n_resamples: 
     0.5. Quantiles interpolate linearly between order statistics.
 
     Reproducibility: draw b uses its own PCG64 generator seeded from (random_state, b):
-    bit-identical on any number of threads; None means seed 0. NaN and +-inf are not screened;
-    non-finite draws are dropped. Cost: O(B n) ("median": O(B n log n)) on the thread pool.
+    bit-identical on any number of threads; None means seed 0. NaN and +-inf are not screened:
+    a NaN value makes every draw NaN (the weighted median as the weighted mean), and non-finite
+    draws are dropped. Cost: O(B n) ("median": O(B n log n)) on the thread pool.
 
     Examples
     --------
@@ -7214,7 +7250,7 @@ def moving_block_bootstrap_mean_ci(x: NDArray[np.float64], block_len: int, n_res
     n_resamples : int, default 1000
         Number of resamples B, >= 0.
     conf : float, default 0.95
-        Confidence level; not validated.
+        Confidence level, 0 < conf < 1.
     random_state : int or None, default None
         Seed, an unsigned 64-bit integer; None means seed 0.
 
@@ -7226,6 +7262,9 @@ def moving_block_bootstrap_mean_ci(x: NDArray[np.float64], block_len: int, n_res
 
     Raises
     ------
+    ValueError
+        "conf must be in (0, 1)" when `conf` is not strictly between 0 and 1 (NaN included),
+        checked once the sample needs draws (after the sizes).
     TypeError
         "The given array is not contiguous".
     OverflowError
@@ -7267,7 +7306,7 @@ def circular_block_bootstrap_mean_ci(x: NDArray[np.float64], block_len: int, n_r
     n_resamples : int, default 1000
         Number of resamples B, >= 0.
     conf : float, default 0.95
-        Confidence level; not validated.
+        Confidence level, 0 < conf < 1.
     random_state : int or None, default None
         Seed, an unsigned 64-bit integer; None means seed 0.
 
@@ -7279,6 +7318,9 @@ def circular_block_bootstrap_mean_ci(x: NDArray[np.float64], block_len: int, n_r
 
     Raises
     ------
+    ValueError
+        "conf must be in (0, 1)" when `conf` is not strictly between 0 and 1 (NaN included),
+        checked once the sample needs draws (after the sizes).
     TypeError
         "The given array is not contiguous".
     OverflowError
@@ -7319,7 +7361,7 @@ def stationary_bootstrap_mean_ci(x: NDArray[np.float64], block_len: int, n_resam
     n_resamples : int, default 1000
         Number of resamples B, >= 0.
     conf : float, default 0.95
-        Confidence level; not validated.
+        Confidence level, 0 < conf < 1.
     random_state : int or None, default None
         Seed, an unsigned 64-bit integer; None means seed 0.
 
@@ -7331,6 +7373,9 @@ def stationary_bootstrap_mean_ci(x: NDArray[np.float64], block_len: int, n_resam
 
     Raises
     ------
+    ValueError
+        "conf must be in (0, 1)" when `conf` is not strictly between 0 and 1 (NaN included),
+        checked once the sample needs draws (after the sizes).
     TypeError
         "The given array is not contiguous".
     OverflowError
@@ -9156,7 +9201,7 @@ def rolling_count_above(x: NDArray[np.float64], threshold: float = ..., window: 
     x : ndarray of float64, 1-D
         The series, C- or F-contiguous.
     threshold : float, default 0.0
-        Values strictly greater than this are counted.
+        Values strictly greater than this are counted; not NaN (+-inf are accepted).
     window : int, default 20
         The window length, >= 1. A window longer than the series gives an empty result (so does
         the default 20 for a series shorter than 20).
@@ -9169,7 +9214,8 @@ def rolling_count_above(x: NDArray[np.float64], threshold: float = ..., window: 
     Raises
     ------
     ValueError
-        "window must be >= 1" when `window` is 0 (checked after the layout of `x`).
+        "threshold must not be NaN" when `threshold` is NaN, then "window must be >= 1" when
+        `window` is 0 (both checked after the layout of `x`).
     TypeError
         If `x` is not a 1-D float64 ndarray ("argument 'x': '...' object cannot be converted to
         'ndarray[float64, 1-D]'"), is not contiguous ("The given array is not contiguous"), or
@@ -9187,8 +9233,8 @@ def rolling_count_above(x: NDArray[np.float64], threshold: float = ..., window: 
     and no NaN padding (pandas' ``rolling(window)`` puts its result for that window at position
     i + window - 1).
 
-    The comparison is strict: values equal to the threshold are not counted, and NaN (in the data
-    or as the threshold) never counts.
+    The comparison is strict: values equal to the threshold are not counted, and a NaN in the data
+    never counts.
 
     A running counter updated from the entering and leaving values: O(n) time whatever the window;
     bit-identical results from run to run.
@@ -9210,7 +9256,7 @@ def rolling_pct_above(x: NDArray[np.float64], threshold: float = ..., window: in
     x : ndarray of float64, 1-D
         The series, C- or F-contiguous.
     threshold : float, default 0.0
-        Values strictly greater than this are counted.
+        Values strictly greater than this are counted; not NaN (+-inf are accepted).
     window : int, default 20
         The window length, >= 1. A window longer than the series gives an empty result (so does
         the default 20 for a series shorter than 20).
@@ -9224,7 +9270,8 @@ def rolling_pct_above(x: NDArray[np.float64], threshold: float = ..., window: in
     Raises
     ------
     ValueError
-        "window must be >= 1" when `window` is 0 (checked after the layout of `x`).
+        "threshold must not be NaN" when `threshold` is NaN, then "window must be >= 1" when
+        `window` is 0 (both checked after the layout of `x`).
     TypeError
         If `x` is not a 1-D float64 ndarray ("argument 'x': '...' object cannot be converted to
         'ndarray[float64, 1-D]'"), is not contiguous ("The given array is not contiguous"), or
@@ -9692,7 +9739,7 @@ def band_power(x: NDArray[np.float64], freq_low: float = ..., freq_high: float =
     freq_low : float, default 0.0
         Lower end of the band, in cycles per sample (inclusive).
     freq_high : float, default 0.5
-        Upper end of the band (inclusive).
+        Upper end of the band (inclusive), >= `freq_low`. Edges beyond [0, 0.5] are accepted.
 
     Returns
     -------
@@ -9703,7 +9750,8 @@ def band_power(x: NDArray[np.float64], freq_low: float = ..., freq_high: float =
     Raises
     ------
     ValueError
-        "x is too long for the Fourier transform (at most 268435456 values)".
+        "x is too long for the Fourier transform (at most 268435456 values)"; then "freq_low
+        must be <= freq_high" when `freq_low` > `freq_high` or either is NaN.
     TypeError
         "The given array is not contiguous".
 
@@ -9718,7 +9766,7 @@ def band_power(x: NDArray[np.float64], freq_low: float = ..., freq_high: float =
     flow through the arithmetic.
 
     The power is summed, not integrated (no multiplication by the bin width 1/n); with the default
-    band it is the total power mean(x^2). The band limits are not validated. The raw one-sided
+    band it is the total power mean(x^2). The raw one-sided
     periodogram is P_j = |X_j|^2 / n^2 at the frequencies f_j = j / n, j = 0 ... floor(n/2), in
     cycles per sample, doubled except at f = 0 and (for even n) at 0.5, so that sum(P) = mean(x^2).
     No mean is removed and no window is applied: the mean shows up as the power at f = 0. This is
@@ -9797,19 +9845,20 @@ def spectral_rolloff(x: NDArray[np.float64], percentile: float = ...) -> float:
     x : ndarray of float64, 1-D, contiguous
         The series.
     percentile : float, default 0.85
-        Share of the total power, as a fraction (0.85, not 85); not validated.
+        Share of the total power, as a fraction in [0, 1] (0.85, not 85).
 
     Returns
     -------
     float
         The lowest periodogram frequency at which the cumulative power reaches percentile * total;
-        the last frequency when it never does (percentile > 1). NaN for an empty series or zero
-        total power.
+        the last frequency when rounding keeps the cumulative sum below it. NaN for an empty
+        series or zero total power.
 
     Raises
     ------
     ValueError
-        "x is too long for the Fourier transform (at most 268435456 values)".
+        "x is too long for the Fourier transform (at most 268435456 values)"; then "percentile
+        must be in [0, 1]" when `percentile` is outside [0, 1] or NaN.
     TypeError
         "The given array is not contiguous".
 
@@ -10199,7 +10248,7 @@ def exp_pdf(x: NDArray[np.float64], lam: float = ...) -> NDArray[np.float64]:
     x : ndarray of float64, 1-D
         The points, C- or F-contiguous.
     lam : float, default 1.0
-        The rate lambda, > 0 (the mean is 1 / lam).
+        The rate lambda, > 0 and finite (the mean is 1 / lam).
 
     Returns
     -------
@@ -10210,7 +10259,8 @@ def exp_pdf(x: NDArray[np.float64], lam: float = ...) -> NDArray[np.float64]:
     Raises
     ------
     ValueError
-        "lam must be positive" when ``lam <= 0`` (checked before the layout of `x`).
+        "lam must be positive" when ``lam <= 0``, "lam must be finite" when `lam` is +inf (both
+        checked before the layout of `x`).
     TypeError
         If `x` is not a 1-D float64 ndarray ("argument 'x': '...' object cannot be converted to
         'ndarray[float64, 1-D]'"), is not contiguous ("The given array is not contiguous"), or
@@ -10245,7 +10295,7 @@ def exp_logpdf(x: NDArray[np.float64], lam: float = ...) -> NDArray[np.float64]:
     x : ndarray of float64, 1-D
         The points, C- or F-contiguous.
     lam : float, default 1.0
-        The rate lambda, > 0 (the mean is 1 / lam).
+        The rate lambda, > 0 and finite (the mean is 1 / lam).
 
     Returns
     -------
@@ -10256,7 +10306,8 @@ def exp_logpdf(x: NDArray[np.float64], lam: float = ...) -> NDArray[np.float64]:
     Raises
     ------
     ValueError
-        "lam must be positive" when ``lam <= 0`` (checked before the layout of `x`).
+        "lam must be positive" when ``lam <= 0``, "lam must be finite" when `lam` is +inf (both
+        checked before the layout of `x`).
     TypeError
         If `x` is not a 1-D float64 ndarray ("argument 'x': '...' object cannot be converted to
         'ndarray[float64, 1-D]'"), is not contiguous ("The given array is not contiguous"), or
@@ -10290,7 +10341,7 @@ def exp_cdf(x: NDArray[np.float64], lam: float = ...) -> NDArray[np.float64]:
     x : ndarray of float64, 1-D
         The points, C- or F-contiguous.
     lam : float, default 1.0
-        The rate lambda, > 0 (the mean is 1 / lam).
+        The rate lambda, > 0 and finite (the mean is 1 / lam).
 
     Returns
     -------
@@ -10300,7 +10351,8 @@ def exp_cdf(x: NDArray[np.float64], lam: float = ...) -> NDArray[np.float64]:
     Raises
     ------
     ValueError
-        "lam must be positive" when ``lam <= 0`` (checked before the layout of `x`).
+        "lam must be positive" when ``lam <= 0``, "lam must be finite" when `lam` is +inf (both
+        checked before the layout of `x`).
     TypeError
         If `x` is not a 1-D float64 ndarray ("argument 'x': '...' object cannot be converted to
         'ndarray[float64, 1-D]'"), is not contiguous ("The given array is not contiguous"), or
@@ -10337,7 +10389,7 @@ def exp_sf(x: NDArray[np.float64], lam: float = ...) -> NDArray[np.float64]:
     x : ndarray of float64, 1-D
         The points, C- or F-contiguous.
     lam : float, default 1.0
-        The rate lambda, > 0 (the mean is 1 / lam).
+        The rate lambda, > 0 and finite (the mean is 1 / lam).
 
     Returns
     -------
@@ -10347,7 +10399,8 @@ def exp_sf(x: NDArray[np.float64], lam: float = ...) -> NDArray[np.float64]:
     Raises
     ------
     ValueError
-        "lam must be positive" when ``lam <= 0`` (checked before the layout of `x`).
+        "lam must be positive" when ``lam <= 0``, "lam must be finite" when `lam` is +inf (both
+        checked before the layout of `x`).
     TypeError
         If `x` is not a 1-D float64 ndarray ("argument 'x': '...' object cannot be converted to
         'ndarray[float64, 1-D]'"), is not contiguous ("The given array is not contiguous"), or
@@ -10382,7 +10435,7 @@ def exp_logsf(x: NDArray[np.float64], lam: float = ...) -> NDArray[np.float64]:
     x : ndarray of float64, 1-D
         The points, C- or F-contiguous.
     lam : float, default 1.0
-        The rate lambda, > 0 (the mean is 1 / lam).
+        The rate lambda, > 0 and finite (the mean is 1 / lam).
 
     Returns
     -------
@@ -10393,7 +10446,8 @@ def exp_logsf(x: NDArray[np.float64], lam: float = ...) -> NDArray[np.float64]:
     Raises
     ------
     ValueError
-        "lam must be positive" when ``lam <= 0`` (checked before the layout of `x`).
+        "lam must be positive" when ``lam <= 0``, "lam must be finite" when `lam` is +inf (both
+        checked before the layout of `x`).
     TypeError
         If `x` is not a 1-D float64 ndarray ("argument 'x': '...' object cannot be converted to
         'ndarray[float64, 1-D]'"), is not contiguous ("The given array is not contiguous"), or
@@ -10428,7 +10482,7 @@ def exp_cumhazard(x: NDArray[np.float64], lam: float = ...) -> NDArray[np.float6
     x : ndarray of float64, 1-D
         The points, C- or F-contiguous.
     lam : float, default 1.0
-        The rate lambda, > 0 (the mean is 1 / lam).
+        The rate lambda, > 0 and finite (the mean is 1 / lam).
 
     Returns
     -------
@@ -10438,7 +10492,8 @@ def exp_cumhazard(x: NDArray[np.float64], lam: float = ...) -> NDArray[np.float6
     Raises
     ------
     ValueError
-        "lam must be positive" when ``lam <= 0`` (checked before the layout of `x`).
+        "lam must be positive" when ``lam <= 0``, "lam must be finite" when `lam` is +inf (both
+        checked before the layout of `x`).
     TypeError
         If `x` is not a 1-D float64 ndarray ("argument 'x': '...' object cannot be converted to
         'ndarray[float64, 1-D]'"), is not contiguous ("The given array is not contiguous"), or
@@ -10475,7 +10530,7 @@ def exp_ppf(q: NDArray[np.float64], lam: float = ...) -> NDArray[np.float64]:
     q : ndarray of float64, 1-D
         The probabilities, each in [0, 1] or NaN; C- or F-contiguous.
     lam : float, default 1.0
-        The rate lambda, > 0 (the mean is 1 / lam).
+        The rate lambda, > 0 and finite (the mean is 1 / lam).
 
     Returns
     -------
@@ -10486,8 +10541,9 @@ def exp_ppf(q: NDArray[np.float64], lam: float = ...) -> NDArray[np.float64]:
     Raises
     ------
     ValueError
-        "lam must be positive" when ``lam <= 0`` (checked before the layout of `q`); "q values must
-        be in [0, 1]" when any element of `q` is outside [0, 1] (nothing is computed).
+        "lam must be positive" when ``lam <= 0``, "lam must be finite" when `lam` is +inf (both
+        checked before the layout of `q`); "q values must be in [0, 1]" when any element of `q` is
+        outside [0, 1] (nothing is computed).
     TypeError
         If `q` is not a 1-D float64 ndarray ("argument 'q': '...' object cannot be converted to
         'ndarray[float64, 1-D]'"), is not contiguous ("The given array is not contiguous"), or

@@ -274,6 +274,10 @@ def _block(name, x, block_len, n_resamples, conf, random_state):
     # converts it; a B beyond the module's limit fails in the module at once.
     getattr(_rs, name)(x, block_len, 0, conf, random_state)
     _rs.bootstrap_mean(np.empty(0), n_resamples)
+    if _count(n_resamples) >= 1:
+        # conf is examined only once draws are needed: one resample runs that
+        # check (and costs one pass over the series).
+        getattr(_rs, name)(x, block_len, 1, conf, random_state)
     if _count(n_resamples) > _MAX_RESAMPLES:
         getattr(_rs, name)(x, block_len, n_resamples, conf, random_state)
     return _single_task(name, [x], [block_len, n_resamples, conf, random_state])

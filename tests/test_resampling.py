@@ -257,11 +257,8 @@ def test_mean_functions_agree_and_none_is_seed_zero(rng):
 @pytest.mark.parametrize("conf, lo, hi", [
     (0.95, 25, 975),
     (0.9, 49, 950),     # (1 - 0.9) * 0.5 * 1000 is 49.999999999999986
-    (1.0, 0, 999),
-    (7.0, 0, 999),
-    (0.0, 500, 500),
-    (-0.5, 750, 250),   # a negative conf puts the lower pick above the upper one
-    (nan, 0, 0),        # NaN positions become 0
+    (0.9999999, 0, 999),
+    (1e-9, 499, 500),
 ])
 def test_percentile_positions(rng, conf, lo, hi):
     x = rng.standard_normal(50)
@@ -456,22 +453,24 @@ def test_bca_replay(conf, stat):
 
 
 @pytest.mark.parametrize("stat", ["mean", "median", "std"])
-def test_bca_close_to_scipy_and_conf_one_gives_range(rng, stat):
+def test_bca_close_to_scipy_and_nested_in_conf(rng, stat):
     x = rng.gamma(2.0, size=300)
     fn = {"mean": np.mean, "median": np.median, "std": lambda v, axis: np.std(v, ddof=1, axis=axis)}[stat]
     ref = scipy.stats.bootstrap((x,), fn, n_resamples=3000, method="BCa", random_state=2).confidence_interval
     est, lo, hi = ts.bootstrap_bca_ci(x, stat, 3000, 0.95, 2)
     width = ref.high - ref.low
     assert abs(lo - ref.low) < 0.2 * width and abs(hi - ref.high) < 0.2 * width
-    # conf >= 1: the estimate and the smallest and largest draw (the BCa draws
-    # are the resamples of bootstrap_ci; its std is the sample std there)
-    for conf in (1.0, 1.5, inf):
+    # a higher conf widens the interval over the same draws, up to (not past) the
+    # smallest and largest draw (the BCa draws are the resamples of bootstrap_ci;
+    # its std is the sample std there)
+    _, lo95, hi95 = ts.bootstrap_bca_ci(x, stat, 500, 0.95, 3)
+    for conf in (0.999, 1 - 1e-12):
         est1, lo1, hi1 = ts.bootstrap_bca_ci(x, stat, 500, conf, 3)
         assert est1 == est
+        assert lo1 <= lo95 < hi95 <= hi1
         if stat != "std":
             d = ts.bootstrap_ci_with_draws(x, stat, 500, 0.95, 3)[3]
-            assert (lo1, hi1) == (d.min(), d.max())
-        assert lo1 < hi1
+            assert d.min() <= lo1 and hi1 <= d.max()
 
 
 def test_bca_size_guards_and_stat():
@@ -617,11 +616,14 @@ def test_block_stream_and_guards():
     for fn in BLOCKS:
         # one stream for the call: B = 1 is the first draw of B = 2
         first = fn(x, 4, 1)[1]
-        assert first in fn(x, 4, 2, 1.0)[1:]
+        # with B = 2 and conf = 0.5 the bounds are s0 + (s1 - s0) / 4 and s0 + 3 (s1 - s0) / 4
+        _, lo, hi = fn(x, 4, 2, 0.5)
+        draws = ((3 * lo - hi) / 2, (3 * hi - lo) / 2)
+        assert min(abs(first - d) for d in draws) <= 1e-12 * max(1.0, abs(first))
         for L, B, data in ((0, 10, x), (3, 0, x), (3, 10, np.empty(0))):
             assert all(math.isnan(v) for v in fn(data, L, B))
-        # conf is not validated: >= 1 gives the extreme draws
-        assert fn(x, 4, 50, 1.0)[1] <= fn(x, 4, 50, 0.5)[1]
+        # a wider interval reaches further down
+        assert fn(x, 4, 50, 0.99)[1] <= fn(x, 4, 50, 0.5)[1]
     # L >= n: circular draws are the mean up to rounding
     est, lo, hi = ts.circular_block_bootstrap_mean_ci(x, 50, 40)
     assert_allclose((lo, hi), est, rtol=1e-14, atol=1e-15)
@@ -650,7 +652,7 @@ def test_jackknife_arithmetic_replay():
     assert same(ts.jackknife_mean(np.array(x)), (est, S / n - est, math.sqrt(((n - 1) / n) * ss)))
     C = seq_sum(loo)
     est_ci = (S / n) * n - (n - 1) * (C / n)
-    for conf in (0.95, 0.5, 1.0, 0.0):
+    for conf in (0.95, 0.5, 0.999999, 1e-9):
         _, lo, hi = ref_percentile(loo, conf)
         assert same(ts.jackknife_mean_ci(np.array(x), conf), (est_ci, lo, hi))
     assert same(ts.influence_mean(np.array(x)), [(S / n - (S - v) / (n - 1)) * (n - 1) for v in x])
@@ -886,7 +888,11 @@ def test_hostile_arrays_give_a_result(name, data):
     out = fn(*ALL[name](x, x.copy()))
     for conf in (nan, inf, -inf, 2.0, -3.0):
         if "conf" in fn.__text_signature__:
-            fn(*ALL[name](x, x.copy()), conf=conf)
+            # refused where a bound is computed from it; the Bayesian bootstrap answers NaN
+            try:
+                fn(*ALL[name](x, x.copy()), conf=conf)
+            except ValueError as e:
+                assert str(e) == "conf must be in (0, 1)" and name != "bayesian_bootstrap_ci"
     assert out is not None
 
 
@@ -964,7 +970,7 @@ NAN_DRAW_INTERVALS = {
     "bootstrap_ci std": lambda x: ts.bootstrap_ci(x, "std", 200, 0.9, random_state=3),
     "bootstrap_ci_with_draws": lambda x: ts.bootstrap_ci_with_draws(x, "mean", 200, 0.9, random_state=3)[:3],
     "bootstrap_bca_ci": lambda x: ts.bootstrap_bca_ci(x, "mean", 200, 0.9, random_state=3),
-    "bootstrap_bca_ci conf 1": lambda x: ts.bootstrap_bca_ci(x, "median", 200, 1.0, random_state=3),
+    "bootstrap_bca_ci median": lambda x: ts.bootstrap_bca_ci(x, "median", 200, 0.99, random_state=3),
     "moving_block": lambda x: ts.moving_block_bootstrap_mean_ci(x, 3, 200, 0.9, random_state=3),
     "circular_block": lambda x: ts.circular_block_bootstrap_mean_ci(x, 3, 200, 0.9, random_state=3),
     "stationary": lambda x: ts.stationary_bootstrap_mean_ci(x, 3, 200, 0.9, random_state=3),

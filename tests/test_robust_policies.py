@@ -195,7 +195,7 @@ class TestFit:
         ("qn", lambda x: ts.qn_scale_np(x)),
     ])
     @pytest.mark.parametrize("c, max_iter, tol", [
-        (1.345, 50, 1e-6), (0.5, 3, 0.0), (2.0, 200, 1e-12), (0.0, 10, 1e-6), (-1.0, 7, 1e-6), (np.nan, 5, 1e-6),
+        (1.345, 50, 1e-6), (0.5, 3, 0.0), (2.0, 200, 1e-12), (1e-300, 10, 1e-6), (np.inf, 7, 1e-6), (0.1, 5, np.inf),
     ])
     def test_huber_matches_the_stated_iteration(self, rng, scale, s_of, c, max_iter, tol):
         x = np.r_[rng.standard_normal(60), rng.standard_normal(8) * 20 + 15]
@@ -203,7 +203,7 @@ class TestFit:
         expected = huber_reference(x, c, max_iter, tol, s_of(x))
         np.testing.assert_equal(got, expected)
 
-    @pytest.mark.parametrize("c, tol", [(1.345, 0.0), (1.345, np.nan), (-1.0, -1.0), (np.nan, 0.0), (0.1, 0.0)])
+    @pytest.mark.parametrize("c, tol", [(1.345, 0.0), (1e-300, 0.0), (np.inf, 0.0), (0.1, 0.0)])
     def test_huge_max_iter_ends_with_the_value_of_the_full_run(self, rng, c, tol):
         # The iteration reaches a fixed point or a cycle; the result after
         # 2**63 - 1 updates is read off it instead of running them all.

@@ -766,7 +766,7 @@ class TestOrderStatistics:
 
     def test_counters(self, rng):
         x = series(rng, 300, nan=(4, 5))
-        for t in (0.0, 0.5, -INF, INF, NAN):
+        for t in (0.0, 0.5, -INF, INF):
             for w in (1, 3, 300):
                 above = (x > t).astype(float)
                 want = pd.Series(above).rolling(w).sum().to_numpy()[w - 1:]
@@ -1013,7 +1013,7 @@ def _calls():
         ("rolling_multi_np", (v, 3), dict(stats=STATS)),
         ("rolling_multi_np", (v, 3), dict(stats=STATS, alignment="centered", nan_policy="ignore", min_periods=1)),
         ("rolling_min", (v, 3), {}), ("rolling_max", (v, 3), {}), ("rolling_range", (v, 3), {}),
-        ("rolling_cv", (v, 3), {}), ("rolling_count_above", (v, 0.0, 3), {}), ("rolling_pct_above", (v, NAN, 3), {}),
+        ("rolling_cv", (v, 3), {}), ("rolling_count_above", (v, 0.0, 3), {}), ("rolling_pct_above", (v, INF, 3), {}),
         ("rolling_autocorr", (v, 1, 3), {}), ("rolling_autocorr_multi", (v, [0, 2], 3), {}),
         ("rolling_correlation", (v, v, 3), {}),
     ] + [(name, (v, v, 3), {}) for name in PAIRWISE]

@@ -451,7 +451,6 @@ class TestSpectral:
                     expected = f[j]
                     break
             assert ts.spectral_rolloff(x, q) == expected
-        assert ts.spectral_rolloff(x, 2.0) == f[-1]
         assert ts.spectral_rolloff(x, 0.0) == 0.0
 
     def test_spectral_peaks(self, rng):

@@ -292,7 +292,7 @@ CALLS = [
     lambda a: ts.cumsum_np(a), lambda a: ts.cummean_np(a), lambda a: ts.ecdf_np(a),
     lambda a: ts.quantile_bins_np(a, 2**63), lambda a: ts.quantile_bins_np(a, 1),
     lambda a: ts.sign_mask_np(a), lambda a: ts.demean_with_signs_np(a),
-    lambda a: ts.robust_fit(a, location="huber", c=nan, max_iter=2**63, tol=nan),
+    lambda a: ts.robust_fit(a, location="huber", c=5e-324, max_iter=2**63, tol=0.0),
     lambda a: ts.robust_score(a, scale="qn"), lambda a: ts.rolling_median(a, 2**63),
     lambda a: ts.rolling_median(a, 2),
 ]

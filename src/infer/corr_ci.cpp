@@ -16,7 +16,7 @@ Outcome<CorrelationInterval> corr_ci(std::span<const double> x, std::span<const 
     if (x.size() != y.size()) return value_error("x and y must have the same length");
     const std::size_t n = x.size();
     if (n <= 3) return value_error("corr_ci requires n >= 4 (n-3 > 0 for Fisher z)");
-    if (confidence <= 0.0 || confidence >= 1.0) return value_error("confidence must be in (0, 1)");
+    if (!(confidence > 0.0 && confidence < 1.0)) return value_error("confidence must be in (0, 1)");
     if (auto f = reject_non_finite(x, "x")) return *std::move(f);
     if (auto f = reject_non_finite(y, "y")) return *std::move(f);
     const auto name = lower_case_option(method);

@@ -55,7 +55,7 @@ Outcome<double> hedges_g(std::span<const double> x, std::span<const double> y, b
 
 Outcome<OddsRatio> odds_ratio(const Array2& table, double confidence) {
     if (table.rows != 2 || table.cols != 2) return value_error("table must be a 2x2 array");
-    if (confidence <= 0.0 || confidence >= 1.0) return value_error("confidence must be in (0, 1)");
+    if (!(confidence > 0.0 && confidence < 1.0)) return value_error("confidence must be in (0, 1)");
     constexpr auto item = static_cast<std::ptrdiff_t>(sizeof(double));
     if (table.col_stride != item || table.row_stride != 2 * item) return value_error("table must be C-contiguous");
     double a = table(0, 0), b = table(0, 1), c = table(1, 0), d = table(1, 1);

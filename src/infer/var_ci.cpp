@@ -29,7 +29,7 @@ double chi2_quantile_by_bisection(double df, double p) {
 
 Outcome<VarianceInterval> var_ci(std::span<const double> x, double confidence) {
     if (x.size() < 2) return value_error("var_ci requires n >= 2");
-    if (confidence <= 0.0 || confidence >= 1.0) return value_error("confidence must be in (0, 1)");
+    if (!(confidence > 0.0 && confidence < 1.0)) return value_error("confidence must be in (0, 1)");
     if (auto f = reject_non_finite(x, "x")) return *std::move(f);
     const SampleMoments m = sample_moments(x);
     const double s2 = m.variance();

@@ -455,7 +455,7 @@ Raises
 ------
 ValueError
     "x and y must have the same length"; "corr_ci requires n >= 4 (n-3 > 0 for Fisher z)";
-    "confidence must be in (0, 1)";
+    "confidence must be in (0, 1)" (NaN included);
     "x contains NaN or Inf; tarnel-stats v0.3 nan_policy is 'reject'" (likewise "y ...");
     "method must be 'pearson' or 'spearman'"; "zero variance in x or y".
 TypeError
@@ -507,7 +507,7 @@ dict
 Raises
 ------
 ValueError
-    "table must be a 2x2 array"; "confidence must be in (0, 1)";
+    "table must be a 2x2 array"; "confidence must be in (0, 1)" (NaN included);
     "table must be C-contiguous"; "table entries must be non-negative".
 
 See Also

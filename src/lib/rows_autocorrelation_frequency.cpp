@@ -1094,7 +1094,7 @@ x : ndarray of float64, 1-D, contiguous
 freq_low : float, default 0.0
     Lower end of the band, in cycles per sample (inclusive).
 freq_high : float, default 0.5
-    Upper end of the band (inclusive).
+    Upper end of the band (inclusive), >= `freq_low`. Edges beyond [0, 0.5] are accepted.
 
 Returns
 -------
@@ -1105,7 +1105,8 @@ float
 Raises
 ------
 ValueError
-    "x is too long for the Fourier transform (at most 268435456 values)".
+    "x is too long for the Fourier transform (at most 268435456 values)"; then "freq_low
+    must be <= freq_high" when `freq_low` > `freq_high` or either is NaN.
 TypeError
     "The given array is not contiguous".
 
@@ -1120,7 +1121,7 @@ NaN and +-inf are not screened (unlike the inference functions, nothing raises f
 flow through the arithmetic.
 
 The power is summed, not integrated (no multiplication by the bin width 1/n); with the default
-band it is the total power mean(x^2). The band limits are not validated. The raw one-sided
+band it is the total power mean(x^2). The raw one-sided
 periodogram is P_j = |X_j|^2 / n^2 at the frequencies f_j = j / n, j = 0 ... floor(n/2), in
 cycles per sample, doubled except at f = 0 and (for even n) at 0.5, so that sum(P) = mean(x^2).
 No mean is removed and no window is applied: the mean shows up as the power at f = 0. This is
@@ -1198,19 +1199,20 @@ Parameters
 x : ndarray of float64, 1-D, contiguous
     The series.
 percentile : float, default 0.85
-    Share of the total power, as a fraction (0.85, not 85); not validated.
+    Share of the total power, as a fraction in [0, 1] (0.85, not 85).
 
 Returns
 -------
 float
     The lowest periodogram frequency at which the cumulative power reaches percentile * total;
-    the last frequency when it never does (percentile > 1). NaN for an empty series or zero
-    total power.
+    the last frequency when rounding keeps the cumulative sum below it. NaN for an empty
+    series or zero total power.
 
 Raises
 ------
 ValueError
-    "x is too long for the Fourier transform (at most 268435456 values)".
+    "x is too long for the Fourier transform (at most 268435456 values)"; then "percentile
+    must be in [0, 1]" when `percentile` is outside [0, 1] or NaN.
 TypeError
     "The given array is not contiguous".
 

@@ -366,7 +366,7 @@ Parameters
 x : ndarray of float64, 1-D
     The points, C- or F-contiguous.
 lam : float, default 1.0
-    The rate lambda, > 0 (the mean is 1 / lam).
+    The rate lambda, > 0 and finite (the mean is 1 / lam).
 
 Returns
 -------
@@ -377,7 +377,8 @@ ndarray of float64, 1-D
 Raises
 ------
 ValueError
-    "lam must be positive" when ``lam <= 0`` (checked before the layout of `x`).
+    "lam must be positive" when ``lam <= 0``, "lam must be finite" when `lam` is +inf (both
+    checked before the layout of `x`).
 TypeError
     If `x` is not a 1-D float64 ndarray ("argument 'x': '...' object cannot be converted to
     'ndarray[float64, 1-D]'"), is not contiguous ("The given array is not contiguous"), or
@@ -412,7 +413,7 @@ Parameters
 x : ndarray of float64, 1-D
     The points, C- or F-contiguous.
 lam : float, default 1.0
-    The rate lambda, > 0 (the mean is 1 / lam).
+    The rate lambda, > 0 and finite (the mean is 1 / lam).
 
 Returns
 -------
@@ -423,7 +424,8 @@ ndarray of float64, 1-D
 Raises
 ------
 ValueError
-    "lam must be positive" when ``lam <= 0`` (checked before the layout of `x`).
+    "lam must be positive" when ``lam <= 0``, "lam must be finite" when `lam` is +inf (both
+    checked before the layout of `x`).
 TypeError
     If `x` is not a 1-D float64 ndarray ("argument 'x': '...' object cannot be converted to
     'ndarray[float64, 1-D]'"), is not contiguous ("The given array is not contiguous"), or
@@ -456,7 +458,7 @@ Parameters
 x : ndarray of float64, 1-D
     The points, C- or F-contiguous.
 lam : float, default 1.0
-    The rate lambda, > 0 (the mean is 1 / lam).
+    The rate lambda, > 0 and finite (the mean is 1 / lam).
 
 Returns
 -------
@@ -466,7 +468,8 @@ ndarray of float64, 1-D
 Raises
 ------
 ValueError
-    "lam must be positive" when ``lam <= 0`` (checked before the layout of `x`).
+    "lam must be positive" when ``lam <= 0``, "lam must be finite" when `lam` is +inf (both
+    checked before the layout of `x`).
 TypeError
     If `x` is not a 1-D float64 ndarray ("argument 'x': '...' object cannot be converted to
     'ndarray[float64, 1-D]'"), is not contiguous ("The given array is not contiguous"), or
@@ -502,7 +505,7 @@ Parameters
 x : ndarray of float64, 1-D
     The points, C- or F-contiguous.
 lam : float, default 1.0
-    The rate lambda, > 0 (the mean is 1 / lam).
+    The rate lambda, > 0 and finite (the mean is 1 / lam).
 
 Returns
 -------
@@ -512,7 +515,8 @@ ndarray of float64, 1-D
 Raises
 ------
 ValueError
-    "lam must be positive" when ``lam <= 0`` (checked before the layout of `x`).
+    "lam must be positive" when ``lam <= 0``, "lam must be finite" when `lam` is +inf (both
+    checked before the layout of `x`).
 TypeError
     If `x` is not a 1-D float64 ndarray ("argument 'x': '...' object cannot be converted to
     'ndarray[float64, 1-D]'"), is not contiguous ("The given array is not contiguous"), or
@@ -546,7 +550,7 @@ Parameters
 x : ndarray of float64, 1-D
     The points, C- or F-contiguous.
 lam : float, default 1.0
-    The rate lambda, > 0 (the mean is 1 / lam).
+    The rate lambda, > 0 and finite (the mean is 1 / lam).
 
 Returns
 -------
@@ -557,7 +561,8 @@ ndarray of float64, 1-D
 Raises
 ------
 ValueError
-    "lam must be positive" when ``lam <= 0`` (checked before the layout of `x`).
+    "lam must be positive" when ``lam <= 0``, "lam must be finite" when `lam` is +inf (both
+    checked before the layout of `x`).
 TypeError
     If `x` is not a 1-D float64 ndarray ("argument 'x': '...' object cannot be converted to
     'ndarray[float64, 1-D]'"), is not contiguous ("The given array is not contiguous"), or
@@ -592,7 +597,7 @@ Parameters
 x : ndarray of float64, 1-D
     The points, C- or F-contiguous.
 lam : float, default 1.0
-    The rate lambda, > 0 (the mean is 1 / lam).
+    The rate lambda, > 0 and finite (the mean is 1 / lam).
 
 Returns
 -------
@@ -602,7 +607,8 @@ ndarray of float64, 1-D
 Raises
 ------
 ValueError
-    "lam must be positive" when ``lam <= 0`` (checked before the layout of `x`).
+    "lam must be positive" when ``lam <= 0``, "lam must be finite" when `lam` is +inf (both
+    checked before the layout of `x`).
 TypeError
     If `x` is not a 1-D float64 ndarray ("argument 'x': '...' object cannot be converted to
     'ndarray[float64, 1-D]'"), is not contiguous ("The given array is not contiguous"), or
@@ -638,7 +644,7 @@ Parameters
 q : ndarray of float64, 1-D
     The probabilities, each in [0, 1] or NaN; C- or F-contiguous.
 lam : float, default 1.0
-    The rate lambda, > 0 (the mean is 1 / lam).
+    The rate lambda, > 0 and finite (the mean is 1 / lam).
 
 Returns
 -------
@@ -649,8 +655,9 @@ ndarray of float64, 1-D
 Raises
 ------
 ValueError
-    "lam must be positive" when ``lam <= 0`` (checked before the layout of `q`); "q values must
-    be in [0, 1]" when any element of `q` is outside [0, 1] (nothing is computed).
+    "lam must be positive" when ``lam <= 0``, "lam must be finite" when `lam` is +inf (both
+    checked before the layout of `q`); "q values must be in [0, 1]" when any element of `q` is
+    outside [0, 1] (nothing is computed).
 TypeError
     If `q` is not a 1-D float64 ndarray ("argument 'q': '...' object cannot be converted to
     'ndarray[float64, 1-D]'"), is not contiguous ("The given array is not contiguous"), or

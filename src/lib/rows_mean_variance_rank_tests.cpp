@@ -675,7 +675,7 @@ dict
 Raises
 ------
 ValueError
-    "var_ci requires n >= 2"; "confidence must be in (0, 1)";
+    "var_ci requires n >= 2"; "confidence must be in (0, 1)" (NaN included);
     "x contains NaN or Inf; tarnel-stats v0.3 nan_policy is 'reject'";
     "sample variance is zero".
 TypeError

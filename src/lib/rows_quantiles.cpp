@@ -344,19 +344,22 @@ Parameters
 a : ndarray of float64, 1-D
     The data, C- or F-contiguous.
 lower_percentile : float
-    Values below this percentile (0 to 100, linear rule) are raised to it.
+    Values below this percentile (linear rule) are raised to it; 0 <= lower_percentile.
 upper_percentile : float
-    Values above this percentile (0 to 100, linear rule) are lowered to it; must be greater
-    than `lower_percentile`.
+    Values above this percentile (linear rule) are lowered to it; lower_percentile <
+    upper_percentile <= 100.
 
 Returns
 -------
 float
-    The mean of the clipped values (over all n); NaN when ``upper_percentile <=
-    lower_percentile``, when `a` is empty, or when `a` holds a NaN.
+    The mean of the clipped values (over all n); NaN when `a` is empty or holds a NaN.
 
 Raises
 ------
+ValueError
+    "winsorize percentiles must satisfy 0 <= lower_percentile < upper_percentile <= 100"
+    when the percentiles are outside [0, 100], equal, crossed or NaN; checked after the
+    layout of `a`, as for ``winsorize_np`` (whose fractions are these percentiles / 100).
 TypeError
     If `a` is not a 1-D float64 ndarray ("argument 'a': '...' object cannot be converted to
     'ndarray[float64, 1-D]'"), is not contiguous ("The given array is not contiguous"), or a
@@ -371,8 +374,6 @@ Notes
 -----
 The bounds are percentiles of the data by the linear rule of ``numpy.percentile``; they are not
 restricted to data values as in ``scipy.stats.mstats.winsorize``, which clips a count of values.
-No ``ValueError`` is raised: a negative percentile acts as 0 and one above 100 as 100; a NaN
-percentile is not refused either (it selects the smallest value as its bound).
 
 NaN guard: any NaN gives NaN; infinities are ordinary values.
 
@@ -386,8 +387,6 @@ Examples
 2.8
 >>> ts.winsorized_mean_np(x, 25, 75)
 3.0
->>> ts.winsorized_mean_np(x, 50, 50)
-nan
 )doc"),
         row<"trimmed_std_np(a, proportion_to_cut)", r::trimmed_std>(
             22, "Sample standard deviation (ddof=1) of the trimmed values."
@@ -487,7 +486,7 @@ Parameters
 a : ndarray of float64, 1-D
     The data, C- or F-contiguous.
 c : float or None, default None
-    The tuning constant in units of the MAD; ``None`` or omitted means 9.0.
+    The tuning constant in units of the MAD, > 0; ``None`` or omitted means 9.0.
 
 Returns
 -------
@@ -498,6 +497,8 @@ float
 
 Raises
 ------
+ValueError
+    "c must be positive" when `c` is zero, negative or NaN (after the layout of `a`).
 TypeError
     If `a` is not a 1-D float64 ndarray ("argument 'a': '...' object cannot be converted to
     'ndarray[float64, 1-D]'"), is not contiguous ("The given array is not contiguous"), or `c`
@@ -591,7 +592,7 @@ Parameters
 a : ndarray of float64, 1-D
     The data, C- or F-contiguous.
 k : float or None, default None
-    The Huber tuning constant, in units of the scale; ``None`` or omitted means 1.345.
+    The Huber tuning constant, in units of the scale, > 0; ``None`` or omitted means 1.345.
 max_iter : int or None, default None
     The largest number of iterations, >= 0; ``None`` or omitted means 30. With 0 the result is
     the median.
@@ -604,6 +605,8 @@ float
 
 Raises
 ------
+ValueError
+    "k must be positive" when `k` is zero, negative or NaN (after the layout of `a`).
 TypeError
     If `a` is not a 1-D float64 ndarray ("argument 'a': '...' object cannot be converted to
     'ndarray[float64, 1-D]'"), is not contiguous ("The given array is not contiguous"), `k` is

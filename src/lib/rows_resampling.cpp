@@ -70,7 +70,7 @@ x : ndarray of float64, 1-D, contiguous
 n_resamples : int
     Number of bootstrap resamples B (required), >= 0.
 conf : float, default 0.95
-    Confidence level; not validated (see Notes).
+    Confidence level, 0 < conf < 1.
 random_state : int or None, default None
     Base seed, an unsigned 64-bit integer; None means seed 0.
 
@@ -82,6 +82,9 @@ tuple of float
 
 Raises
 ------
+ValueError
+    "conf must be in (0, 1)" when `conf` is not strictly between 0 and 1 (NaN included),
+    checked once the sample needs draws (after the sizes).
 TypeError
     "The given array is not contiguous".
 OverflowError
@@ -98,7 +101,7 @@ Notes
 Percentile interval: with a = (1 - conf) / 2 and the draws sorted, lower = sorted[floor(a B)]
 and upper = sorted[floor((1 - a) B)] (indices clamped to [0, B - 1]); no interpolation
 between order statistics, unlike ``np.percentile`` or SciPy's ``bootstrap``. The estimate is
-the mean of the draws, not the sample mean. `conf` >= 1 gives the smallest and largest draw.
+the mean of the draws, not the sample mean.
 
 Reproducibility: resample b uses its own PCG64 generator seeded from (random_state, b):
 bit-identical results on any number of threads; None means seed 0.
@@ -127,7 +130,7 @@ stat : {"mean", "median", "std"}, default "mean"
 n_resamples : int, default 1000
     Number of bootstrap resamples B, >= 0.
 conf : float, default 0.95
-    Confidence level; not validated.
+    Confidence level, 0 < conf < 1.
 random_state : int or None, default None
     Base seed, an unsigned 64-bit integer; None means seed 0.
 
@@ -140,7 +143,9 @@ tuple of float
 Raises
 ------
 ValueError
-    "Unsupported stat. Use 'mean', 'median', or 'std'."
+    "Unsupported stat. Use 'mean', 'median', or 'std'."; then
+    "conf must be in (0, 1)" when `conf` is not strictly between 0 and 1 (NaN included),
+    checked once the sample needs draws (after the sizes and `stat`).
 TypeError
     "The given array is not contiguous".
 OverflowError
@@ -192,7 +197,7 @@ stat : {"mean", "median", "std"}, default "mean"
 n_resamples : int, default 1000
     Number of bootstrap resamples B, >= 0.
 conf : float, default 0.95
-    Confidence level; not validated.
+    Confidence level, 0 < conf < 1.
 random_state : int or None, default None
     Base seed, an unsigned 64-bit integer; None means seed 0.
 
@@ -207,7 +212,9 @@ tuple
 Raises
 ------
 ValueError
-    "Unsupported stat. Use 'mean', 'median', or 'std'."
+    "Unsupported stat. Use 'mean', 'median', or 'std'."; then
+    "conf must be in (0, 1)" when `conf` is not strictly between 0 and 1 (NaN included),
+    checked once the sample needs draws (after the sizes and `stat`).
 TypeError
     "The given array is not contiguous".
 OverflowError
@@ -245,7 +252,7 @@ x, y : ndarray of float64, 1-D, contiguous
 n_resamples : int
     Number of bootstrap resamples B (required), >= 0.
 conf : float, default 0.95
-    Confidence level; not validated.
+    Confidence level, 0 < conf < 1.
 random_state : int or None, default None
     Base seed, an unsigned 64-bit integer; None means seed 0.
 
@@ -258,6 +265,9 @@ tuple of float
 
 Raises
 ------
+ValueError
+    "conf must be in (0, 1)" when `conf` is not strictly between 0 and 1 (NaN included),
+    checked once the sample needs draws (after the sizes and lengths).
 TypeError
     "The given array is not contiguous".
 OverflowError
@@ -331,7 +341,7 @@ Parameters
 x : ndarray of float64, 1-D, contiguous
     The sample.
 conf : float, default 0.95
-    Coverage of the percentile bounds; not validated.
+    Coverage of the percentile bounds, 0 < conf < 1.
 
 Returns
 -------
@@ -342,6 +352,9 @@ tuple of float
 
 Raises
 ------
+ValueError
+    "conf must be in (0, 1)" when `conf` is not strictly between 0 and 1 (NaN included),
+    checked when n >= 2.
 TypeError
     "The given array is not contiguous".
 
@@ -473,7 +486,7 @@ x : ndarray of float64, 1-D, contiguous
 n_resamples : int, default 1000
     Number of bootstrap resamples B, >= 0.
 conf : float, default 0.95
-    Confidence level; not validated.
+    Confidence level, 0 < conf < 1.
 random_state : int or None, default None
     Base seed, an unsigned 64-bit integer; None means seed 0.
 
@@ -486,6 +499,9 @@ tuple of float
 
 Raises
 ------
+ValueError
+    "conf must be in (0, 1)" when `conf` is not strictly between 0 and 1 (NaN included),
+    checked once the sample needs draws (after the sizes).
 TypeError
     "The given array is not contiguous".
 OverflowError
@@ -526,7 +542,7 @@ stat : {"mean", "median", "std"}, default "mean"
 n_resamples : int, default 1000
     Number of bootstrap resamples B, >= 0.
 conf : float, default 0.95
-    Confidence level; not validated (a value >= 1 gives the smallest and largest draw).
+    Confidence level, 0 < conf < 1.
 random_state : int or None, default None
     Base seed, an unsigned 64-bit integer; None means seed 0.
 
@@ -539,7 +555,9 @@ tuple of float
 Raises
 ------
 ValueError
-    "Unsupported stat. Use 'mean', 'median', or 'std'." (only once n >= 3 and B >= 1).
+    "Unsupported stat. Use 'mean', 'median', or 'std'." (only once n >= 3 and B >= 1); then
+    "conf must be in (0, 1)" when `conf` is not strictly between 0 and 1 (NaN included),
+    checked once the sample needs draws (after the sizes and `stat`).
 TypeError
     "The given array is not contiguous".
 OverflowError
@@ -593,7 +611,7 @@ stat : {"mean", "median", "std"}, default "mean"
 n_resamples : int, default 1000
     Number of Dirichlet weight vectors B, >= 0.
 conf : float, default 0.95
-    Credibility level, in (0, 1); outside it the result is a NaN triple.
+    Credibility level, in (0, 1); outside it (or NaN) the result is a NaN triple.
 random_state : int or None, default None
     Base seed, an unsigned 64-bit integer; None means seed 0.
 
@@ -602,8 +620,9 @@ Returns
 tuple of float
     (estimate, lower, upper): the statistic of `x` (std with divisor n - 1) and the
     interpolated a and 1 - a quantiles of the finite draws, a = (1 - conf) / 2.
-    (nan, nan, nan) when conf is not in (0, 1), B is 0 or `x` is empty (and for "std" with
-    n = 1); (estimate, nan, nan) when no draw is finite.
+    (nan, nan, nan) when conf is not in (0, 1) or is NaN, B is 0 or `x` is empty (and for
+    "std" with n = 1); (estimate, nan, nan) when no draw is finite. A NaN in `x` makes the
+    estimate and every draw NaN, so the result is (nan, nan, nan) for every `stat`.
 
 Raises
 ------
@@ -627,8 +646,9 @@ weighted median is the first value, in sorted order, at which the cumulative wei
 0.5. Quantiles interpolate linearly between order statistics.
 
 Reproducibility: draw b uses its own PCG64 generator seeded from (random_state, b):
-bit-identical on any number of threads; None means seed 0. NaN and +-inf are not screened;
-non-finite draws are dropped. Cost: O(B n) ("median": O(B n log n)) on the thread pool.
+bit-identical on any number of threads; None means seed 0. NaN and +-inf are not screened:
+a NaN value makes every draw NaN (the weighted median as the weighted mean), and non-finite
+draws are dropped. Cost: O(B n) ("median": O(B n log n)) on the thread pool.
 
 Examples
 --------
@@ -650,7 +670,7 @@ block_len : int
 n_resamples : int, default 1000
     Number of resamples B, >= 0.
 conf : float, default 0.95
-    Confidence level; not validated.
+    Confidence level, 0 < conf < 1.
 random_state : int or None, default None
     Seed, an unsigned 64-bit integer; None means seed 0.
 
@@ -662,6 +682,9 @@ tuple of float
 
 Raises
 ------
+ValueError
+    "conf must be in (0, 1)" when `conf` is not strictly between 0 and 1 (NaN included),
+    checked once the sample needs draws (after the sizes).
 TypeError
     "The given array is not contiguous".
 OverflowError
@@ -704,7 +727,7 @@ block_len : int
 n_resamples : int, default 1000
     Number of resamples B, >= 0.
 conf : float, default 0.95
-    Confidence level; not validated.
+    Confidence level, 0 < conf < 1.
 random_state : int or None, default None
     Seed, an unsigned 64-bit integer; None means seed 0.
 
@@ -716,6 +739,9 @@ tuple of float
 
 Raises
 ------
+ValueError
+    "conf must be in (0, 1)" when `conf` is not strictly between 0 and 1 (NaN included),
+    checked once the sample needs draws (after the sizes).
 TypeError
     "The given array is not contiguous".
 OverflowError
@@ -757,7 +783,7 @@ block_len : int
 n_resamples : int, default 1000
     Number of resamples B, >= 0.
 conf : float, default 0.95
-    Confidence level; not validated.
+    Confidence level, 0 < conf < 1.
 random_state : int or None, default None
     Seed, an unsigned 64-bit integer; None means seed 0.
 
@@ -769,6 +795,9 @@ tuple of float
 
 Raises
 ------
+ValueError
+    "conf must be in (0, 1)" when `conf` is not strictly between 0 and 1 (NaN included),
+    checked once the sample needs draws (after the sizes).
 TypeError
     "The given array is not contiguous".
 OverflowError

@@ -31,14 +31,15 @@ scale : {"mad", "iqr", "qn"}, default "mad"
     `mad_consistent`); the inter-quartile range q3 - q1, unscaled; or the Qn-type scale of
     ``qn_scale_np``. With ``location="huber"`` it is also the fixed scale of the iteration.
 c : float, default 1.345
-    The Huber tuning constant, in units of the scale (used only by ``location="huber"``).
+    The Huber tuning constant, in units of the scale, > 0 (used only by ``location="huber"``).
 trim : float, default 0.1
     The proportion cut from each end by ``location="trimmed_mean"``, 0 <= trim < 0.5; an
     invalid value gives a NaN location instead of an error.
 max_iter : int, default 50
     The largest number of Huber updates, >= 0; 0 returns the median.
 tol : float, default 1e-6
-    The Huber iteration stops after the update whose step is below ``tol * scale``.
+    The Huber iteration stops after the update whose step is below ``tol * scale``; >= 0
+    (0 iterates until the step is exactly zero or `max_iter` is reached).
 mad_consistent : bool, default True
     Multiply the MAD by 1.482602218505602 (= 1 / Phi^-1(3/4)) so that it estimates the
     standard deviation of normal data; False keeps the raw MAD.
@@ -56,6 +57,8 @@ ValueError
     "Invalid location: {location}. Must be 'median', 'trimmed_mean', or 'huber'" or "Invalid
     scale: {scale}. Must be 'mad', 'iqr', or 'qn'", with the given text in place of the
     braces; the location is checked first. The texts are compared exactly (case matters).
+    Then, with ``location="huber"`` only: "c must be positive" when `c` is zero, negative or
+    NaN, and "tol must be >= 0" when `tol` is negative or NaN.
 TypeError
     If `x` is not a 1-D float64 ndarray ("argument 'x': '...' object cannot be converted to
     'ndarray[float64, 1-D]'"), is not contiguous ("The given array is not contiguous"; checked
@@ -124,14 +127,15 @@ scale : {"mad", "iqr", "qn"}, default "mad"
     `mad_consistent`); the inter-quartile range q3 - q1, unscaled; or the Qn-type scale of
     ``qn_scale_np``. With ``location="huber"`` it is also the fixed scale of the iteration.
 c : float, default 1.345
-    The Huber tuning constant, in units of the scale (used only by ``location="huber"``).
+    The Huber tuning constant, in units of the scale, > 0 (used only by ``location="huber"``).
 trim : float, default 0.1
     The proportion cut from each end by ``location="trimmed_mean"``, 0 <= trim < 0.5; an
     invalid value gives a NaN location instead of an error.
 max_iter : int, default 50
     The largest number of Huber updates, >= 0; 0 returns the median.
 tol : float, default 1e-6
-    The Huber iteration stops after the update whose step is below ``tol * scale``.
+    The Huber iteration stops after the update whose step is below ``tol * scale``; >= 0
+    (0 iterates until the step is exactly zero or `max_iter` is reached).
 mad_consistent : bool, default True
     Multiply the MAD by 1.482602218505602 (= 1 / Phi^-1(3/4)) so that it estimates the
     standard deviation of normal data; False keeps the raw MAD.
@@ -149,6 +153,8 @@ ValueError
     "Invalid location: {location}. Must be 'median', 'trimmed_mean', or 'huber'" or "Invalid
     scale: {scale}. Must be 'mad', 'iqr', or 'qn'", with the given text in place of the
     braces; the location is checked first. The texts are compared exactly (case matters).
+    Then, with ``location="huber"`` only: "c must be positive" when `c` is zero, negative or
+    NaN, and "tol must be >= 0" when `tol` is negative or NaN.
 TypeError
     If `x` is not a 1-D float64 ndarray ("argument 'x': '...' object cannot be converted to
     'ndarray[float64, 1-D]'"), is not contiguous ("The given array is not contiguous"; checked
@@ -363,14 +369,15 @@ scale : {"mad", "iqr", "qn"}, default "mad"
     `mad_consistent`); the inter-quartile range q3 - q1, unscaled; or the Qn-type scale of
     ``qn_scale_np``. With ``location="huber"`` it is also the fixed scale of the iteration.
 c : float, default 1.345
-    The Huber tuning constant, in units of the scale (used only by ``location="huber"``).
+    The Huber tuning constant, in units of the scale, > 0 (used only by ``location="huber"``).
 trim : float, default 0.1
     The proportion cut from each end by ``location="trimmed_mean"``, 0 <= trim < 0.5; an
     invalid value gives a NaN location instead of an error.
 max_iter : int, default 50
     The largest number of Huber updates, >= 0; 0 returns the median.
 tol : float, default 1e-6
-    The Huber iteration stops after the update whose step is below ``tol * scale``.
+    The Huber iteration stops after the update whose step is below ``tol * scale``; >= 0
+    (0 iterates until the step is exactly zero or `max_iter` is reached).
 mad_consistent : bool, default True
     Multiply the MAD by 1.482602218505602 (= 1 / Phi^-1(3/4)) so that it estimates the
     standard deviation of normal data; False keeps the raw MAD.
@@ -381,6 +388,8 @@ ValueError
     "Invalid location: {location}. Must be 'median', 'trimmed_mean', or 'huber'" or "Invalid
     scale: {scale}. Must be 'mad', 'iqr', or 'qn'", with the given text in place of the
     braces; the location is checked first. The texts are compared exactly (case matters).
+    Then, with ``location="huber"`` only: "c must be positive" when `c` is zero, negative or
+    NaN, and "tol must be >= 0" when `tol` is negative or NaN.
     Raised by the constructor.
 TypeError
     If an option has the wrong type (`location`, `scale` str; `c`, `trim`, `tol` real

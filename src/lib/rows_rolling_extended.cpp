@@ -1297,7 +1297,7 @@ Parameters
 x : ndarray of float64, 1-D
     The series, C- or F-contiguous.
 threshold : float, default 0.0
-    Values strictly greater than this are counted.
+    Values strictly greater than this are counted; not NaN (+-inf are accepted).
 window : int, default 20
     The window length, >= 1. A window longer than the series gives an empty result (so does
     the default 20 for a series shorter than 20).
@@ -1310,7 +1310,8 @@ ndarray of float64, 1-D
 Raises
 ------
 ValueError
-    "window must be >= 1" when `window` is 0 (checked after the layout of `x`).
+    "threshold must not be NaN" when `threshold` is NaN, then "window must be >= 1" when
+    `window` is 0 (both checked after the layout of `x`).
 TypeError
     If `x` is not a 1-D float64 ndarray ("argument 'x': '...' object cannot be converted to
     'ndarray[float64, 1-D]'"), is not contiguous ("The given array is not contiguous"), or
@@ -1328,8 +1329,8 @@ Full-window layout: entry i describes x[i], ..., x[i + window - 1]; n - window +
 and no NaN padding (pandas' ``rolling(window)`` puts its result for that window at position
 i + window - 1).
 
-The comparison is strict: values equal to the threshold are not counted, and NaN (in the data
-or as the threshold) never counts.
+The comparison is strict: values equal to the threshold are not counted, and a NaN in the data
+never counts.
 
 A running counter updated from the entering and leaving values: O(n) time whatever the window;
 bit-identical results from run to run.
@@ -1349,7 +1350,7 @@ Parameters
 x : ndarray of float64, 1-D
     The series, C- or F-contiguous.
 threshold : float, default 0.0
-    Values strictly greater than this are counted.
+    Values strictly greater than this are counted; not NaN (+-inf are accepted).
 window : int, default 20
     The window length, >= 1. A window longer than the series gives an empty result (so does
     the default 20 for a series shorter than 20).
@@ -1363,7 +1364,8 @@ ndarray of float64, 1-D
 Raises
 ------
 ValueError
-    "window must be >= 1" when `window` is 0 (checked after the layout of `x`).
+    "threshold must not be NaN" when `threshold` is NaN, then "window must be >= 1" when
+    `window` is 0 (both checked after the layout of `x`).
 TypeError
     If `x` is not a 1-D float64 ndarray ("argument 'x': '...' object cannot be converted to
     'ndarray[float64, 1-D]'"), is not contiguous ("The given array is not contiguous"), or

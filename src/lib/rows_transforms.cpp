@@ -159,7 +159,8 @@ Parameters
 a : ndarray of float64, 1-D
     The data, C- or F-contiguous.
 scale_factor : float
-    The factor applied to the MAD, for example 1.4826 for a normal-consistent scale (required).
+    The factor applied to the MAD, > 0, for example 1.4826 for a normal-consistent scale
+    (required).
 
 Returns
 -------
@@ -175,6 +176,9 @@ mad : float
 
 Raises
 ------
+ValueError
+    "scale_factor must be positive" when `scale_factor` is zero, negative or NaN (after the
+    layout of `a`, before the empty and NaN cases).
 TypeError
     If `a` is not a 1-D float64 ndarray ("argument 'a': '...' object cannot be converted to
     'ndarray[float64, 1-D]'"), or is not contiguous ("The given array is not contiguous"),

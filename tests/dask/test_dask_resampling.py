@@ -113,6 +113,9 @@ BAD = [
     ("bootstrap_ci", (X, "mean", 10, 0.95, -3)),              # negative seed
     ("bootstrap_ci", (X, "mean", 10, 0.95, 1.5)),             # non-integer seed
     ("bootstrap_ci", (X, "mean", 10, "wide")),                # non-float conf
+    ("bootstrap_ci", (X, "mean", 10, 1.5)),                   # conf outside (0, 1)
+    ("bootstrap_mean_ci", (X, 10, float("nan"))),
+    ("bootstrap_bca_ci", (X, "mean", 10, 0.0)),
     ("bootstrap_bca_ci", (X, "mode", 10)),
     ("bayesian_bootstrap_ci", (X, "Median", 10)),
     ("bootstrap_t_ci_mean", (X.astype(np.float32), 10)),      # wrong dtype
@@ -123,6 +126,7 @@ BAD = [
     ("stationary_bootstrap_mean_ci", (X, 0.5, 10)),
     ("moving_block_bootstrap_mean_ci", (X, 3, -10)),
     ("circular_block_bootstrap_mean_ci", (X, 3, (1 << 24) + 1)),
+    ("stationary_bootstrap_mean_ci", (X, 3, 10, -0.5)),       # conf outside (0, 1)
 ]
 
 

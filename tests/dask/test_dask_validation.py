@@ -53,6 +53,8 @@ CASES = [
     (lambda: tsd.rolling_mean_np(V1, 3.0), TypeError, "argument 'window': "),
     (lambda: tsd.norm_cdf(V1, 0.0, -1.0), ValueError, "sigma must be positive"),
     (lambda: tsd.exp_pdf(V1, lam=0.0), ValueError, "lam must be positive"),
+    (lambda: tsd.exp_cdf(V1, lam=float("inf")), ValueError, "lam must be finite"),
+    (lambda: tsd.rolling_count_above(V1, float("nan"), 3), ValueError, "threshold must not be NaN"),
     (lambda: tsd.unif_cdf(V1, 1.0, 0.0), ValueError, "b must be greater than a"),
     (lambda: tsd.mean_axis_np(V2, 2), ValueError, "mean_axis_np: for 2D input, axis must be 0 or 1"),
     (lambda: tsd.mean_axis_np(V1, 1), ValueError, "mean_axis_np: for 1D input, axis must be 0"),

@@ -16,9 +16,11 @@ using special::lane_exp;
 using special::lane_expm1;
 using special::lane_log1p;
 
-// A NaN rate passes and propagates through the arithmetic.
+// A NaN rate passes and propagates through the arithmetic.  An infinite rate
+// is no distribution: x * lam is 0 * inf = NaN at x = 0.
 std::optional<Failure> check_rate(double lam) {
     if (lam <= 0.0) return value_error("lam must be positive");
+    if (lam == inf) return value_error("lam must be finite");
     return std::nullopt;
 }
 

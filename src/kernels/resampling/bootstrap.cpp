@@ -22,6 +22,13 @@ std::optional<Failure> check_count(std::uint64_t count, const char* name) {
     return value_error(std::string(name) + " is too large (at most " + std::to_string(max_resamples) + ")");
 }
 
+std::optional<Failure> check_conf(double conf) {
+    // Outside (0, 1) the tail share (1 - conf) / 2 is no probability: 1 or more
+    // would silently give the extreme draws, less than 0 a reversed interval.
+    if (conf > 0.0 && conf < 1.0) return std::nullopt;
+    return value_error("conf must be in (0, 1)");
+}
+
 Stat parse_stat(std::string_view stat) noexcept {
     if (stat == "mean") return Stat::mean;
     if (stat == "median") return Stat::median;
@@ -216,10 +223,11 @@ std::vector<double> population_std_draws(std::span<const double> x, const Resamp
 // The draws of bootstrap_ci and bootstrap_ci_with_draws, or the stat error.
 template <class R>
 Outcome<Plan<R>> interval_draws(Resamples range, std::span<const double> x, std::string_view stat, std::uint64_t B,
-                                std::uint64_t seed) {
+                                double conf, std::uint64_t seed) {
     const Stat s = parse_stat(stat);
     if (s == Stat::unknown) return value_error(unsupported_stat);
     if (auto f = check_count(B, "n_resamples")) return *f;
+    if (auto f = check_conf(conf)) return *f;
     if (auto f = range.resolve(B)) return *f;
     Plan<R> plan{.total = B};
     switch (s) {
@@ -285,9 +293,10 @@ Outcome<double> bootstrap_mean(std::span<const double> x, std::uint64_t n_resamp
 }
 
 Outcome<Plan<Triple>> bootstrap_mean_ci_plan(Resamples range, std::span<const double> x, std::uint64_t n_resamples,
-                                             double, Seed random_state) {
+                                             double conf, Seed random_state) {
     if (x.empty() || n_resamples == 0) return Plan<Triple>{.settled = nan_triple};
     if (auto f = check_count(n_resamples, "n_resamples")) return *f;
+    if (auto f = check_conf(conf)) return *f;
     if (auto f = range.resolve(n_resamples)) return *f;
     return Plan<Triple>{.draws = mean_draws(x, range, random_state.value_or(0)), .total = n_resamples};
 }
@@ -303,9 +312,9 @@ Outcome<Triple> bootstrap_mean_ci(std::span<const double> x, std::uint64_t n_res
 }
 
 Outcome<Plan<Triple>> bootstrap_ci_plan(Resamples range, std::span<const double> x, std::string_view stat,
-                                        std::uint64_t n_resamples, double, Seed random_state) {
+                                        std::uint64_t n_resamples, double conf, Seed random_state) {
     if (x.empty() || n_resamples == 0) return Plan<Triple>{.settled = nan_triple};
-    return interval_draws<Triple>(range, x, stat, n_resamples, random_state.value_or(0));
+    return interval_draws<Triple>(range, x, stat, n_resamples, conf, random_state.value_or(0));
 }
 
 Triple bootstrap_ci_finish(std::vector<double>&& draws, std::span<const double>, std::string_view, std::uint64_t,
@@ -319,10 +328,10 @@ Outcome<Triple> bootstrap_ci(std::span<const double> x, std::string_view stat, s
 }
 
 Outcome<Plan<WithDraws>> bootstrap_ci_with_draws_plan(Resamples range, std::span<const double> x,
-                                                      std::string_view stat, std::uint64_t n_resamples, double,
+                                                      std::string_view stat, std::uint64_t n_resamples, double conf,
                                                       Seed random_state) {
     if (x.empty() || n_resamples == 0) return Plan<WithDraws>{.settled = WithDraws{nan, nan, nan, {}}};
-    return interval_draws<WithDraws>(range, x, stat, n_resamples, random_state.value_or(0));
+    return interval_draws<WithDraws>(range, x, stat, n_resamples, conf, random_state.value_or(0));
 }
 
 WithDraws bootstrap_ci_with_draws_finish(std::vector<double>&& draws, std::span<const double>, std::string_view,
@@ -375,10 +384,11 @@ Outcome<double> bootstrap_var(std::span<const double> x, std::string_view stat, 
 }
 
 Outcome<Plan<Triple>> bootstrap_corr_plan(Resamples range, std::span<const double> x, std::span<const double> y,
-                                          std::uint64_t n_resamples, double, Seed random_state) {
+                                          std::uint64_t n_resamples, double conf, Seed random_state) {
     const std::size_t n = x.size();
     if (n_resamples == 0 || n == 0 || y.size() != n) return Plan<Triple>{.settled = nan_triple};
     if (auto f = check_count(n_resamples, "n_resamples")) return *f;
+    if (auto f = check_conf(conf)) return *f;
     if (auto f = range.resolve(n_resamples)) return *f;
     std::vector<double> draws = draw_all(range, n, random_state.value_or(0), [x, y](Pcg64& g) {
         const std::uint64_t n = x.size();

@@ -29,6 +29,10 @@ using Seed = std::optional<std::uint64_t>;
 inline constexpr std::uint64_t max_resamples = std::uint64_t{1} << 24;
 // "<name> is too large (at most 16777216)" when count exceeds max_resamples.
 std::optional<Failure> check_count(std::uint64_t count, const char* name);
+// "conf must be in (0, 1)" unless 0 < conf < 1: the interval functions that
+// compute bounds from conf examine it after their earlier arguments, once the
+// sample is known to need draws.
+std::optional<Failure> check_conf(double conf);
 
 // --- shared by the interval functions ----------------------------------------
 

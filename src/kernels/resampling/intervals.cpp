@@ -112,10 +112,11 @@ std::pair<double, double> mean_and_standard_error(std::span<const double> x) {
 }  // namespace
 
 Outcome<Plan<Triple>> bootstrap_t_ci_mean_plan(Resamples range, std::span<const double> x,
-                                               std::uint64_t n_resamples, double, Seed random_state) {
+                                               std::uint64_t n_resamples, double conf, Seed random_state) {
     const std::size_t n = x.size();
     if (n_resamples == 0 || n <= 1) return Plan<Triple>{.settled = nan_triple};
     if (auto f = check_count(n_resamples, "n_resamples")) return *f;
+    if (auto f = check_conf(conf)) return *f;
     if (auto f = range.resolve(n_resamples)) return *f;
     const double dn = static_cast<double>(n);
     const double mean = mean_and_standard_error(x).first;
@@ -201,12 +202,13 @@ std::vector<double> jackknife_values(Stat stat, std::span<const double> x) {
 }  // namespace
 
 Outcome<Plan<Triple>> bootstrap_bca_ci_plan(Resamples range, std::span<const double> x, std::string_view stat_name,
-                                            std::uint64_t n_resamples, double, Seed random_state) {
+                                            std::uint64_t n_resamples, double conf, Seed random_state) {
     const std::size_t n = x.size();
     if (n_resamples == 0 || n <= 2) return Plan<Triple>{.settled = nan_triple};
     const Stat stat = parse_stat(stat_name);
     if (stat == Stat::unknown) return value_error(unsupported_stat);
     if (auto f = check_count(n_resamples, "n_resamples")) return *f;
+    if (auto f = check_conf(conf)) return *f;
     if (auto f = range.resolve(n_resamples)) return *f;
     const std::uint64_t seed = random_state.value_or(0);
 
@@ -238,9 +240,6 @@ Triple bootstrap_bca_ci_finish(std::vector<double>&& draws, std::span<const doub
     // A NaN draw has no place in the order of the others: no bounds.
     if (contains_nan(draws)) return Triple{estimate, nan, nan};
     sort_draws(draws);
-    // A confidence of 1 or more asks for the whole range of the draws (the
-    // normal quantiles of 0 and 1 are not finite).
-    if (conf >= 1.0) return Triple{estimate, draws.front(), draws.back()};
 
     const double dB = static_cast<double>(n_resamples);
     const auto below = static_cast<double>(std::count_if(draws.begin(), draws.end(),
@@ -281,7 +280,8 @@ Outcome<Plan<Triple>> bayesian_bootstrap_ci_plan(Resamples range, std::span<cons
                                                  std::string_view stat_name, std::uint64_t n_resamples, double conf,
                                                  Seed random_state) {
     const std::size_t n = x.size();
-    if (conf >= 1.0 || conf <= 0.0 || n_resamples == 0 || n == 0) return Plan<Triple>{.settled = nan_triple};
+    // A conf outside (0, 1), NaN included, is answered with no interval.
+    if (!(conf > 0.0 && conf < 1.0) || n_resamples == 0 || n == 0) return Plan<Triple>{.settled = nan_triple};
     const Stat stat = parse_stat(stat_name);
     if (stat == Stat::unknown) return value_error(unsupported_stat);
     if (stat == Stat::std && n == 1) return Plan<Triple>{.settled = nan_triple};
@@ -289,6 +289,12 @@ Outcome<Plan<Triple>> bayesian_bootstrap_ci_plan(Resamples range, std::span<cons
     if (auto f = range.resolve(n_resamples)) return *f;
     if (range.count() == 0) return Plan<Triple>{.total = n_resamples};
     const std::uint64_t seed = random_state.value_or(0);
+
+    // A NaN has no place in the ascending walk of the weighted median: with
+    // one in the sample every median draw is NaN, as every weighted mean and
+    // std draw is, and the interval is as undefined as the estimate.
+    if (stat == Stat::median && contains_nan(x))
+        return Plan<Triple>{.draws = std::vector<double>(range.count(), nan), .total = n_resamples};
 
     // The weighted median walks the values in ascending order; that order
     // (stable, by value) is the same for every resample.
@@ -369,6 +375,7 @@ Outcome<Triple> block_bootstrap(std::span<const double> x, std::uint64_t block_l
     const std::size_t n = x.size();
     if (block_len == 0 || n_resamples == 0 || n == 0) return nan_triple;
     if (auto f = check_count(n_resamples, "n_resamples")) return *f;
+    if (auto f = check_conf(conf)) return *f;
     const double mean = sums::sequential_sum(x) / static_cast<double>(n);
     Pcg64 g = pcg64_from_seed(random_state.value_or(0));
     std::vector<double> draws(n_resamples);

@@ -38,19 +38,20 @@ Triple jackknife_mean(std::span<const double> x) {
     return {estimate, total / dn - estimate, std::sqrt(((dn - 1.0) / dn) * ss)};
 }
 
-Triple jackknife_mean_ci(std::span<const double> x, double conf) {
+Outcome<Triple> jackknife_mean_ci(std::span<const double> x, double conf) {
     const std::size_t n = x.size();
     if (n <= 1) return nan_triple;
+    if (auto f = check_conf(conf)) return *f;
     const double dn = static_cast<double>(n);
     const double total = sums::sequential_sum(x);
     std::vector<double> loo = leave_one_out_means(x, total);
     const double loo_total = sums::sequential_sum(loo);
     const double estimate = (total / dn) * dn - (dn - 1.0) * (loo_total / dn);
     // A NaN value has no place in the order of the others: no bounds.
-    if (contains_nan(loo)) return {estimate, nan, nan};
+    if (contains_nan(loo)) return Triple{estimate, nan, nan};
     sort_draws(loo);
     const auto [lower, upper] = percentile_bounds(loo, conf);
-    return {estimate, lower, upper};
+    return Triple{estimate, lower, upper};
 }
 
 std::vector<double> influence_mean(std::span<const double> x) {

@@ -17,7 +17,7 @@ namespace tarnel::resampling {
 // leave-one-out means.
 Triple jackknife_mean(std::span<const double> x);
 // (jackknife estimate, lower, upper): percentile bounds of the leave-one-out means.
-Triple jackknife_mean_ci(std::span<const double> x, double conf);
+Outcome<Triple> jackknife_mean_ci(std::span<const double> x, double conf);
 // (n - 1) * (mean - leave-one-out mean i) for every i.
 std::vector<double> influence_mean(std::span<const double> x);
 // Delete-a-block jackknife over consecutive blocks of d elements.

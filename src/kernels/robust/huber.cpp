@@ -19,8 +19,11 @@ constexpr std::uint64_t default_huber_iterations = 30;
 constexpr double relative_step_tolerance = 1e-6;
 }  // namespace
 
-double huber_location(std::span<const double> a, std::optional<double> k, std::optional<std::uint64_t> max_iter) {
+Outcome<double> huber_location(std::span<const double> a, std::optional<double> k,
+                               std::optional<std::uint64_t> max_iter) {
     const double kk = k.value_or(default_huber_k);
+    // A zero or negative clipping constant (or NaN) has no psi function.
+    if (!(kk > 0.0)) return value_error("k must be positive");
     const std::uint64_t iterations = max_iter.value_or(default_huber_iterations);
     if (a.empty()) return nan;
     const quantile::MedianMad start = quantile::median_and_mad(a);

@@ -169,6 +169,13 @@ Outcome<RobustConfig> parse_robust_config(std::string_view location, std::string
     }
     Outcome<ScalePolicy> parsed_scale = parse_scale();
     if (!parsed_scale) return std::move(parsed_scale).failure();
+    // The Huber constants are read only by the Huber location.  A clipping
+    // constant must be positive (NaN fails); a NaN or negative tolerance can
+    // never stop the iteration and means nothing.
+    if (location == "huber") {
+        if (!(c > 0.0)) return value_error("c must be positive");
+        if (!(tol >= 0.0)) return value_error("tol must be >= 0");
+    }
     return RobustConfig{parsed_location, *parsed_scale};
 }
 

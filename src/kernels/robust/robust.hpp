@@ -36,15 +36,15 @@ Outcome<double> trimmed_mean_finite(const Array1& a, double proportion_to_cut);
 double trimmed_std(std::span<const double> a, double proportion_to_cut);
 
 // Mean after clipping the sorted values to the linear quantiles at the two
-// percentiles (0 to 100 scale).  A percentile past 100 clips at the largest
-// value, a negative one at the smallest.
-double winsorized_mean(std::span<const double> a, double lower_percentile, double upper_percentile);
+// percentiles (0 to 100 scale), which must satisfy
+// 0 <= lower_percentile < upper_percentile <= 100.
+Outcome<double> winsorized_mean(std::span<const double> a, double lower_percentile, double upper_percentile);
 
 // MAD x 1.482602218505602.
 double mad_std(std::span<const double> a);
 
-// Biweight midvariance with tuning constant c (9.0 when omitted).
-double biweight_midvariance(std::span<const double> a, std::optional<double> c);
+// Biweight midvariance with tuning constant c > 0 (9.0 when omitted).
+Outcome<double> biweight_midvariance(std::span<const double> a, std::optional<double> c);
 
 // The rank-floor(P/4) order statistic (0-based, total order) of the
 // P = n(n-1)/2 absolute pairwise differences x 2.2219; a single pair gives
@@ -56,7 +56,8 @@ double qn_scale(std::span<const double> a);
 double pairwise_difference_order_statistic(std::span<const double> sorted, std::uint64_t k);
 
 // Huber M-estimate of location with a fixed MAD-based scale, started at the
-// median (k = 1.345 and max_iter = 30 when omitted).
-double huber_location(std::span<const double> a, std::optional<double> k, std::optional<std::uint64_t> max_iter);
+// median (k = 1.345 and max_iter = 30 when omitted); k must be > 0.
+Outcome<double> huber_location(std::span<const double> a, std::optional<double> k,
+                               std::optional<std::uint64_t> max_iter);
 
 }  // namespace tarnel::robust

@@ -15,8 +15,10 @@ constexpr double default_biweight_c = 9.0;
 
 double mad_std(std::span<const double> a) { return quantile::mad(a) * mad_normal_consistency; }
 
-double biweight_midvariance(std::span<const double> a, std::optional<double> c) {
+Outcome<double> biweight_midvariance(std::span<const double> a, std::optional<double> c) {
     const double tuning = c.value_or(default_biweight_c);
+    // A zero or negative width (or NaN) leaves no element inside the biweight.
+    if (!(tuning > 0.0)) return value_error("c must be positive");
     const std::size_t n = a.size();
     if (n < 2) return nan;
     const quantile::MedianMad centre = quantile::median_and_mad(a);

@@ -77,9 +77,13 @@ double trimmed_std(std::span<const double> a, double proportion_to_cut) {
     return std::sqrt(sums::sample_variance(kept));
 }
 
-double winsorized_mean(std::span<const double> a, double lower_percentile, double upper_percentile) {
+Outcome<double> winsorized_mean(std::span<const double> a, double lower_percentile, double upper_percentile) {
+    // The same domain as winsorize_np's fractions, on the percent scale (NaN
+    // fails every comparison).
+    if (!(lower_percentile >= 0.0 && upper_percentile <= 100.0 && lower_percentile < upper_percentile))
+        return value_error("winsorize percentiles must satisfy 0 <= lower_percentile < upper_percentile <= 100");
     const std::size_t n = a.size();
-    if (upper_percentile <= lower_percentile || n == 0) return nan;
+    if (n == 0) return nan;
     bool guarded = false;
     std::vector<double> v = quantile::copy_unless_nan(a, guarded);
     if (guarded) return nan;

@@ -131,16 +131,19 @@ std::tuple<FreshArray, double, double> minmax_scale(std::span<const double> a) {
     return {std::move(scaled), e.min, e.max};
 }
 
-std::tuple<FreshArray, double, double> robust_scale(std::span<const double> a, double scale_factor) {
+Outcome<std::tuple<FreshArray, double, double>> robust_scale(std::span<const double> a, double scale_factor) {
+    using Scaled = std::tuple<FreshArray, double, double>;
+    // A zero or negative factor (or NaN) would flip or void every score.
+    if (!(scale_factor > 0.0)) return value_error("scale_factor must be positive");
     const std::size_t n = a.size();
-    if (n == 0) return {FreshArray{}, nan, nan};
-    if (contains_nan(a)) return {FreshArray(n, nan), nan, nan};
+    if (n == 0) return Scaled{FreshArray{}, nan, nan};
+    if (contains_nan(a)) return Scaled{FreshArray(n, nan), nan, nan};
     const quantile::MedianMad centre = quantile::median_and_mad(a);
     // A zero MAD is replaced by a tiny scale rather than dividing by zero.
     const double scale = centre.mad == 0.0 ? 1e-12 : scale_factor * centre.mad;
     FreshArray scaled(n);
     for (std::size_t i = 0; i < n; ++i) scaled[i] = (a[i] - centre.median) / scale;
-    return {std::move(scaled), centre.median, centre.mad};
+    return Scaled{std::move(scaled), centre.median, centre.mad};
 }
 
 Outcome<FreshArray> winsorize(const Array1& a, double lower_q, double upper_q) {

@@ -22,8 +22,8 @@ BoolArray zscore_outliers(std::span<const double> a, double threshold);
 
 // ((a - min) / (max - min), min, max).
 std::tuple<FreshArray, double, double> minmax_scale(std::span<const double> a);
-// ((a - median) / (scale_factor * MAD), median, MAD).
-std::tuple<FreshArray, double, double> robust_scale(std::span<const double> a, double scale_factor);
+// ((a - median) / (scale_factor * MAD), median, MAD); scale_factor must be > 0.
+Outcome<std::tuple<FreshArray, double, double>> robust_scale(std::span<const double> a, double scale_factor);
 
 // Clips at the linear quantiles lower_q and upper_q (fractions); the two are
 // validated before the layout of `a`.

@@ -252,7 +252,10 @@ Outcome<double> spectral_flatness(std::span<const double> x) {
 }
 
 Outcome<double> band_power(std::span<const double> x, double freq_low, double freq_high) {
-    return power_of(x).and_then([&](Power&& s) -> double {
+    return power_of(x).and_then([&](Power&& s) -> Outcome<double> {
+        // Edges outside [0, 0.5] are meaningful (they reach past the
+        // spectrum); a reversed band or a NaN edge holds no frequency at all.
+        if (!(freq_low <= freq_high)) return value_error("freq_low must be <= freq_high");
         if (s.p.empty()) return nan;
         double acc = 0.0;
         for (std::size_t j = 0; j < s.p.size(); ++j) {
@@ -274,7 +277,10 @@ Outcome<double> spectral_centroid(std::span<const double> x) {
 }
 
 Outcome<double> spectral_rolloff(std::span<const double> x, double percentile) {
-    return power_of(x).and_then([&](Power&& s) -> double {
+    return power_of(x).and_then([&](Power&& s) -> Outcome<double> {
+        // A share of the total power: beyond [0, 1] (or NaN) the level is
+        // reached at once or never, whatever the spectrum.
+        if (!(percentile >= 0.0 && percentile <= 1.0)) return value_error("percentile must be in [0, 1]");
         const double total = plain_sum(s.p);
         if (s.p.empty() || total <= 0.0) return nan;
         const double threshold = percentile * total;

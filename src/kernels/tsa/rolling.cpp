@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <span>
 
 #include "core/ieee.hpp"
@@ -12,14 +13,24 @@ namespace tarnel::tsa {
 
 namespace {
 
-// The checks in their fixed order: the layout, then the window.
+// The checks in their fixed order: the layout, the arguments between the
+// series and the window (`before_window`), then the window.
 template <class Kernel>
-Outcome<std::vector<double>> checked(const Array1& a, std::uint64_t window, Kernel kernel) {
+Outcome<std::vector<double>> checked(const Array1& a, std::uint64_t window, Kernel kernel,
+                                     std::optional<Failure> before_window = std::nullopt) {
     Outcome<std::span<const double>> x = a.span();
     if (!x) return x.failure();
+    if (before_window) return *std::move(before_window);
     if (window == 0) return value_error("window must be >= 1");
     if (window > x->size()) return std::vector<double>{};
     return kernel(*x, static_cast<std::size_t>(window));
+}
+
+// No value is above a NaN threshold, nor below it: the counts would be zero
+// whatever the data.
+std::optional<Failure> threshold_failure(double threshold) {
+    if (std::isnan(threshold)) return value_error("threshold must not be NaN");
+    return std::nullopt;
 }
 
 // Candidates for the extreme of the current window, oldest first, in a ring
@@ -251,13 +262,15 @@ Outcome<std::vector<double>> rolling_cv(const Array1& x, std::uint64_t window) {
 }
 
 Outcome<std::vector<double>> rolling_count_above(const Array1& x, double threshold, std::uint64_t window) {
-    return checked(x, window,
-                   [threshold](std::span<const double> v, std::size_t w) { return above<false>(v, threshold, w); });
+    return checked(
+        x, window, [threshold](std::span<const double> v, std::size_t w) { return above<false>(v, threshold, w); },
+        threshold_failure(threshold));
 }
 
 Outcome<std::vector<double>> rolling_pct_above(const Array1& x, double threshold, std::uint64_t window) {
-    return checked(x, window,
-                   [threshold](std::span<const double> v, std::size_t w) { return above<true>(v, threshold, w); });
+    return checked(
+        x, window, [threshold](std::span<const double> v, std::size_t w) { return above<true>(v, threshold, w); },
+        threshold_failure(threshold));
 }
 
 }  // namespace tarnel::tsa
