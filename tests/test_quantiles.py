@@ -170,6 +170,10 @@ EXAMPLES = [
     ("winsorized_mean_np", (arr(*FIVE), 0, 75), 2.8),
     ("winsorized_mean_np", (arr(), 0, 100), nan),
     ("winsorized_mean_np", (arr(1, nan), 0, 100), nan),
+    ("winsorized_mean_np", (arr(*FIVE), 50, 50), nan),
+    ("winsorized_mean_np", (arr(*FIVE), 60, 40), nan),
+    ("winsorized_mean_np", (arr(*FIVE), -50, 75), 2.8),  # a negative percentile acts as 0
+    ("winsorized_mean_np", (arr(*FIVE), 25, 150), 22.2),  # past 100 clips at the largest value
     ("winsorized_mean_np", (arr(*FIVE), 25, 100), 22.2),
     ("qn_scale_np", (arr(1, 3),), 2 * 0.8224),
     ("qn_scale_np", (arr(5, 5, 5, 5),), 0.0),
@@ -245,7 +249,7 @@ CALLS = {
     "trimmed_mean_np": (0.1,),
     "median_np": (),
     "iqr_robust_np": (),
-    "winsorized_mean_np": (25, 75),
+    "winsorized_mean_np": (50, 50),  # crossed percentiles are NaN, but layout comes first
     "trimmed_std_np": (0.9,),  # an invalid proportion is NaN, but layout comes first
     "mad_std_np": (),
     "biweight_midvariance_np": (),

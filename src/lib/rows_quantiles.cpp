@@ -344,22 +344,22 @@ Parameters
 a : ndarray of float64, 1-D
     The data, C- or F-contiguous.
 lower_percentile : float
-    Values below this percentile (linear rule) are raised to it; 0 <= lower_percentile.
+    Values below this percentile (0 to 100, linear rule) are raised to it.
 upper_percentile : float
-    Values above this percentile (linear rule) are lowered to it; lower_percentile <
-    upper_percentile <= 100.
+    Values above this percentile (0 to 100, linear rule) are lowered to it; must be greater
+    than `lower_percentile`.
 
 Returns
 -------
 float
-    The mean of the clipped values (over all n); NaN when `a` is empty or holds a NaN.
+    The mean of the clipped values (over all n); NaN when ``upper_percentile <=
+    lower_percentile``, when `a` is empty, or when `a` holds a NaN.
 
 Raises
 ------
 ValueError
-    "winsorize percentiles must satisfy 0 <= lower_percentile < upper_percentile <= 100"
-    when the percentiles are outside [0, 100], equal, crossed or NaN; checked after the
-    layout of `a`, as for ``winsorize_np`` (whose fractions are these percentiles / 100).
+    "winsorize percentiles must not be NaN" when either percentile is NaN (after the layout
+    of `a`).
 TypeError
     If `a` is not a 1-D float64 ndarray ("argument 'a': '...' object cannot be converted to
     'ndarray[float64, 1-D]'"), is not contiguous ("The given array is not contiguous"), or a
@@ -374,6 +374,8 @@ Notes
 -----
 The bounds are percentiles of the data by the linear rule of ``numpy.percentile``; they are not
 restricted to data values as in ``scipy.stats.mstats.winsorize``, which clips a count of values.
+Crossed or equal percentiles give NaN rather than an error; a negative percentile acts as 0 and
+one above 100 as 100.
 
 NaN guard: any NaN gives NaN; infinities are ordinary values.
 
@@ -387,6 +389,8 @@ Examples
 2.8
 >>> ts.winsorized_mean_np(x, 25, 75)
 3.0
+>>> ts.winsorized_mean_np(x, 50, 50)
+nan
 )doc"),
         row<"trimmed_std_np(a, proportion_to_cut)", r::trimmed_std>(
             22, "Sample standard deviation (ddof=1) of the trimmed values."

@@ -78,12 +78,12 @@ double trimmed_std(std::span<const double> a, double proportion_to_cut) {
 }
 
 Outcome<double> winsorized_mean(std::span<const double> a, double lower_percentile, double upper_percentile) {
-    // The same domain as winsorize_np's fractions, on the percent scale (NaN
-    // fails every comparison).
-    if (!(lower_percentile >= 0.0 && upper_percentile <= 100.0 && lower_percentile < upper_percentile))
-        return value_error("winsorize percentiles must satisfy 0 <= lower_percentile < upper_percentile <= 100");
+    // A NaN percentile names no position at all.  Crossed or equal percentiles
+    // keep their NaN result, a negative one acts as 0 and one above 100 as 100.
+    if (std::isnan(lower_percentile) || std::isnan(upper_percentile))
+        return value_error("winsorize percentiles must not be NaN");
     const std::size_t n = a.size();
-    if (n == 0) return nan;
+    if (upper_percentile <= lower_percentile || n == 0) return nan;
     bool guarded = false;
     std::vector<double> v = quantile::copy_unless_nan(a, guarded);
     if (guarded) return nan;
