@@ -450,8 +450,9 @@ class RobustStats:
     - "median": the middle value, or the mean of the two middle values.
     - "trimmed_mean": as ``trimmed_mean_np(x, trim)``, but an invalid `trim` gives NaN.
     - "huber": mu starts at the median and the scale s is the chosen `scale` estimate, fixed for
-      all iterations. With u = (x - mu) / s, psi = u and weight 1 where |u| <= c, else
-      psi = sign(u) * c and weight c / |u|; mu += s * sum(psi) / sum(weight). It stops after the
+      all iterations. With :math:`u_i = (x_i - \\mu) / s`, :math:`\\psi_i = u_i` and weight 1 where
+      :math:`|u_i| \\le c`, else :math:`\\psi_i = c \\operatorname{sign}(u_i)` and weight
+      :math:`c / |u_i|`; :math:`\\mu \\mathrel{+}= s \\sum \\psi_i / \\sum w_i`. It stops after the
       update whose step is below ``tol * s``, after `max_iter` updates, or without updating when
       the weight sum is 0; when s is not a positive finite number the median is returned. This
       differs from ``huber_location_np``, which always uses 1.4826 * MAD, a fixed tolerance 1e-6
@@ -588,6 +589,7 @@ def mean_np(a: NDArray[np.float64]) -> float:
     --------
     mean_skipna_np : The mean of the values that are not NaN.
     mean_axis_np : Means of the columns or rows of a 2-D array.
+    numpy.mean : NumPy's counterpart.
 
     Notes
     -----
@@ -629,6 +631,7 @@ def mean_skipna_np(a: NDArray[np.float64]) -> float:
     --------
     mean_nan_np : The same computation under another name.
     mean_np : The mean with NaN propagating.
+    numpy.nanmean : NumPy's counterpart.
 
     Notes
     -----
@@ -672,6 +675,7 @@ def mean_nan_np(a: NDArray[np.float64]) -> float:
     --------
     mean_skipna_np : The same computation under another name.
     mean_np : The mean with NaN propagating.
+    numpy.nanmean : NumPy's counterpart.
 
     Notes
     -----
@@ -713,6 +717,7 @@ def var_np(a: NDArray[np.float64]) -> float:
     --------
     var_skipna_np : The sample variance of the values that are not NaN.
     std_np : Its square root.
+    numpy.var : NumPy's counterpart.
 
     Notes
     -----
@@ -756,6 +761,7 @@ def var_skipna_np(a: NDArray[np.float64]) -> float:
     --------
     var_nan_np : The same computation under another name.
     var_np : The variance with NaN propagating.
+    numpy.nanvar : NumPy's counterpart.
 
     Notes
     -----
@@ -799,6 +805,7 @@ def var_nan_np(a: NDArray[np.float64]) -> float:
     --------
     var_skipna_np : The same computation under another name.
     var_np : The variance with NaN propagating.
+    numpy.nanvar : NumPy's counterpart.
 
     Notes
     -----
@@ -840,6 +847,7 @@ def std_np(a: NDArray[np.float64]) -> float:
     --------
     var_np : The sample variance.
     std_skipna_np : The standard deviation of the values that are not NaN.
+    numpy.std : NumPy's counterpart.
 
     Notes
     -----
@@ -883,6 +891,7 @@ def std_skipna_np(a: NDArray[np.float64]) -> float:
     --------
     std_nan_np : The same computation under another name.
     std_np : The standard deviation with NaN propagating.
+    numpy.nanstd : NumPy's counterpart.
 
     Notes
     -----
@@ -925,6 +934,7 @@ def std_nan_np(a: NDArray[np.float64]) -> float:
     --------
     std_skipna_np : The same computation under another name.
     std_np : The standard deviation with NaN propagating.
+    numpy.nanstd : NumPy's counterpart.
 
     Notes
     -----
@@ -968,6 +978,7 @@ def zscore_np(a: NDArray[np.float64]) -> NDArray[np.float64]:
     --------
     zscore_skipna_np : Z-scores over the values that are not NaN.
     robust_score : Z-scores from a robust location and scale.
+    scipy.stats.zscore : SciPy's counterpart.
 
     Notes
     -----
@@ -1014,6 +1025,7 @@ def zscore_skipna_np(a: NDArray[np.float64]) -> NDArray[np.float64]:
     --------
     zscore_np : Z-scores with NaN propagating.
     mean_skipna_np, std_skipna_np : The location and spread used here.
+    scipy.stats.zscore : SciPy's counterpart.
 
     Notes
     -----
@@ -1054,6 +1066,7 @@ def skew_np(a: NDArray[np.float64]) -> float:
     See Also
     --------
     kurtosis_np : The biased excess kurtosis g2.
+    scipy.stats.skew : SciPy's counterpart.
 
     Notes
     -----
@@ -1064,6 +1077,11 @@ def skew_np(a: NDArray[np.float64]) -> float:
 
     Two passes: the mean (one accumulator in index order), then the sums of d**2 and d**3 with
     d = x - mean, each one accumulator; m2**1.5 is computed with ``pow``. O(n), no allocation.
+
+    References
+    ----------
+    .. [1] D. N. Joanes and C. A. Gill, "Comparing measures of sample skewness and kurtosis", Journal of
+       the Royal Statistical Society D 47(1), 183-189, 1998.
 
     Examples
     --------
@@ -1096,6 +1114,7 @@ def kurtosis_np(a: NDArray[np.float64]) -> float:
     See Also
     --------
     skew_np : The biased skewness g1.
+    scipy.stats.kurtosis : SciPy's counterpart.
 
     Notes
     -----
@@ -1107,6 +1126,11 @@ def kurtosis_np(a: NDArray[np.float64]) -> float:
 
     Two passes: the mean (one accumulator in index order), then the sums of d**2 and (d**2)**2 with
     d = x - mean, each one accumulator. O(n), no allocation.
+
+    References
+    ----------
+    .. [1] D. N. Joanes and C. A. Gill, "Comparing measures of sample skewness and kurtosis", Journal of
+       the Royal Statistical Society D 47(1), 183-189, 1998.
 
     Examples
     --------
@@ -1146,6 +1170,7 @@ def percentile_np(a: NDArray[np.float64], q: float) -> float:
     --------
     median_np : The 50th percentile.
     iqr_np : The quartiles and their distance.
+    numpy.percentile : NumPy's counterpart.
 
     Notes
     -----
@@ -1158,6 +1183,11 @@ def percentile_np(a: NDArray[np.float64], q: float) -> float:
 
     The two order statistics are found by selection on a copy, not by a full sort: O(n) expected
     time, O(n) scratch memory.
+
+    References
+    ----------
+    .. [1] R. J. Hyndman and Y. Fan, "Sample quantiles in statistical packages", American Statistician
+       50(4), 361-365, 1996.
 
     Examples
     --------
@@ -1199,6 +1229,7 @@ def iqr_np(a: NDArray[np.float64]) -> tuple[float, float, float]:
     iqr_width_np : Only the range, 0.0 for one value.
     iqr_robust_np : Only the range, NaN below two values.
     percentile_np : Any percentile by the same rule.
+    scipy.stats.iqr : SciPy's counterpart.
 
     Notes
     -----
@@ -1243,6 +1274,7 @@ def iqr_width_np(a: NDArray[np.float64]) -> float:
     iqr_np : The quartiles together with their distance.
     iqr_robust_np : The same range, but NaN for fewer than two values.
     iqr_skipna_np : The range of the finite values.
+    scipy.stats.iqr : SciPy's counterpart.
 
     Notes
     -----
@@ -1284,6 +1316,7 @@ def mad_np(a: NDArray[np.float64]) -> float:
     --------
     mad_std_np : The MAD scaled to estimate a normal standard deviation.
     mad_skipna_np : The MAD of the finite values.
+    scipy.stats.median_abs_deviation : SciPy's counterpart.
 
     Notes
     -----
@@ -1294,6 +1327,11 @@ def mad_np(a: NDArray[np.float64]) -> float:
 
     Two medians of copies (the data, then the absolute deviations): O(n log n) time, O(n) scratch
     memory.
+
+    References
+    ----------
+    .. [1] F. R. Hampel, "The influence curve and its role in robust estimation", Journal of the
+       American Statistical Association 69(346), 383-393, 1974.
 
     Examples
     --------
@@ -1334,6 +1372,7 @@ def trimmed_mean_np(a: NDArray[np.float64], proportion_to_cut: float) -> float:
     trimmed_mean_skipna_np : The trimmed mean of the finite values.
     trimmed_std_np : The standard deviation of the same kept values.
     winsorized_mean_np : Clip the tails instead of cutting them.
+    scipy.stats.trim_mean : SciPy's counterpart.
 
     Notes
     -----
@@ -1345,6 +1384,13 @@ def trimmed_mean_np(a: NDArray[np.float64], proportion_to_cut: float) -> float:
     A copy is sorted (IEEE total order) and the kept values are summed in ascending order by one
     accumulator, so even with ``proportion_to_cut=0`` the result may differ from ``mean_np`` in the
     last bits. O(n log n) time, O(n) scratch memory.
+
+    References
+    ----------
+    .. [1] J. W. Tukey and D. H. McLaughlin, "Less vulnerable confidence and significance procedures for
+       location based on a single sample: trimming/Winsorization 1", Sankhya A 25(3), 331-352, 1963.
+    .. [2] R. R. Wilcox, *Introduction to Robust Estimation and Hypothesis Testing*, 3rd ed., Academic
+       Press, 2012.
 
     Examples
     --------
@@ -1378,6 +1424,7 @@ def median_np(a: NDArray[np.float64]) -> float:
     --------
     median_skipna_np : The median of the finite values.
     percentile_np : Any percentile.
+    numpy.median : NumPy's counterpart.
 
     Notes
     -----
@@ -1470,6 +1517,7 @@ def winsorized_mean_np(a: NDArray[np.float64], lower_percentile: float, upper_pe
     --------
     winsorize_np : The clipped values themselves.
     trimmed_mean_np : Cut the tails instead of clipping them.
+    scipy.stats.mstats.winsorize : SciPy's counterpart.
 
     Notes
     -----
@@ -1482,6 +1530,13 @@ def winsorized_mean_np(a: NDArray[np.float64], lower_percentile: float, upper_pe
 
     A copy is sorted (IEEE total order), clipped and summed in ascending order by one accumulator:
     O(n log n) time, O(n) scratch memory.
+
+    References
+    ----------
+    .. [1] J. W. Tukey and D. H. McLaughlin, "Less vulnerable confidence and significance procedures for
+       location based on a single sample: trimming/Winsorization 1", Sankhya A 25(3), 331-352, 1963.
+    .. [2] R. R. Wilcox, *Introduction to Robust Estimation and Hypothesis Testing*, 3rd ed., Academic
+       Press, 2012.
 
     Examples
     --------
@@ -1535,6 +1590,13 @@ def trimmed_std_np(a: NDArray[np.float64], proportion_to_cut: float) -> float:
     A copy is sorted (IEEE total order); two passes over the kept values (mean, then squared
     deviations), each one accumulator in ascending order. O(n log n) time, O(n) scratch memory.
 
+    References
+    ----------
+    .. [1] J. W. Tukey and D. H. McLaughlin, "Less vulnerable confidence and significance procedures for
+       location based on a single sample: trimming/Winsorization 1", Sankhya A 25(3), 331-352, 1963.
+    .. [2] R. R. Wilcox, *Introduction to Robust Estimation and Hypothesis Testing*, 3rd ed., Academic
+       Press, 2012.
+
     Examples
     --------
     >>> ts.trimmed_std_np(np.array([1.0, 2.0, 3.0, 4.0, 100.0]), 0.2)
@@ -1567,16 +1629,24 @@ def mad_std_np(a: NDArray[np.float64]) -> float:
     --------
     mad_np : The unscaled MAD.
     qn_scale_np, biweight_midvariance_np : Other robust scales.
+    scipy.stats.median_abs_deviation : SciPy's counterpart.
 
     Notes
     -----
-    The factor is 1 / Phi^-1(3/4) = 1.482602218505602, as ``scipy.stats.median_abs_deviation(a,
+    The factor is :math:`1 / \\Phi^{-1}(3/4) = 1.482602218505602`, as ``scipy.stats.median_abs_deviation(a,
     scale="normal")``. Note that ``huber_location_np`` uses the rounded factor 1.4826 for its own
     MAD scale.
 
     NaN guard: any NaN gives NaN; infinities are ordinary values.
 
     Two medians of copies: O(n log n) time, O(n) scratch memory.
+
+    References
+    ----------
+    .. [1] F. R. Hampel, "The influence curve and its role in robust estimation", Journal of the
+       American Statistical Association 69(346), 383-393, 1974.
+    .. [2] P. J. Rousseeuw and C. Croux, "Alternatives to the median absolute deviation", Journal of the
+       American Statistical Association 88(424), 1273-1283, 1993.
 
     Examples
     --------
@@ -1614,10 +1684,12 @@ def biweight_midvariance_np(a: NDArray[np.float64], c: float | None = ...) -> fl
 
     Notes
     -----
-    With M the median, D the unscaled MAD, d = x - M and u = d / (c * D), only elements with
-    |u| < 1 contribute:
+    With M the median, D the unscaled MAD, :math:`d_i = x_i - M` and :math:`u_i = d_i / (c D)`,
+    only elements with :math:`|u_i| < 1` contribute to the sums:
 
-        n * sum(d**2 * (1 - u**2)**4) / sum((1 - u**2) * (1 - 5 * u**2))**2
+    .. math::
+
+        n \\, \\frac{\\sum d_i^2 (1 - u_i^2)^4}{\\big(\\sum (1 - u_i^2)(1 - 5 u_i^2)\\big)^2}
 
     where n counts all elements, contributing or not (no reduction of the sample size).
 
@@ -1625,6 +1697,12 @@ def biweight_midvariance_np(a: NDArray[np.float64], c: float | None = ...) -> fl
 
     Two medians of copies, then one pass with two accumulators in index order: O(n log n) time,
     O(n) scratch memory.
+
+    References
+    ----------
+    .. [1] F. Mosteller and J. W. Tukey, *Data Analysis and Regression*, Addison-Wesley, 1977.
+    .. [2] T. C. Beers, K. Flynn and K. Gebhardt, "Measures of location and scale for velocities in
+       clusters of galaxies: a robust approach", Astronomical Journal 100, 32-46, 1990.
 
     Examples
     --------
@@ -1662,6 +1740,7 @@ def qn_scale_np(a: NDArray[np.float64]) -> float:
     --------
     mad_std_np, biweight_midvariance_np : Other robust scales.
     robust_fit : Location and scale with ``scale="qn"``.
+    statsmodels.robust.scale.qn_scale : statsmodels's counterpart.
 
     Notes
     -----
@@ -1675,6 +1754,11 @@ def qn_scale_np(a: NDArray[np.float64]) -> float:
     The order statistic is selected without listing the differences: the sorted values define an
     implicit matrix of differences with sorted rows and columns, searched by weighted-median trial
     values. O(n log n) time and O(n) memory.
+
+    References
+    ----------
+    .. [1] P. J. Rousseeuw and C. Croux, "Alternatives to the median absolute deviation", Journal of the
+       American Statistical Association 88(424), 1273-1283, 1993.
 
     Examples
     --------
@@ -1718,20 +1802,28 @@ def huber_location_np(a: NDArray[np.float64], k: float | None = ..., max_iter: i
     --------
     robust_fit : Huber location with a choice of scale and stopping tolerance.
     median_np, trimmed_mean_np : Other robust locations.
+    statsmodels.robust.scale.Huber : statsmodels's counterpart.
 
     Notes
     -----
     Starting from the median, the scale is fixed at s = 1.4826 * MAD (the rounded factor, unlike
     the 1.482602218505602 of ``mad_std_np``) and is not re-estimated, unlike the joint
     location-scale estimate of ``statsmodels.robust.scale.Huber``. Each iteration, with
-    u = (x - mu) / s, takes psi = u and weight 1 where |u| <= k, else psi = sign(u) * k and weight
-    k / |u|, and moves mu by s * sum(psi) / sum(weight); it stops after the step in which
-    |step| < 1e-6 * s, or after `max_iter` steps.
+    :math:`u_i = (x_i - \\mu) / s`, takes :math:`\\psi_i = u_i` and weight 1 where :math:`|u_i| \\le k`,
+    else :math:`\\psi_i = k \\operatorname{sign}(u_i)` and weight :math:`k / |u_i|`, and moves
+    :math:`\\mu` by :math:`s \\sum \\psi_i / \\sum w_i`; it stops after the step in which
+    :math:`|\\text{step}| < 10^{-6} s`, or after `max_iter` steps.
 
     NaN guard: any NaN gives NaN; infinities are ordinary values (their psi is bounded by k).
 
     Two medians of copies, then O(n) per iteration with accumulators in index order:
     O(n log n + max_iter * n) time, O(n) scratch memory.
+
+    References
+    ----------
+    .. [1] P. J. Huber, "Robust estimation of a location parameter", Annals of Mathematical Statistics
+       35(1), 73-101, 1964.
+    .. [2] P. J. Huber, *Robust Statistics*, Wiley, 1981.
 
     Examples
     --------
@@ -1766,6 +1858,7 @@ def median_skipna_np(a: NDArray[np.float64]) -> float:
     See Also
     --------
     median_np : The median with the NaN guard.
+    numpy.nanmedian : NumPy's counterpart.
 
     Notes
     -----
@@ -1806,6 +1899,7 @@ def mad_skipna_np(a: NDArray[np.float64]) -> float:
     --------
     mad_np : The MAD with the NaN guard.
     mad_std_np : The MAD scaled to a normal standard deviation.
+    scipy.stats.median_abs_deviation : SciPy's counterpart.
 
     Notes
     -----
@@ -1813,6 +1907,11 @@ def mad_skipna_np(a: NDArray[np.float64]) -> float:
     with ``nan_policy="omit"`` keeps infinities). No scale factor is applied.
 
     Two medians of copies of the kept values: O(n log n) time, O(n) scratch memory.
+
+    References
+    ----------
+    .. [1] F. R. Hampel, "The influence curve and its role in robust estimation", Journal of the
+       American Statistical Association 69(346), 383-393, 1974.
 
     Examples
     --------
@@ -1849,6 +1948,7 @@ def trimmed_mean_skipna_np(a: NDArray[np.float64], proportion_to_cut: float) -> 
     See Also
     --------
     trimmed_mean_np : The trimmed mean with the NaN guard.
+    scipy.stats.trim_mean : SciPy's counterpart.
 
     Notes
     -----
@@ -1857,6 +1957,13 @@ def trimmed_mean_skipna_np(a: NDArray[np.float64], proportion_to_cut: float) -> 
 
     A copy of the finite values is sorted (IEEE total order) and the kept values summed in
     ascending order by one accumulator: O(n log n) time, O(n) scratch memory.
+
+    References
+    ----------
+    .. [1] J. W. Tukey and D. H. McLaughlin, "Less vulnerable confidence and significance procedures for
+       location based on a single sample: trimming/Winsorization 1", Sankhya A 25(3), 331-352, 1963.
+    .. [2] R. R. Wilcox, *Introduction to Robust Estimation and Hypothesis Testing*, 3rd ed., Academic
+       Press, 2012.
 
     Examples
     --------
@@ -1889,6 +1996,7 @@ def iqr_skipna_np(a: NDArray[np.float64]) -> float:
     --------
     iqr_robust_np : The same range with the NaN guard.
     iqr_np : The quartiles and their distance.
+    scipy.stats.iqr : SciPy's counterpart.
 
     Notes
     -----
@@ -1970,8 +2078,9 @@ def robust_fit(x: NDArray[np.float64], location: str = ..., scale: str = ..., c:
     - "median": the middle value, or the mean of the two middle values.
     - "trimmed_mean": as ``trimmed_mean_np(x, trim)``, but an invalid `trim` gives NaN.
     - "huber": mu starts at the median and the scale s is the chosen `scale` estimate, fixed for
-      all iterations. With u = (x - mu) / s, psi = u and weight 1 where |u| <= c, else
-      psi = sign(u) * c and weight c / |u|; mu += s * sum(psi) / sum(weight). It stops after the
+      all iterations. With :math:`u_i = (x_i - \\mu) / s`, :math:`\\psi_i = u_i` and weight 1 where
+      :math:`|u_i| \\le c`, else :math:`\\psi_i = c \\operatorname{sign}(u_i)` and weight
+      :math:`c / |u_i|`; :math:`\\mu \\mathrel{+}= s \\sum \\psi_i / \\sum w_i`. It stops after the
       update whose step is below ``tol * s``, after `max_iter` updates, or without updating when
       the weight sum is 0; when s is not a positive finite number the median is returned. This
       differs from ``huber_location_np``, which always uses 1.4826 * MAD, a fixed tolerance 1e-6
@@ -1985,6 +2094,15 @@ def robust_fit(x: NDArray[np.float64], location: str = ..., scale: str = ..., c:
     The order statistics use selection on copies of `x` (O(n) expected; the IQR sorts, O(n log n));
     "qn" costs O(n log n); "huber" adds O(n) per iteration. Results are bit-identical from run to
     run.
+
+    References
+    ----------
+    .. [1] P. J. Huber, "Robust estimation of a location parameter", Annals of Mathematical Statistics
+       35(1), 73-101, 1964.
+    .. [2] P. J. Rousseeuw and C. Croux, "Alternatives to the median absolute deviation", Journal of the
+       American Statistical Association 88(424), 1273-1283, 1993.
+    .. [3] F. R. Hampel, "The influence curve and its role in robust estimation", Journal of the
+       American Statistical Association 69(346), 383-393, 1974.
 
     Examples
     --------
@@ -2062,8 +2180,9 @@ def robust_score(x: NDArray[np.float64], location: str = ..., scale: str = ..., 
     - "median": the middle value, or the mean of the two middle values.
     - "trimmed_mean": as ``trimmed_mean_np(x, trim)``, but an invalid `trim` gives NaN.
     - "huber": mu starts at the median and the scale s is the chosen `scale` estimate, fixed for
-      all iterations. With u = (x - mu) / s, psi = u and weight 1 where |u| <= c, else
-      psi = sign(u) * c and weight c / |u|; mu += s * sum(psi) / sum(weight). It stops after the
+      all iterations. With :math:`u_i = (x_i - \\mu) / s`, :math:`\\psi_i = u_i` and weight 1 where
+      :math:`|u_i| \\le c`, else :math:`\\psi_i = c \\operatorname{sign}(u_i)` and weight
+      :math:`c / |u_i|`; :math:`\\mu \\mathrel{+}= s \\sum \\psi_i / \\sum w_i`. It stops after the
       update whose step is below ``tol * s``, after `max_iter` updates, or without updating when
       the weight sum is 0; when s is not a positive finite number the median is returned. This
       differs from ``huber_location_np``, which always uses 1.4826 * MAD, a fixed tolerance 1e-6
@@ -2077,6 +2196,15 @@ def robust_score(x: NDArray[np.float64], location: str = ..., scale: str = ..., 
     The order statistics use selection on copies of `x` (O(n) expected; the IQR sorts, O(n log n));
     "qn" costs O(n log n); "huber" adds O(n) per iteration. Results are bit-identical from run to
     run. Writing the scores is one more O(n) pass.
+
+    References
+    ----------
+    .. [1] P. J. Huber, "Robust estimation of a location parameter", Annals of Mathematical Statistics
+       35(1), 73-101, 1964.
+    .. [2] P. J. Rousseeuw and C. Croux, "Alternatives to the median absolute deviation", Journal of the
+       American Statistical Association 88(424), 1273-1283, 1993.
+    .. [3] F. R. Hampel, "The influence curve and its role in robust estimation", Journal of the
+       American Statistical Association 69(346), 383-393, 1974.
 
     Examples
     --------
@@ -2120,6 +2248,7 @@ def rolling_median(x: NDArray[np.float64], window: int) -> NDArray[np.float64]:
     --------
     rolling_multi_np : Rolling mean, std, var, count, min and max in one pass.
     median_np : The median of a whole array.
+    pandas.core.window.rolling.Rolling.median : pandas's counterpart.
 
     Notes
     -----
@@ -2174,6 +2303,7 @@ def mean_axis_np(x: NDArray[np.float64], axis: int, skipna: bool | None = ...) -
     --------
     mean_np, mean_skipna_np : The mean of a 1-D array.
     mean_over_last_axis_dyn_np : Means over the last axis of an array of any rank.
+    numpy.mean : NumPy's counterpart.
 
     Notes
     -----
@@ -2266,6 +2396,7 @@ def rolling_mean_np(a: NDArray[np.float64], window: int) -> NDArray[np.float64]:
     rolling_mean_nan_np : Means of the non-NaN values, one per position.
     rolling_mean_std_np : Means and standard deviations in one pass.
     rolling_multi_np : Several rolling statistics, trailing or centred, with a NaN policy.
+    pandas.core.window.rolling.Rolling.mean : pandas's counterpart.
 
     Notes
     -----
@@ -2324,6 +2455,7 @@ def rolling_var_np(a: NDArray[np.float64], window: int) -> NDArray[np.float64]:
     --------
     rolling_std_np : Its square root.
     var_np : The sample variance of a whole array.
+    pandas.core.window.rolling.Rolling.var : pandas's counterpart.
 
     Notes
     -----
@@ -2382,6 +2514,7 @@ def rolling_std_np(a: NDArray[np.float64], window: int) -> NDArray[np.float64]:
     rolling_var_np : The rolling sample variance.
     rolling_std_nan_np : Standard deviations of the non-NaN values, one per position.
     rolling_mean_std_np : Means and standard deviations in one pass.
+    pandas.core.window.rolling.Rolling.std : pandas's counterpart.
 
     Notes
     -----
@@ -2755,6 +2888,7 @@ def rolling_mean_nan_np(a: NDArray[np.float64], window: int) -> NDArray[np.float
     --------
     rolling_mean_np : Full-window means with NaN confined to its windows.
     mean_skipna_np : The mean of the non-NaN values of a whole array.
+    pandas.core.window.rolling.Rolling.mean : pandas's counterpart.
 
     Notes
     -----
@@ -2809,6 +2943,7 @@ def rolling_std_nan_np(a: NDArray[np.float64], window: int) -> NDArray[np.float6
     --------
     rolling_std_np : Full-window standard deviations.
     std_skipna_np : The standard deviation of the non-NaN values of a whole array.
+    pandas.core.window.rolling.Rolling.std : pandas's counterpart.
 
     Notes
     -----
@@ -2915,6 +3050,7 @@ def ewma_np(a: NDArray[np.float64], alpha: float) -> NDArray[np.float64]:
     See Also
     --------
     rolling_mean_np : The unweighted moving average.
+    pandas.core.window.ewm.ExponentialMovingWindow.mean : pandas's counterpart.
 
     Notes
     -----
@@ -2989,6 +3125,7 @@ def rolling_multi_np(x: NDArray[np.float64], window: int, min_periods: int | Non
     rolling_multi_axis0_np : The same for every column of a 2-D array.
     rolling_mean_std_np : Trailing mean and standard deviation from running sums, O(n).
     rolling_min, rolling_max : O(n) extremes.
+    pandas.core.window.rolling.Rolling.agg : pandas's counterpart.
 
     Notes
     -----
@@ -3141,6 +3278,10 @@ def iqr_outliers_np(a: NDArray[np.float64], k: float = ...) -> NDArray[np.bool_]
 
     One sort of a copy and one pass: O(n log n) time, O(n) scratch memory;
     bit-identical results from run to run.
+
+    References
+    ----------
+    .. [1] J. W. Tukey, *Exploratory Data Analysis*, Addison-Wesley, 1977.
 
     Examples
     --------
@@ -3332,6 +3473,7 @@ def winsorize_np(a: NDArray[np.float64], lower_q: float, upper_q: float) -> NDAr
     --------
     winsorize_clip_np : Clip to given bounds.
     winsorized_mean_np : The mean of the winsorized values.
+    scipy.stats.mstats.winsorize : SciPy's counterpart.
 
     Notes
     -----
@@ -3342,6 +3484,11 @@ def winsorize_np(a: NDArray[np.float64], lower_q: float, upper_q: float) -> NDAr
 
     Two selections and one pass: O(n) expected time, O(n) scratch memory;
     bit-identical results from run to run.
+
+    References
+    ----------
+    .. [1] J. W. Tukey and D. H. McLaughlin, "Less vulnerable confidence and significance procedures for
+       location based on a single sample: trimming/Winsorization 1", Sankhya A 25(3), 331-352, 1963.
 
     Examples
     --------
@@ -3376,6 +3523,7 @@ def winsorize_clip_np(a: NDArray[np.float64], lower: float, upper: float) -> NDA
     See Also
     --------
     winsorize_np : Clip to quantiles of the data.
+    numpy.clip : NumPy's counterpart.
 
     Notes
     -----
@@ -3420,6 +3568,7 @@ def diff_np(a: NDArray[np.float64], periods: int = ...) -> NDArray[np.float64]:
     See Also
     --------
     pct_change_np : Relative changes.
+    numpy.diff : NumPy's counterpart.
 
     Notes
     -----
@@ -3465,6 +3614,7 @@ def pct_change_np(a: NDArray[np.float64], periods: int) -> NDArray[np.float64]:
     See Also
     --------
     diff_np : Absolute differences.
+    pandas.Series.pct_change : pandas's counterpart.
 
     Notes
     -----
@@ -3506,6 +3656,7 @@ def cumsum_np(a: NDArray[np.float64]) -> NDArray[np.float64]:
     See Also
     --------
     cummean_np : The running mean.
+    numpy.cumsum : NumPy's counterpart.
 
     Notes
     -----
@@ -3582,6 +3733,7 @@ def ecdf_np(a: NDArray[np.float64]) -> tuple[NDArray[np.float64], NDArray[np.flo
     See Also
     --------
     percentile_np : The linear-rule quantiles.
+    scipy.stats.ecdf : SciPy's counterpart.
 
     Notes
     -----
@@ -3630,6 +3782,7 @@ def quantile_bins_np(a: NDArray[np.float64], n_bins: int) -> NDArray[np.int64]:
     See Also
     --------
     percentile_np : Quantiles of the data.
+    pandas.qcut : pandas's counterpart.
 
     Notes
     -----
@@ -3671,6 +3824,7 @@ def sign_mask_np(a: NDArray[np.float64]) -> NDArray[np.int8]:
     See Also
     --------
     demean_with_signs_np : Signs of the deviations from the mean.
+    numpy.sign : NumPy's counterpart.
 
     Notes
     -----
@@ -3752,6 +3906,7 @@ def cov_np(x: NDArray[np.float64], y: NDArray[np.float64]) -> float:
     cov_nan_np : The covariance over the pairs where neither value is NaN.
     corr_np : The Pearson correlation.
     cov_matrix_np : The covariance matrix of many columns.
+    numpy.cov : NumPy's counterpart.
 
     Notes
     -----
@@ -3805,6 +3960,8 @@ def corr_np(x: NDArray[np.float64], y: NDArray[np.float64]) -> float:
     corr_nan_np : The correlation over the pairs where neither value is NaN.
     cov_np : The sample covariance.
     pearson_corr_test_np : The correlation with its test and interval.
+    scipy.stats.pearsonr : SciPy's counterpart.
+    numpy.corrcoef : NumPy's counterpart.
 
     Notes
     -----
@@ -3854,6 +4011,8 @@ def cov_matrix_np(x: NDArray[np.float64]) -> NDArray[np.float64]:
     cov_matrix_bias_np : Divisor R.
     cov_matrix_skipna_np : Pairwise-complete covariance ignoring NaN and +-inf.
     corr_matrix_np : Correlation matrix.
+    numpy.cov : NumPy's counterpart.
+    pandas.DataFrame.cov : pandas's counterpart.
 
     Notes
     -----
@@ -3974,6 +4133,7 @@ def cov_matrix_skipna_np(x: NDArray[np.float64]) -> NDArray[np.float64]:
     --------
     cov_matrix_np : NaN propagates.
     corr_matrix_skipna_np : The matching correlation.
+    pandas.DataFrame.cov : pandas's counterpart.
 
     Notes
     -----
@@ -4094,6 +4254,7 @@ def pairwise_euclidean_cols_np(x: NDArray[np.float64]) -> NDArray[np.float64]:
     --------
     pairwise_cosine_cols_np : Cosine distances.
     corr_distance_np : 1 - correlation.
+    scipy.spatial.distance.cdist : SciPy's counterpart.
 
     Notes
     -----
@@ -4135,6 +4296,7 @@ def pairwise_cosine_cols_np(x: NDArray[np.float64]) -> NDArray[np.float64]:
     --------
     pairwise_euclidean_cols_np : Euclidean distances.
     corr_distance_np : 1 - correlation (cosine distance of centred columns).
+    scipy.spatial.distance.cdist : SciPy's counterpart.
 
     Notes
     -----
@@ -4178,6 +4340,8 @@ def corr_matrix_np(a: NDArray[np.float64]) -> NDArray[np.float64]:
     corr_matrix_skipna_np : Ignoring NaN and +-inf.
     corr_distance_np : 1 - correlation.
     cov_matrix_np : The covariance it is built from.
+    numpy.corrcoef : NumPy's counterpart.
+    pandas.DataFrame.corr : pandas's counterpart.
 
     Notes
     -----
@@ -4219,6 +4383,7 @@ def corr_matrix_skipna_np(a: NDArray[np.float64]) -> NDArray[np.float64]:
     --------
     cov_matrix_skipna_np : The covariance it is built from.
     corr_matrix_np : NaN propagates.
+    pandas.DataFrame.corr : pandas's counterpart.
 
     Notes
     -----
@@ -4303,6 +4468,7 @@ def diag_np(a: NDArray[np.float64]) -> NDArray[np.float64]:
     See Also
     --------
     trace_np : Sum of the diagonal.
+    numpy.diag : NumPy's counterpart.
 
     Notes
     -----
@@ -4338,6 +4504,7 @@ def trace_np(a: NDArray[np.float64]) -> float:
     See Also
     --------
     diag_np : The diagonal itself.
+    numpy.trace : NumPy's counterpart.
 
     Notes
     -----
@@ -4426,6 +4593,7 @@ def rolling_cov_np(x: NDArray[np.float64], y: NDArray[np.float64], window: int) 
     rolling_cov_nan_np : The covariance over windows of complete pairs.
     rolling_corr_np : The rolling correlation.
     cov_np : The covariance of whole series.
+    pandas.core.window.rolling.Rolling.cov : pandas's counterpart.
 
     Notes
     -----
@@ -4485,6 +4653,7 @@ def rolling_corr_np(x: NDArray[np.float64], y: NDArray[np.float64], window: int)
     rolling_corr_nan_np : The correlation over windows of complete pairs.
     rolling_cov_np : The rolling covariance.
     corr_np : The correlation of whole series.
+    pandas.core.window.rolling.Rolling.corr : pandas's counterpart.
 
     Notes
     -----
@@ -4547,6 +4716,11 @@ def welford_np(a: NDArray[np.float64]) -> tuple[float, float, int]:
     mean += delta / count, m2 += (v - mean) * delta; var = m2 / (count - 1). The result can differ
     in the last bits from ``var_skipna_np``, which sums in two passes. O(n) time, no allocation.
 
+    References
+    ----------
+    .. [1] B. P. Welford, "Note on a method for calculating corrected sums of squares and products",
+       Technometrics 4(3), 419-420, 1962.
+
     Examples
     --------
     >>> ts.welford_np(np.array([1.0, np.nan, 2.0, 4.0]))
@@ -4584,6 +4758,7 @@ def cov_nan_np(x: NDArray[np.float64], y: NDArray[np.float64]) -> float:
     cov_skipna : The same computation under another name.
     cov_np : The covariance with NaN propagating.
     corr_nan_np : The correlation over the same pairs.
+    pandas.Series.cov : pandas's counterpart.
 
     Notes
     -----
@@ -4633,6 +4808,7 @@ def corr_nan_np(x: NDArray[np.float64], y: NDArray[np.float64]) -> float:
     corr_skipna : The same computation under another name.
     corr_np : The correlation with NaN propagating.
     cov_nan_np : The covariance over the same pairs.
+    pandas.Series.corr : pandas's counterpart.
 
     Notes
     -----
@@ -4689,6 +4865,7 @@ def rolling_cov_nan_np(x: NDArray[np.float64], y: NDArray[np.float64], window: i
     rolling_cov_skipna : The same computation under another name.
     rolling_cov_np : The propagating form.
     rolling_beta_skipna : A slope that tolerates missing pairs.
+    pandas.core.window.rolling.Rolling.cov : pandas's counterpart.
 
     Notes
     -----
@@ -4749,6 +4926,7 @@ def rolling_corr_nan_np(x: NDArray[np.float64], y: NDArray[np.float64], window: 
     --------
     rolling_corr_skipna : The same computation under another name.
     rolling_corr_np : The propagating form.
+    pandas.core.window.rolling.Rolling.corr : pandas's counterpart.
 
     Notes
     -----
@@ -4807,6 +4985,7 @@ def cov_skipna(x: NDArray[np.float64], y: NDArray[np.float64]) -> float:
     cov_nan_np : The same computation under another name.
     cov_np : The covariance with NaN propagating.
     corr_nan_np : The correlation over the same pairs.
+    pandas.Series.cov : pandas's counterpart.
 
     Notes
     -----
@@ -4856,6 +5035,7 @@ def corr_skipna(x: NDArray[np.float64], y: NDArray[np.float64]) -> float:
     corr_nan_np : The same computation under another name.
     corr_np : The correlation with NaN propagating.
     cov_nan_np : The covariance over the same pairs.
+    pandas.Series.corr : pandas's counterpart.
 
     Notes
     -----
@@ -4912,6 +5092,7 @@ def rolling_cov_skipna(x: NDArray[np.float64], y: NDArray[np.float64], window: i
     rolling_cov_nan_np : The same computation under another name.
     rolling_cov_np : The propagating form.
     rolling_beta_skipna : A slope that tolerates missing pairs.
+    pandas.core.window.rolling.Rolling.cov : pandas's counterpart.
 
     Notes
     -----
@@ -4972,6 +5153,7 @@ def rolling_corr_skipna(x: NDArray[np.float64], y: NDArray[np.float64], window: 
     --------
     rolling_corr_nan_np : The same computation under another name.
     rolling_corr_np : The propagating form.
+    pandas.core.window.rolling.Rolling.corr : pandas's counterpart.
 
     Notes
     -----
@@ -5164,6 +5346,7 @@ def kde_gaussian_np(x: NDArray[np.float64], points: int = ..., bandwidth: float 
     See Also
     --------
     ecdf_np : The empirical distribution function.
+    scipy.stats.gaussian_kde : SciPy's counterpart.
 
     Notes
     -----
@@ -5172,6 +5355,15 @@ def kde_gaussian_np(x: NDArray[np.float64], points: int = ..., bandwidth: float 
     deviation as SciPy's ``gaussian_kde(bw_method=...)`` takes it); Scott's rule gives the same
     density as ``gaussian_kde(x)``. The kernel sum is evaluated directly, without binning or
     truncation: O(n P) exponentials, on the calling thread. Deterministic.
+
+    References
+    ----------
+    .. [1] M. Rosenblatt, "Remarks on some nonparametric estimates of a density function", Annals of
+       Mathematical Statistics 27(3), 832-837, 1956.
+    .. [2] E. Parzen, "On estimation of a probability density function and mode", Annals of Mathematical
+       Statistics 33(3), 1065-1076, 1962.
+    .. [3] D. W. Scott, *Multivariate Density Estimation: Theory, Practice, and Visualization*, Wiley,
+       1992.
 
     Examples
     --------
@@ -5224,6 +5416,7 @@ def t_test_1samp_np(x: NDArray[np.float64], popmean: float, alternative: str = .
     t_test_paired_np : t-test on paired differences.
     t_test_2samp_np : Two independent samples.
     mean_diff_ci_np : The matching t confidence interval.
+    scipy.stats.ttest_1samp : SciPy's counterpart.
 
     Notes
     -----
@@ -5236,6 +5429,10 @@ def t_test_1samp_np(x: NDArray[np.float64], popmean: float, alternative: str = .
     Zero variance: when the sample is constant the statistic is 0 (p-value 1, two-sided) if the
     mean equals `popmean`, and +-inf otherwise (two-sided p-value 0; a one-sided p-value is 0 or 1
     by the direction), where SciPy's ``ttest_1samp`` returns NaN for the first case.
+
+    References
+    ----------
+    .. [1] Student, "The probable error of a mean", Biometrika 6(1), 1-25, 1908.
 
     Examples
     --------
@@ -5288,18 +5485,32 @@ def t_test_2samp_np(x: NDArray[np.float64], y: NDArray[np.float64], equal_var: b
     t_test_1samp_np, t_test_paired_np
     mean_diff_ci_np : Confidence interval for mean(x) - mean(y).
     mann_whitney_u_np : Rank-based alternative.
+    scipy.stats.ttest_ind : SciPy's counterpart.
 
     Notes
     -----
     NaN and +-inf are rejected with ValueError (`x` first, then `y`).
 
-    Pooled: se^2 = (1/nx + 1/ny) * ((nx - 1) sx^2 + (ny - 1) sy^2) / (nx + ny - 2).
-    Welch: se^2 = sx^2/nx + sy^2/ny, and df = se^4 / (sx^4/(nx^2 (nx-1)) + sy^4/(ny^2 (ny-1)))
-    clamped to [1, nx + ny - 2] (left at nx + ny - 2 when the denominator is 0 or not finite).
+    The statistic is :math:`t = (\\bar x - \\bar y) / \\mathrm{se}` with
+
+    .. math::
+
+        \\text{pooled:}\\quad \\mathrm{se}^2 = \\Big(\\frac{1}{n_x} + \\frac{1}{n_y}\\Big)
+        \\frac{(n_x - 1) s_x^2 + (n_y - 1) s_y^2}{n_x + n_y - 2}, \\qquad
+        \\text{Welch:}\\quad \\mathrm{se}^2 = \\frac{s_x^2}{n_x} + \\frac{s_y^2}{n_y},\\quad
+        \\mathrm{df} = \\frac{\\mathrm{se}^4}{s_x^4 / (n_x^2 (n_x - 1)) + s_y^4 / (n_y^2 (n_y - 1))},
+
+    the Welch df clamped to [1, nx + ny - 2] (left at nx + ny - 2 when the denominator is 0 or not finite).
     Sums of squares use Kahan summation. Cost: O(nx + ny) time, no extra memory. Deterministic.
 
     When se is 0 (both samples constant), the statistic is 0 if the means differ by less than
     1e-15 and +-inf otherwise; SciPy's ``ttest_ind`` returns NaN in the first case.
+
+    References
+    ----------
+    .. [1] Student, "The probable error of a mean", Biometrika 6(1), 1-25, 1908.
+    .. [2] B. L. Welch, "The generalization of 'Student's' problem when several different population
+       variances are involved", Biometrika 34(1/2), 28-35, 1947.
 
     Examples
     --------
@@ -5353,12 +5564,19 @@ def chi2_gof_np(observed: NDArray[np.float64], expected: NDArray[np.float64] | N
     See Also
     --------
     chi2_independence_np : Test of independence in a contingency table.
+    scipy.stats.chisquare : SciPy's counterpart.
 
     Notes
     -----
     NaN and +-inf are rejected with ValueError. The statistic is Kahan-summed in index order;
     no degrees of freedom are subtracted for estimated parameters. The relative difference of the
     sum check is |O - E| / min(O, E), as in SciPy's ``chisquare``. Cost: O(k). Deterministic.
+
+    References
+    ----------
+    .. [1] K. Pearson, "On the criterion that a given system of deviations from the probable in the case
+       of a correlated system of variables is such that it can be reasonably supposed to have arisen
+       from random sampling", Philosophical Magazine, Series 5, 50(302), 157-175, 1900.
 
     Examples
     --------
@@ -5399,6 +5617,7 @@ def chi2_independence_np(table: NDArray[np.float64]) -> Chi2IndependenceNpResult
     --------
     chi2_gof_np : Goodness of fit of one set of counts.
     odds_ratio_np : Effect size of a 2 x 2 table.
+    scipy.stats.chi2_contingency : SciPy's counterpart.
 
     Notes
     -----
@@ -5406,6 +5625,13 @@ def chi2_independence_np(table: NDArray[np.float64]) -> Chi2IndependenceNpResult
     2 x 2 table, where SciPy's ``chi2_contingency`` applies Yates' correction by default (its
     ``correction=False`` gives this statistic). Cells with an expected count of 0 (an all-zero
     row or column) are skipped. Cost: O(r c). Deterministic.
+
+    References
+    ----------
+    .. [1] K. Pearson, "On the criterion that a given system of deviations from the probable in the case
+       of a correlated system of variables is such that it can be reasonably supposed to have arisen
+       from random sampling", Philosophical Magazine, Series 5, 50(302), 157-175, 1900.
+    .. [2] A. Agresti, *Categorical Data Analysis*, 3rd ed., Wiley, 2013.
 
     Examples
     --------
@@ -5458,6 +5684,12 @@ def mean_diff_ci_np(x: NDArray[np.float64], y: NDArray[np.float64] | None = ...,
     :func:`t_test_2samp_np` (Welch df clamped to [1, nx + ny - 2]). No variance check is made:
     constant data give a zero-width interval. Cost: O(nx + ny). Deterministic.
 
+    References
+    ----------
+    .. [1] Student, "The probable error of a mean", Biometrika 6(1), 1-25, 1908.
+    .. [2] B. L. Welch, "The generalization of 'Student's' problem when several different population
+       variances are involved", Biometrika 34(1/2), 28-35, 1947.
+
     Examples
     --------
     >>> x = np.array([5.1, 4.9, 5.6, 5.8, 6.0, 5.3])
@@ -5504,6 +5736,11 @@ def cohens_d_2samp_np(x: NDArray[np.float64], y: NDArray[np.float64], pooled: bo
     divisor n - 1 with Kahan-summed squares. Two constant samples give 0.0 even when their means
     differ (rather than +-inf). Cost: O(nx + ny). Deterministic.
 
+    References
+    ----------
+    .. [1] J. Cohen, *Statistical Power Analysis for the Behavioral Sciences*, 2nd ed., Lawrence
+       Erlbaum, 1988.
+
     Examples
     --------
     >>> x = np.array([5.1, 4.9, 5.6, 5.8, 6.0, 5.3])
@@ -5545,6 +5782,11 @@ def hedges_g_2samp_np2(x: NDArray[np.float64], y: NDArray[np.float64], pooled: b
     NaN and +-inf are rejected with ValueError. The correction factor depends only on the sample
     sizes, whatever `pooled` is. Constant samples give 0.0. Cost: O(nx + ny). Deterministic.
 
+    References
+    ----------
+    .. [1] L. V. Hedges, "Distribution theory for Glass's estimator of effect size and related
+       estimators", Journal of Educational Statistics 6(2), 107-128, 1981.
+
     Examples
     --------
     >>> x = np.array([5.1, 4.9, 5.6, 5.8, 6.0, 5.3])
@@ -5584,13 +5826,15 @@ def mann_whitney_u_np(x: NDArray[np.float64], y: NDArray[np.float64], alternativ
     --------
     t_test_2samp_np : The parametric two-sample test.
     ks_1samp_np : Kolmogorov-Smirnov test against a distribution.
+    scipy.stats.mannwhitneyu : SciPy's counterpart.
 
     Notes
     -----
     NaN and +-inf are rejected with ValueError.
 
-    Ties get average ranks; the variance is (nx ny / 12) ((N + 1) - T / (N (N - 1))) with
-    T = sum(t^3 - t) over runs of tied values, and the continuity correction is 0.5. When all
+    Ties get average ranks; the variance of U is
+    :math:`\\frac{n_x n_y}{12} \\big((N + 1) - \\frac{T}{N (N - 1)}\\big)` with
+    :math:`T = \\sum (t^3 - t)` over runs of t tied values, and the continuity correction is 0.5. When all
     values are tied (variance 0) the p-value is 1 (two-sided) or 0.5 (one-sided). Cost:
     O(N log N) for one sort of the pooled N = nx + ny values, O(N) memory. Deterministic.
 
@@ -5598,6 +5842,13 @@ def mann_whitney_u_np(x: NDArray[np.float64], y: NDArray[np.float64], alternativ
     and the p-value always comes from the normal approximation (SciPy uses the exact
     distribution for small samples without ties by default; its ``method="asymptotic"`` gives
     the p-values of this function).
+
+    References
+    ----------
+    .. [1] H. B. Mann and D. R. Whitney, "On a test of whether one of two random variables is
+       stochastically larger than the other", Annals of Mathematical Statistics 18(1), 50-60, 1947.
+    .. [2] F. Wilcoxon, "Individual comparisons by ranking methods", Biometrics Bulletin 1(6), 80-83,
+       1945.
 
     Examples
     --------
@@ -5650,6 +5901,7 @@ def ks_1samp_np(x: NDArray[np.float64], cdf: str, params: Sequence[float], alter
     --------
     jarque_bera_np, anderson_darling_np : Normality tests.
     mann_whitney_u_np : Two-sample rank test.
+    scipy.stats.ks_1samp : SciPy's counterpart.
 
     Notes
     -----
@@ -5659,8 +5911,17 @@ def ks_1samp_np(x: NDArray[np.float64], cdf: str, params: Sequence[float], alter
     uses the Marsaglia-Tsang-Wang matrix method for n <= 10000, which costs O(m^3 log n) time
     and three m x m matrices with m = 2 floor(n D) + 1, so a large statistic near n = 10000 is
     slow; above n = 10000 the Kolmogorov series with the finite-n modification
-    lambda = D (sqrt(n) + 0.12 + 0.11 / sqrt(n)) is used. The parameters are taken as known, not
+    :math:`\\lambda = D (\\sqrt{n} + 0.12 + 0.11 / \\sqrt{n})` is used. The parameters are taken as known, not
     estimated from `x` (no Lilliefors correction). Deterministic.
+
+    References
+    ----------
+    .. [1] A. N. Kolmogorov, "Sulla determinazione empirica di una legge di distribuzione", Giornale
+       dell'Istituto Italiano degli Attuari 4, 83-91, 1933.
+    .. [2] N. Smirnov, "Table for estimating the goodness of fit of empirical distributions", Annals of
+       Mathematical Statistics 19(2), 279-281, 1948.
+    .. [3] G. Marsaglia, W. W. Tsang and J. Wang, "Evaluating Kolmogorov's distribution", Journal of
+       Statistical Software 8(18), 1-4, 2003.
 
     Examples
     --------
@@ -5703,6 +5964,7 @@ def f_test_oneway_np(groups: Sequence[NDArray[np.float64]]) -> FTestOnewayNpResu
     --------
     anova_effect_sizes_np : Eta- and omega-squared of the same decomposition.
     levene_test_np, bartlett_test_np : Tests of equal variances.
+    scipy.stats.f_oneway : SciPy's counterpart.
 
     Notes
     -----
@@ -5712,6 +5974,10 @@ def f_test_oneway_np(groups: Sequence[NDArray[np.float64]]) -> FTestOnewayNpResu
     Within-group sums of squares use Kahan summation. When SS_within is 0 the statistic is 0 (p-value
     1) if SS_between is also 0 and +inf (p-value 0) otherwise, where SciPy returns NaN or inf with a
     warning. Cost: O(N) time and a copy of the groups. Deterministic.
+
+    References
+    ----------
+    .. [1] R. A. Fisher, *Statistical Methods for Research Workers*, Oliver and Boyd, 1925.
 
     Examples
     --------
@@ -5751,6 +6017,7 @@ def levene_test_np(groups: Sequence[NDArray[np.float64]]) -> LeveneTestNpResult:
     --------
     bartlett_test_np : Test of equal variances under normality.
     f_test_var_np : Two-sample F-test of variances.
+    scipy.stats.levene : SciPy's counterpart.
 
     Notes
     -----
@@ -5759,6 +6026,13 @@ def levene_test_np(groups: Sequence[NDArray[np.float64]]) -> LeveneTestNpResult:
     This is the Brown-Forsythe variant (deviations from the group medians, the same as SciPy's
     default ``center="median"``); a group may hold a single value. When all deviations equal
     their group means, W = 0 with p-value 1. Cost: one sort per group, O(N log N). Deterministic.
+
+    References
+    ----------
+    .. [1] H. Levene, "Robust tests for equality of variances", in I. Olkin (ed.), *Contributions to
+       Probability and Statistics*, Stanford University Press, 278-292, 1960.
+    .. [2] M. B. Brown and A. B. Forsythe, "Robust tests for the equality of variances", Journal of the
+       American Statistical Association 69(346), 364-367, 1974.
 
     Examples
     --------
@@ -5798,6 +6072,7 @@ def jarque_bera_np(x: NDArray[np.float64]) -> JarqueBeraNpResult:
     anderson_darling_np : Anderson-Darling statistic.
     normality_summary_np : Both statistics from one pass of moments.
     ks_1samp_np : Kolmogorov-Smirnov test against a given normal.
+    scipy.stats.jarque_bera : SciPy's counterpart.
 
     Notes
     -----
@@ -5805,6 +6080,13 @@ def jarque_bera_np(x: NDArray[np.float64]) -> JarqueBeraNpResult:
     equal SciPy's ``jarque_bera``; note that ``kurtosis`` here is not excess kurtosis (SciPy's
     ``kurtosis`` defaults to excess). The asymptotic chi-square p-value is poor for small n.
     Cost: O(n). Deterministic.
+
+    References
+    ----------
+    .. [1] C. M. Jarque and A. K. Bera, "Efficient tests for normality, homoscedasticity and serial
+       independence of regression residuals", Economics Letters 6(3), 255-259, 1980.
+    .. [2] C. M. Jarque and A. K. Bera, "A test for normality of observations and regression residuals",
+       International Statistical Review 55(2), 163-172, 1987.
 
     Examples
     --------
@@ -5841,16 +6123,25 @@ def anderson_darling_np(x: NDArray[np.float64]) -> AndersonDarlingNpResult:
     --------
     jarque_bera_np : Moment-based normality test with a p-value.
     normality_summary_np : Both statistics from one pass of moments.
+    scipy.stats.anderson : SciPy's counterpart.
+    statsmodels.stats.diagnostic.normal_ad : statsmodels's counterpart.
 
     Notes
     -----
     NaN and +-inf are rejected with ValueError (after the size check).
 
     The definition differs from SciPy's ``anderson(x, "norm")``, which returns the unadjusted
-    A^2: this statistic is A^2 (1 + 4/n - 25/n^2). No p-value and no critical values are
+    statistic :math:`A^2`: this statistic is :math:`A^2 (1 + 4/n - 25/n^2)`. No p-value and no critical values are
     returned. Normal probabilities are clipped to [1e-300, 1] before the logarithm, so extreme
     outliers give a large but finite statistic. Cost: one sort, O(n log n) time, O(n) memory.
     Deterministic.
+
+    References
+    ----------
+    .. [1] T. W. Anderson and D. A. Darling, "A test of goodness of fit", Journal of the American
+       Statistical Association 49(268), 765-769, 1954.
+    .. [2] M. A. Stephens, "EDF statistics for goodness of fit and some comparisons", Journal of the
+       American Statistical Association 69(347), 730-737, 1974.
 
     Examples
     --------
@@ -5889,12 +6180,20 @@ def pearson_corr_test_np(x: NDArray[np.float64], y: NDArray[np.float64]) -> Pear
     spearman_corr_test_np : Rank correlation test.
     corr_ci_np : Fisher-z interval for the correlation.
     permutation_corr_test : Permutation p-value for the correlation.
+    scipy.stats.pearsonr : SciPy's counterpart.
 
     Notes
     -----
     NaN and +-inf are rejected with ValueError. r is computed in two passes (means, then plain
     sums of centred products). The test is two-sided only. Results match SciPy's ``pearsonr``
     to rounding. Cost: O(n). Deterministic.
+
+    References
+    ----------
+    .. [1] K. Pearson, "Note on regression and inheritance in the case of two parents", Proceedings of
+       the Royal Society of London 58, 240-242, 1895.
+    .. [2] R. A. Fisher, "Frequency distribution of the values of the correlation coefficient in samples
+       from an indefinitely large population", Biometrika 10(4), 507-521, 1915.
 
     Examples
     --------
@@ -5934,12 +6233,18 @@ def spearman_corr_test_np(x: NDArray[np.float64], y: NDArray[np.float64]) -> Spe
     --------
     pearson_corr_test_np : Linear correlation test.
     corr_ci_np : Interval for the correlation, method="spearman".
+    scipy.stats.spearmanr : SciPy's counterpart.
 
     Notes
     -----
     NaN and +-inf are rejected with ValueError. Ties get average ranks (a stable sort, O(n log n)
     time, O(n) memory). The p-value uses the t approximation, as SciPy's ``spearmanr`` does.
     Two-sided only. Deterministic.
+
+    References
+    ----------
+    .. [1] C. Spearman, "The proof and measurement of association between two things", American Journal
+       of Psychology 15(1), 72-101, 1904.
 
     Examples
     --------
@@ -6024,14 +6329,26 @@ def bartlett_test_np(groups: Sequence[NDArray[np.float64]]) -> BartlettTestNpRes
     --------
     levene_test_np : A test of equal variances that is robust to non-normality.
     f_test_var_np : Two samples.
+    scipy.stats.bartlett : SciPy's counterpart.
 
     Notes
     -----
     NaN and +-inf are rejected with ValueError; groups are checked in order.
 
-    T = ((N - k) ln sp^2 - sum((n_g - 1) ln s_g^2)) / C with
-    C = 1 + (sum(1 / (n_g - 1)) - 1 / (N - k)) / (3 (k - 1)), the same statistic as SciPy's
-    ``bartlett``. Cost: O(N). Deterministic.
+    With k groups of sizes :math:`n_g` and variances :math:`s_g^2`, N values in all and the
+    pooled variance :math:`s_p^2`:
+
+    .. math::
+
+        T = \\frac{(N - k) \\ln s_p^2 - \\sum_g (n_g - 1) \\ln s_g^2}{C}, \\qquad
+        C = 1 + \\frac{\\sum_g 1 / (n_g - 1) - 1 / (N - k)}{3 (k - 1)},
+
+    the same statistic as SciPy's ``bartlett``. Cost: O(N). Deterministic.
+
+    References
+    ----------
+    .. [1] M. S. Bartlett, "Properties of sufficiency and statistical tests", Proceedings of the Royal
+       Society of London A 160(901), 268-282, 1937.
 
     Examples
     --------
@@ -6074,6 +6391,7 @@ def t_test_paired_np(x: NDArray[np.float64], y: NDArray[np.float64], alternative
     --------
     t_test_1samp_np : The same test on a single sample.
     mean_diff_ci_np : t confidence intervals.
+    scipy.stats.ttest_rel : SciPy's counterpart.
 
     Notes
     -----
@@ -6081,6 +6399,10 @@ def t_test_paired_np(x: NDArray[np.float64], y: NDArray[np.float64], alternative
     differences are stored in one temporary array; their squared deviations are Kahan-summed.
     Constant differences give a statistic of 0 (mean 0, p-value 1) or +-inf, where SciPy's
     ``ttest_rel`` returns NaN for the first case. Cost: O(n) time and memory. Deterministic.
+
+    References
+    ----------
+    .. [1] Student, "The probable error of a mean", Biometrika 6(1), 1-25, 1908.
 
     Examples
     --------
@@ -6119,6 +6441,8 @@ def p_adjust_np(pvalues: NDArray[np.float64], method: str = ...) -> NDArray[np.f
     See Also
     --------
     pearson_corr_test_np, t_test_2samp_np : Tests whose p-values are often adjusted.
+    statsmodels.stats.multitest.multipletests : statsmodels's counterpart.
+    scipy.stats.false_discovery_control : SciPy's counterpart.
 
     Notes
     -----
@@ -6127,6 +6451,13 @@ def p_adjust_np(pvalues: NDArray[np.float64], method: str = ...) -> NDArray[np.f
     over the p-values sorted ascending. BH: running minimum of min(p n / rank, 1) from the largest
     p-value down. Ties keep their input order (stable sort). The results match statsmodels'
     ``multipletests`` with "bonferroni", "holm" and "fdr_bh". Cost: O(n log n). Deterministic.
+
+    References
+    ----------
+    .. [1] S. Holm, "A simple sequentially rejective multiple test procedure", Scandinavian Journal of
+       Statistics 6(2), 65-70, 1979.
+    .. [2] Y. Benjamini and Y. Hochberg, "Controlling the false discovery rate: a practical and powerful
+       approach to multiple testing", Journal of the Royal Statistical Society B 57(1), 289-300, 1995.
 
     Examples
     --------
@@ -6171,12 +6502,17 @@ def proportion_ztest_np(count: float, nobs: float, value: float = ..., alternati
     See Also
     --------
     two_proportions_ztest_np : Compare two proportions.
+    statsmodels.stats.proportion.proportions_ztest : statsmodels's counterpart.
 
     Notes
     -----
     The standard error is taken from the hypothesised `value` (the score test), not from the
     observed proportion as in statsmodels' ``proportions_ztest`` default, so the statistics
     differ. No continuity correction is applied. Constant time. Deterministic.
+
+    References
+    ----------
+    .. [1] A. Agresti, *Categorical Data Analysis*, 3rd ed., Wiley, 2013.
 
     Examples
     --------
@@ -6220,6 +6556,7 @@ def two_proportions_ztest_np(count1: float, nobs1: float, count2: float, nobs2: 
     See Also
     --------
     proportion_ztest_np : One proportion against a value.
+    statsmodels.stats.proportion.proportions_ztest : statsmodels's counterpart.
 
     Notes
     -----
@@ -6227,6 +6564,10 @@ def two_proportions_ztest_np(count1: float, nobs1: float, count2: float, nobs2: 
     statistic 0.0 and p-value 1.0 rather than NaN. No continuity correction. The statistic equals
     statsmodels' two-sample ``proportions_ztest`` with its default pooled variance. Constant time.
     Deterministic.
+
+    References
+    ----------
+    .. [1] A. Agresti, *Categorical Data Analysis*, 3rd ed., Wiley, 2013.
 
     Examples
     --------
@@ -6275,10 +6616,19 @@ def corr_ci_np(x: NDArray[np.float64], y: NDArray[np.float64], method: str = ...
 
     Notes
     -----
-    NaN and +-inf are rejected with ValueError. q is the standard normal quantile at
-    1 - (1 - confidence) / 2. The same standard error 1 / sqrt(n - 3) is used for Spearman's rho
+    NaN and +-inf are rejected with ValueError. The interval is
+    :math:`\\tanh(\\operatorname{artanh}(r) \\pm q / \\sqrt{n - 3})`, with q the standard normal
+    quantile at 1 - (1 - confidence) / 2. The same standard error :math:`1 / \\sqrt{n - 3}` is
+    used for Spearman's rho
     (no Fieller or Bonett-Wright adjustment). A perfect correlation gives a finite z from the
     clamped value. Cost: O(n), O(n log n) for Spearman. Deterministic.
+
+    References
+    ----------
+    .. [1] R. A. Fisher, "Frequency distribution of the values of the correlation coefficient in samples
+       from an indefinitely large population", Biometrika 10(4), 507-521, 1915.
+    .. [2] R. A. Fisher, "On the 'probable error' of a coefficient of correlation deduced from a small
+       sample", Metron 1, 3-32, 1921.
 
     Examples
     --------
@@ -6372,6 +6722,7 @@ def odds_ratio_np(table: NDArray[np.float64], confidence: float = ...) -> OddsRa
     See Also
     --------
     chi2_independence_np : Test of independence of the same table.
+    scipy.stats.contingency.odds_ratio : SciPy's counterpart.
 
     Notes
     -----
@@ -6380,6 +6731,13 @@ def odds_ratio_np(table: NDArray[np.float64], confidence: float = ...) -> OddsRa
     ``contingency.odds_ratio`` returns the conditional maximum-likelihood estimate by default and
     no correction, so its values differ. q is the standard normal quantile at
     1 - (1 - confidence) / 2. Constant time. Deterministic.
+
+    References
+    ----------
+    .. [1] B. Woolf, "On estimating the relation between blood group and disease", Annals of Human
+       Genetics 19(4), 251-253, 1955.
+    .. [2] J. B. S. Haldane, "The estimation and significance of the logarithm of a ratio of
+       frequencies", Annals of Human Genetics 20(4), 309-311, 1956.
 
     Examples
     --------
@@ -6424,6 +6782,11 @@ def rank_biserial_np(x: NDArray[np.float64], y: NDArray[np.float64]) -> RankBise
     1 - 2U/(nx ny), so a positive value means x tends to be smaller than y; many texts use
     2U/(nx ny) - 1, the opposite sign. Cost: O(N log N) for one sort of the pooled N values.
     Deterministic.
+
+    References
+    ----------
+    .. [1] G. V. Glass, "Note on rank biserial correlation", Educational and Psychological Measurement
+       26(3), 623-631, 1966.
 
     Examples
     --------
@@ -6471,6 +6834,11 @@ def cliffs_delta_np(x: NDArray[np.float64], y: NDArray[np.float64]) -> CliffsDel
     NaN and +-inf are rejected with ValueError. Every pair is compared: O(nx ny) time, no extra
     memory. Deterministic.
 
+    References
+    ----------
+    .. [1] N. Cliff, "Dominance statistics: ordinal analyses to answer ordinal questions", Psychological
+       Bulletin 114(3), 494-509, 1993.
+
     Examples
     --------
     >>> x = np.array([5.1, 4.9, 5.6, 5.8, 6.0, 5.3])
@@ -6516,6 +6884,13 @@ def anova_effect_sizes_np(groups: Sequence[NDArray[np.float64]]) -> AnovaEffectS
     NaN and +-inf are rejected with ValueError; groups are checked in order.
     MS_within = SS_within / (N - k). Omega-squared is clipped at 0 where the textbook formula can
     be negative. Cost: O(N). Deterministic.
+
+    References
+    ----------
+    .. [1] J. Cohen, *Statistical Power Analysis for the Behavioral Sciences*, 2nd ed., Lawrence
+       Erlbaum, 1988.
+    .. [2] S. Olejnik and J. Algina, "Generalized eta and omega squared statistics: measures of effect
+       size for some common research designs", Psychological Methods 8(4), 434-447, 2003.
 
     Examples
     --------
@@ -6565,6 +6940,13 @@ def normality_summary_np(x: NDArray[np.float64]) -> NormalitySummaryNpResult:
     ``excess_kurtosis`` here). The Anderson-Darling statistic differs from SciPy's
     ``anderson``, which returns A^2 without the small-sample factor. Cost: O(n log n) (one sort).
     Deterministic.
+
+    References
+    ----------
+    .. [1] C. M. Jarque and A. K. Bera, "A test for normality of observations and regression residuals",
+       International Statistical Review 55(2), 163-172, 1987.
+    .. [2] M. A. Stephens, "EDF statistics for goodness of fit and some comparisons", Journal of the
+       American Statistical Association 69(347), 730-737, 1974.
 
     Examples
     --------
@@ -6616,6 +6998,12 @@ def bootstrap_mean(x: NDArray[np.float64], n_resamples: int, random_state: int |
     NaN and +-inf are not screened: they flow into the sums. Cost: O(B n) time on the thread
     pool, O(B) memory.
 
+    References
+    ----------
+    .. [1] B. Efron, "Bootstrap methods: another look at the jackknife", Annals of Statistics 7(1),
+       1-26, 1979.
+    .. [2] B. Efron and R. J. Tibshirani, *An Introduction to the Bootstrap*, Chapman & Hall, 1993.
+
     Examples
     --------
     >>> x = np.array([2.3, 3.1, 1.8, 4.2, 2.9, 3.6, 2.2, 5.1, 3.3, 2.7])
@@ -6657,6 +7045,7 @@ def bootstrap_mean_ci(x: NDArray[np.float64], n_resamples: int, conf: float = ..
     bootstrap_ci : The same interval for the median or std.
     bootstrap_t_ci_mean, bootstrap_bca_ci : Intervals with better coverage.
     moving_block_bootstrap_mean_ci : For a dependent series.
+    scipy.stats.bootstrap : SciPy's counterpart.
 
     Notes
     -----
@@ -6671,6 +7060,12 @@ def bootstrap_mean_ci(x: NDArray[np.float64], n_resamples: int, conf: float = ..
     NaN and +-inf are not screened: a draw that touches a NaN is NaN and takes part in the sort,
     so the bounds are not meaningful; remove non-finite values first. Cost: O(B n) time on the
     thread pool plus one sort of the B draws.
+
+    References
+    ----------
+    .. [1] B. Efron, "Bootstrap methods: another look at the jackknife", Annals of Statistics 7(1),
+       1-26, 1979.
+    .. [2] B. Efron and R. J. Tibshirani, *An Introduction to the Bootstrap*, Chapman & Hall, 1993.
 
     Examples
     --------
@@ -6717,6 +7112,7 @@ def bootstrap_ci(x: NDArray[np.float64], stat: str = ..., n_resamples: int = ...
     bootstrap_bca_ci : Bias-corrected and accelerated interval.
     bayesian_bootstrap_ci : Bayesian bootstrap interval.
     bootstrap_se : Bootstrap standard error.
+    scipy.stats.bootstrap : SciPy's counterpart.
 
     Notes
     -----
@@ -6732,6 +7128,12 @@ def bootstrap_ci(x: NDArray[np.float64], stat: str = ..., n_resamples: int = ...
 
     NaN and +-inf are not screened: they make draws NaN, which stay in the sort. Cost: O(B n)
     for "mean" and "std", O(B n log n) for "median", on the thread pool.
+
+    References
+    ----------
+    .. [1] B. Efron, "Bootstrap methods: another look at the jackknife", Annals of Statistics 7(1),
+       1-26, 1979.
+    .. [2] B. Efron and R. J. Tibshirani, *An Introduction to the Bootstrap*, Chapman & Hall, 1993.
 
     Examples
     --------
@@ -6778,6 +7180,7 @@ def bootstrap_ci_with_draws(x: NDArray[np.float64], stat: str = ..., n_resamples
     See Also
     --------
     bootstrap_ci : Without the draws.
+    scipy.stats.bootstrap : SciPy's counterpart.
 
     Notes
     -----
@@ -6786,6 +7189,12 @@ def bootstrap_ci_with_draws(x: NDArray[np.float64], stat: str = ..., n_resamples
     is the mean of the draws. Resample b is seeded from (random_state, b), so the draws are
     bit-identical on any number of threads and the first k draws do not depend on B. NaN and
     +-inf are not screened. Cost: as ``bootstrap_ci`` plus O(B) memory for the returned draws.
+
+    References
+    ----------
+    .. [1] B. Efron, "Bootstrap methods: another look at the jackknife", Annals of Statistics 7(1),
+       1-26, 1979.
+    .. [2] B. Efron and R. J. Tibshirani, *An Introduction to the Bootstrap*, Chapman & Hall, 1993.
 
     Examples
     --------
@@ -6839,6 +7248,12 @@ def bootstrap_corr(x: NDArray[np.float64], y: NDArray[np.float64], n_resamples: 
     (random_state, b): bit-identical on any number of threads; None means seed 0. NaN and +-inf
     in the data are not screened (they produce dropped draws). Cost: O(B n) on the thread pool.
 
+    References
+    ----------
+    .. [1] B. Efron, "Bootstrap methods: another look at the jackknife", Annals of Statistics 7(1),
+       1-26, 1979.
+    .. [2] B. Efron and R. J. Tibshirani, *An Introduction to the Bootstrap*, Chapman & Hall, 1993.
+
     Examples
     --------
     >>> x = np.array([2.3, 3.1, 1.8, 4.2, 2.9, 3.6, 2.2, 5.1, 3.3, 2.7])
@@ -6879,6 +7294,12 @@ def jackknife_mean(x: NDArray[np.float64]) -> tuple[float, float, float]:
     std(x, ddof=1) / sqrt(n) up to rounding. NaN and +-inf are not screened: they propagate.
     Cost: O(n) time and memory.
 
+    References
+    ----------
+    .. [1] M. H. Quenouille, "Notes on bias in estimation", Biometrika 43(3/4), 353-360, 1956.
+    .. [2] J. W. Tukey, "Bias and confidence in not-quite large samples" (abstract), Annals of
+       Mathematical Statistics 29(2), 614, 1958.
+
     Examples
     --------
     >>> ts.jackknife_mean(np.array([1.0, 2.0, 3.0, 4.0]))
@@ -6918,6 +7339,12 @@ def jackknife_mean_ci(x: NDArray[np.float64], conf: float = ...) -> tuple[float,
     spread of the data; they are much narrower than a confidence interval for the mean and are
     not the usual jackknife interval estimate +- t * se (build that from ``jackknife_mean``).
     Deterministic. NaN and +-inf are not screened. Cost: O(n log n).
+
+    References
+    ----------
+    .. [1] M. H. Quenouille, "Notes on bias in estimation", Biometrika 43(3/4), 353-360, 1956.
+    .. [2] J. W. Tukey, "Bias and confidence in not-quite large samples" (abstract), Annals of
+       Mathematical Statistics 29(2), 614, 1958.
 
     Examples
     --------
@@ -6968,6 +7395,12 @@ def bootstrap_se(x: NDArray[np.float64], stat: str = ..., n_resamples: int = ...
     means seed 0. NaN and +-inf are not screened. Cost: O(B n), O(B n log n) for "median", on
     the thread pool.
 
+    References
+    ----------
+    .. [1] B. Efron, "Bootstrap methods: another look at the jackknife", Annals of Statistics 7(1),
+       1-26, 1979.
+    .. [2] B. Efron and R. J. Tibshirani, *An Introduction to the Bootstrap*, Chapman & Hall, 1993.
+
     Examples
     --------
     >>> x = np.array([2.3, 3.1, 1.8, 4.2, 2.9, 3.6, 2.2, 5.1, 3.3, 2.7])
@@ -7014,6 +7447,12 @@ def bootstrap_var(x: NDArray[np.float64], stat: str = ..., n_resamples: int = ..
     Computed as the square of the bootstrap standard error (divisor B - 1), so the two functions
     agree exactly for the same arguments. Reproducible as ``bootstrap_se``: identical on any
     number of threads; None means seed 0. NaN and +-inf are not screened. Cost: O(B n).
+
+    References
+    ----------
+    .. [1] B. Efron, "Bootstrap methods: another look at the jackknife", Annals of Statistics 7(1),
+       1-26, 1979.
+    .. [2] B. Efron and R. J. Tibshirani, *An Introduction to the Bootstrap*, Chapman & Hall, 1993.
 
     Examples
     --------
@@ -7066,6 +7505,12 @@ def bootstrap_t_ci_mean(x: NDArray[np.float64], n_resamples: int = ..., conf: fl
     number of threads; None means seed 0. NaN and +-inf are not screened. Cost: O(B n) on the
     thread pool.
 
+    References
+    ----------
+    .. [1] P. Hall, "Theoretical comparison of bootstrap confidence intervals", Annals of Statistics
+       16(3), 927-953, 1988.
+    .. [2] B. Efron and R. J. Tibshirani, *An Introduction to the Bootstrap*, Chapman & Hall, 1993.
+
     Examples
     --------
     >>> x = np.array([2.3, 3.1, 1.8, 4.2, 2.9, 3.6, 2.2, 5.1, 3.3, 2.7])
@@ -7110,12 +7555,15 @@ def bootstrap_bca_ci(x: NDArray[np.float64], stat: str = ..., n_resamples: int =
     bootstrap_ci : Plain percentile interval.
     bootstrap_t_ci_mean : Studentized interval of the mean.
     bayesian_bootstrap_ci : Bayesian bootstrap.
+    scipy.stats.bootstrap : SciPy's counterpart.
 
     Notes
     -----
-    Bias correction z0 = Phi^-1(p0) with p0 the share of draws strictly below the estimate
-    (clamped to [1e-10, 1 - 1e-10]); acceleration from the leave-one-out values,
-    sum(d^3) / (6 (sum(d^2))^1.5). The adjusted levels Phi(z0 + (z0 + z) / (1 - acc (z0 + z)))
+    Bias correction :math:`z_0 = \\Phi^{-1}(p_0)` with :math:`p_0` the share of draws strictly below
+    the estimate (clamped to [1e-10, 1 - 1e-10]); acceleration
+    :math:`a = \\sum d_i^3 / \\big(6 (\\sum d_i^2)^{3/2}\\big)` from the deviations :math:`d_i` of the
+    leave-one-out values from their mean. The adjusted levels
+    :math:`\\Phi\\big(z_0 + (z_0 + z) / (1 - a (z_0 + z))\\big)`, z the normal quantile of each end,
     select the bounds by linear interpolation between order statistics of the sorted draws.
     Phi^-1 is Acklam's rational approximation (relative error about 1e-9) and Phi the
     Abramowitz-Stegun 26.2.17 approximation (absolute error below 1e-7), so the levels differ
@@ -7125,6 +7573,12 @@ def bootstrap_bca_ci(x: NDArray[np.float64], stat: str = ..., n_resamples: int =
     bit-identical on any number of threads; None means seed 0. NaN and +-inf are not screened.
     Cost: O(B n) ("median": O(B n log n)) on the thread pool; all n leave-one-out medians come
     from one sort.
+
+    References
+    ----------
+    .. [1] B. Efron, "Better bootstrap confidence intervals", Journal of the American Statistical
+       Association 82(397), 171-185, 1987.
+    .. [2] B. Efron and R. J. Tibshirani, *An Introduction to the Bootstrap*, Chapman & Hall, 1993.
 
     Examples
     --------
@@ -7185,6 +7639,10 @@ def bayesian_bootstrap_ci(x: NDArray[np.float64], stat: str = ..., n_resamples: 
     bit-identical on any number of threads; None means seed 0. NaN and +-inf are not screened;
     non-finite draws are dropped. Cost: O(B n) ("median": O(B n log n)) on the thread pool.
 
+    References
+    ----------
+    .. [1] D. B. Rubin, "The Bayesian bootstrap", Annals of Statistics 9(1), 130-134, 1981.
+
     Examples
     --------
     >>> x = np.array([2.3, 3.1, 1.8, 4.2, 2.9, 3.6, 2.2, 5.1, 3.3, 2.7])
@@ -7238,6 +7696,11 @@ def moving_block_bootstrap_mean_ci(x: NDArray[np.float64], block_len: int, n_res
     resamples in turn, on the calling thread: results are bit-identical for the same arguments,
     and the first draws do not depend on B. NaN and +-inf are not screened. Cost: O(B n).
 
+    References
+    ----------
+    .. [1] H. R. Künsch, "The jackknife and the bootstrap for general stationary observations", Annals
+       of Statistics 17(3), 1217-1241, 1989.
+
     Examples
     --------
     >>> s = np.arange(10.0)
@@ -7288,6 +7751,11 @@ def circular_block_bootstrap_mean_ci(x: NDArray[np.float64], block_len: int, n_r
     Reproducibility: one PCG64 generator seeded from random_state (None means 0) feeds all
     resamples in turn, on the calling thread: bit-identical results for the same arguments.
     NaN and +-inf are not screened. Cost: O(B n).
+
+    References
+    ----------
+    .. [1] D. N. Politis and J. P. Romano, "A circular block-resampling procedure for stationary data",
+       in R. LePage and L. Billard (eds.), *Exploring the Limits of Bootstrap*, Wiley, 263-270, 1992.
 
     Examples
     --------
@@ -7341,6 +7809,11 @@ def stationary_bootstrap_mean_ci(x: NDArray[np.float64], block_len: int, n_resam
     resamples in turn, on the calling thread: bit-identical results for the same arguments.
     NaN and +-inf are not screened. Cost: O(B n).
 
+    References
+    ----------
+    .. [1] D. N. Politis and J. P. Romano, "The stationary bootstrap", Journal of the American
+       Statistical Association 89(428), 1303-1313, 1994.
+
     Examples
     --------
     >>> s = np.arange(10.0)
@@ -7384,6 +7857,7 @@ def permutation_corr_test(x: NDArray[np.float64], y: NDArray[np.float64], n_perm
     --------
     pearson_corr_test_np : t test of the correlation.
     bootstrap_corr : Bootstrap interval of the correlation.
+    scipy.stats.permutation_test : SciPy's counterpart.
 
     Notes
     -----
@@ -7393,6 +7867,14 @@ def permutation_corr_test(x: NDArray[np.float64], y: NDArray[np.float64], n_perm
     numerator and denominator counts the observed arrangement, as in SciPy's
     ``permutation_test``. Bit-identical on any number of threads; None means seed 0. NaN and
     +-inf are not screened. Cost: O(P n) on the thread pool.
+
+    References
+    ----------
+    .. [1] E. J. G. Pitman, "Significance tests which may be applied to samples from any populations",
+       Supplement to the Journal of the Royal Statistical Society 4(1), 119-130, 1937.
+    .. [2] B. Phipson and G. K. Smyth, "Permutation p-values should never be zero: calculating exact
+       p-values when permutations are randomly drawn", Statistical Applications in Genetics and
+       Molecular Biology 9(1), article 39, 2010.
 
     Examples
     --------
@@ -7440,6 +7922,7 @@ def permutation_mean_diff_test(x: NDArray[np.float64], y: NDArray[np.float64], n
     --------
     t_test_2samp_np : Parametric test of the same difference.
     mann_whitney_u_np : Rank test.
+    scipy.stats.permutation_test : SciPy's counterpart.
 
     Notes
     -----
@@ -7448,6 +7931,14 @@ def permutation_mean_diff_test(x: NDArray[np.float64], y: NDArray[np.float64], n
     splits it into the first nx and the remaining ny values. Identical samples give D = 0 and a
     two-sided p-value of exactly 1. Bit-identical on any number of threads; None means seed 0.
     NaN and +-inf are not screened. Cost: O(P (nx + ny)) on the thread pool.
+
+    References
+    ----------
+    .. [1] E. J. G. Pitman, "Significance tests which may be applied to samples from any populations",
+       Supplement to the Journal of the Royal Statistical Society 4(1), 119-130, 1937.
+    .. [2] B. Phipson and G. K. Smyth, "Permutation p-values should never be zero: calculating exact
+       p-values when permutations are randomly drawn", Statistical Applications in Genetics and
+       Molecular Biology 9(1), article 39, 2010.
 
     Examples
     --------
@@ -7485,6 +7976,11 @@ def influence_mean(x: NDArray[np.float64]) -> NDArray[np.float64]:
     -----
     The jackknife (empirical) influence values of the mean. Deterministic. NaN and +-inf are
     not screened: they propagate. Cost: O(n).
+
+    References
+    ----------
+    .. [1] F. R. Hampel, "The influence curve and its role in robust estimation", Journal of the
+       American Statistical Association 69(346), 383-393, 1974.
 
     Examples
     --------
@@ -7527,6 +8023,11 @@ def delete_d_jackknife_mean(x: NDArray[np.float64], d: int) -> tuple[float, floa
     dependent series; it is not the delete-d jackknife over all subsets of size d. Only finite
     block estimates take part. With d = 1 it equals ``jackknife_mean``. Deterministic. NaN and
     +-inf are not screened. Cost: O(n).
+
+    References
+    ----------
+    .. [1] J. Shao and C. F. J. Wu, "A general theory for jackknife variance estimation", Annals of
+       Statistics 17(3), 1176-1197, 1989.
 
     Examples
     --------
@@ -7576,6 +8077,11 @@ def jackknife_after_bootstrap_se_mean(x: NDArray[np.float64], n_resamples: int =
     of threads; None means seed 0. NaN and +-inf are not screened. Cost: O(n^2 B) index draws,
     parallel over the deleted indices.
 
+    References
+    ----------
+    .. [1] B. Efron, "Jackknife-after-bootstrap standard errors and influence functions", Journal of the
+       Royal Statistical Society B 54(1), 83-127, 1992.
+
     Examples
     --------
     >>> x = np.array([2.3, 3.1, 1.8, 4.2, 2.9, 3.6, 2.2, 5.1, 3.3, 2.7])
@@ -7617,6 +8123,7 @@ def adf_test(x: NDArray[np.float64], regression: str = ..., max_lag: int | None 
     pp_test : Phillips-Perron test.
     zivot_andrews_test : Unit root against a broken trend.
     integration_order_test : ADF of the level and the difference.
+    statsmodels.tsa.stattools.adfuller : statsmodels's counterpart.
 
     Notes
     -----
@@ -7628,7 +8135,13 @@ def adf_test(x: NDArray[np.float64], regression: str = ..., max_lag: int | None 
     The Dickey-Fuller regression of the difference x[t] - x[t-1] on the deterministic terms
     (constant; constant and linear trend t, the 0-based position), the lagged level x[t-1] and p
     lagged differences is solved by least squares through the normal equations (LU with partial
-    pivoting); the statistic is the t ratio of the lagged-level coefficient. Cost: O(n p^2 + p^3).
+    pivoting); the statistic is the t ratio of the lagged-level coefficient :math:`\\gamma` in
+
+    .. math::
+
+        \\Delta x_t = \\alpha + \\beta t + \\gamma x_{t-1} + \\sum_{i=1}^{p} \\delta_i \\Delta x_{t-i} + e_t
+
+    (:math:`\\alpha` and :math:`\\beta t` as `regression` asks). Cost: O(n p^2 + p^3).
 
     The p-value is MacKinnon's (1994) response-surface approximation for one variable, the one
     statsmodels' ``mackinnonp`` uses: Phi of a polynomial in t, exactly 1 above and 0 below the
@@ -7637,6 +8150,15 @@ def adf_test(x: NDArray[np.float64], regression: str = ..., max_lag: int | None 
     Null hypothesis: a unit root. There is no automatic lag selection: statsmodels' ``adfuller``
     picks the lag by AIC by default, and equals this function only with ``adfuller(x, maxlag=p,
     autolag=None, regression=...)``.
+
+    References
+    ----------
+    .. [1] D. A. Dickey and W. A. Fuller, "Distribution of the estimators for autoregressive time series
+       with a unit root", Journal of the American Statistical Association 74(366), 427-431, 1979.
+    .. [2] S. E. Said and D. A. Dickey, "Testing for unit roots in autoregressive-moving average models
+       of unknown order", Biometrika 71(3), 599-607, 1984.
+    .. [3] J. G. MacKinnon, "Approximate asymptotic distribution functions for unit-root and
+       cointegration tests", Journal of Business & Economic Statistics 12(2), 167-176, 1994.
 
     Examples
     --------
@@ -7683,6 +8205,7 @@ def kpss_test(x: NDArray[np.float64], regression: str = ..., max_lag: int | None
     --------
     trend_stationarity_test : KPSS with 'ct' and a verdict.
     adf_test : Test with a unit root as the null.
+    statsmodels.tsa.stattools.kpss : statsmodels's counterpart.
 
     Notes
     -----
@@ -7691,8 +8214,9 @@ def kpss_test(x: NDArray[np.float64], regression: str = ..., max_lag: int | None
     non-positive variance) return NaN rather than raising. Deterministic; runs on the calling
     thread.
 
-    KPSS statistic sum(S_j^2) / (n^2 lambda) of the partial sums S of the residuals from the mean
-    ('c') or a least-squares line ('ct'), with the long-run variance lambda from Bartlett-weighted
+    KPSS statistic :math:`\\sum_j S_j^2 / (n^2 \\lambda)` of the partial sums :math:`S_j` of the
+    residuals from the mean ('c') or a least-squares line ('ct'), with the long-run variance
+    :math:`\\lambda` from Bartlett-weighted
     autocovariances up to the lag count. The automatic lag count is the data-dependent rule of
     Hobijn, Franses and Ooms (1998), as statsmodels' ``kpss(nlags='auto')``, whose statistics and
     p-values these equal. Cost: O(n L).
@@ -7703,6 +8227,14 @@ def kpss_test(x: NDArray[np.float64], regression: str = ..., max_lag: int | None
 
     Null hypothesis: stationarity (the reverse of ``adf_test``). Unlike the ADF functions, 'n' and
     the empty string are refused.
+
+    References
+    ----------
+    .. [1] D. Kwiatkowski, P. C. B. Phillips, P. Schmidt and Y. Shin, "Testing the null hypothesis of
+       stationarity against the alternative of a unit root", Journal of Econometrics 54(1-3), 159-178,
+       1992.
+    .. [2] B. Hobijn, P. H. Franses and M. Ooms, "Generalizations of the KPSS-test for stationarity",
+       Statistica Neerlandica 58(4), 483-502, 2004.
 
     Examples
     --------
@@ -7752,12 +8284,30 @@ def pp_test(x: NDArray[np.float64], regression: str = ...) -> tuple[float, float
     thread.
 
     The Dickey-Fuller regression without lagged differences is fitted, and its t statistic is
-    corrected for serial correlation: Z = t sqrt(g0 / l2) - se (l2 - g0) nobs / (2 sigma sqrt(l2)),
-    with g0 the residual variance and l2 the Newey-West long-run variance with Bartlett weights
-    over min(nobs - 1, max(1, ceil(12 (nobs / 100)^(1/4)))) lags. Null hypothesis: a unit root. The
+    corrected for serial correlation:
+
+    .. math::
+
+        Z = t \\sqrt{\\gamma_0 / \\lambda^2} - \\frac{\\mathrm{se}\\,(\\lambda^2 - \\gamma_0)\\, n}
+        {2 \\sigma \\sqrt{\\lambda^2}},
+
+    with :math:`\\gamma_0 = e^\\top e / n` the residual variance, :math:`\\lambda^2` the Newey-West
+    long-run variance with Bartlett weights over
+    :math:`\\min(n - 1, \\max(1, \\lceil 12 (n / 100)^{1/4} \\rceil))` lags, n the number of
+    observations in the regression, se the standard error of the lagged-level coefficient and
+    :math:`\\sigma` the regression's residual standard deviation. Null hypothesis: a unit root. The
     p-value is MacKinnon's (1994) response-surface approximation for one variable, the one
     statsmodels' ``mackinnonp`` uses: Phi of a polynomial in t, exactly 1 above and 0 below the
     ends of the table. Cost: O(n l).
+
+    References
+    ----------
+    .. [1] P. C. B. Phillips and P. Perron, "Testing for a unit root in time series regression",
+       Biometrika 75(2), 335-346, 1988.
+    .. [2] W. K. Newey and K. D. West, "A simple, positive semi-definite, heteroskedasticity and
+       autocorrelation consistent covariance matrix", Econometrica 55(3), 703-708, 1987.
+    .. [3] J. G. MacKinnon, "Approximate asymptotic distribution functions for unit-root and
+       cointegration tests", Journal of Business & Economic Statistics 12(2), 167-176, 1994.
 
     Examples
     --------
@@ -7802,10 +8352,20 @@ def variance_ratio_test(x: NDArray[np.float64], lags: int = ...) -> tuple[float,
     non-positive variance) return NaN rather than raising. Deterministic; runs on the calling
     thread.
 
-    VR = sum((u_i - q mu)^2) / ((1 - q/n) (n - q + 1) q s^2) over all overlapping q-sums u_i, with
-    the sample variance s^2 (divisor n - 1); z = (VR - 1) / sqrt(2 (2q - 1)(q - 1) / (3 q n)). No
+    .. math::
+
+        \\mathrm{VR} = \\frac{\\sum_i (u_i - q \\mu)^2}{(1 - q/n)(n - q + 1)\\, q\\, s^2}, \\qquad
+        z = \\frac{\\mathrm{VR} - 1}{\\sqrt{2 (2q - 1)(q - 1) / (3 q n)}},
+
+    over all overlapping sums :math:`u_i` of q consecutive values of `x`, with the mean
+    :math:`\\mu` and the sample variance :math:`s^2` (divisor n - 1) of `x`. No
     heteroskedasticity-robust version. Under a random walk (uncorrelated increments) VR is near 1.
     Cost: O(n).
+
+    References
+    ----------
+    .. [1] A. W. Lo and A. C. MacKinlay, "Stock market prices do not follow random walks: evidence from
+       a simple specification test", Review of Financial Studies 1(1), 41-66, 1988.
 
     Examples
     --------
@@ -7843,6 +8403,7 @@ def zivot_andrews_test(x: NDArray[np.float64], max_lag: int | None = ...) -> tup
     --------
     adf_test : Without a break.
     kpss_test
+    statsmodels.tsa.stattools.zivot_andrews : statsmodels's counterpart.
 
     Notes
     -----
@@ -7860,6 +8421,11 @@ def zivot_andrews_test(x: NDArray[np.float64], max_lag: int | None = ...) -> tup
     The p-value is a step function of the statistic: below -5.57 it is 0.01, below -5.08 0.05,
     below -4.82 0.10, otherwise 0.15. statsmodels' ``zivot_andrews`` interpolates simulated
     critical values and chooses the lag by AIC by default, so its p-values differ.
+
+    References
+    ----------
+    .. [1] E. Zivot and D. W. K. Andrews, "Further evidence on the great crash, the oil-price shock, and
+       the unit-root hypothesis", Journal of Business & Economic Statistics 10(3), 251-270, 1992.
 
     Examples
     --------
@@ -7894,6 +8460,7 @@ def trend_stationarity_test(x: NDArray[np.float64]) -> tuple[float, float, bool]
     See Also
     --------
     kpss_test : The same test with a choice of null and lags.
+    statsmodels.tsa.stattools.kpss : statsmodels's counterpart.
 
     Notes
     -----
@@ -7906,6 +8473,12 @@ def trend_stationarity_test(x: NDArray[np.float64]) -> tuple[float, float, bool]
     p-value is interpolated linearly in the KPSS table (level: 0.347, 0.463, 0.574, 0.739; trend:
     0.119, 0.146, 0.176, 0.216 for 0.10, 0.05, 0.025, 0.01) and clipped to [0.01, 0.10] without a
     warning: 0.10 means 'at least 0.10' and 0.01 'at most 0.01'.
+
+    References
+    ----------
+    .. [1] D. Kwiatkowski, P. C. B. Phillips, P. Schmidt and Y. Shin, "Testing the null hypothesis of
+       stationarity against the alternative of a unit root", Journal of Econometrics 54(1-3), 159-178,
+       1992.
 
     Examples
     --------
@@ -7951,6 +8524,11 @@ def integration_order_test(x: NDArray[np.float64]) -> tuple[bool, bool, float, f
     Both tests are ``adf_test(., "c", 0)``: a constant and no lagged differences, at the 5 % level.
     A series that is neither (is_i0 and is_i1 False) may be I(2) or the tests may have failed (NaN
     statistics).
+
+    References
+    ----------
+    .. [1] D. A. Dickey and W. A. Fuller, "Distribution of the estimators for autoregressive time series
+       with a unit root", Journal of the American Statistical Association 74(366), 427-431, 1979.
 
     Examples
     --------
@@ -7998,6 +8576,11 @@ def seasonal_diff_test(x: NDArray[np.float64], period: int = ...) -> tuple[float
     The ADF regression has a constant and no lagged differences. This is an ADF test of the
     seasonal difference, not a seasonal unit-root test such as HEGY or OCSB. A period of 0 gives an
     all-zero difference and (nan, nan, False).
+
+    References
+    ----------
+    .. [1] D. A. Dickey and W. A. Fuller, "Distribution of the estimators for autoregressive time series
+       with a unit root", Journal of the American Statistical Association 74(366), 427-431, 1979.
 
     Examples
     --------
@@ -8047,6 +8630,11 @@ def seasonal_unit_root_test(x: NDArray[np.float64], period: int = ...) -> list[t
     HEGY-type seasonal unit-root test. With period 0 the second and third entries are (0, nan,
     nan).
 
+    References
+    ----------
+    .. [1] D. A. Dickey and W. A. Fuller, "Distribution of the estimators for autoregressive time series
+       with a unit root", Journal of the American Statistical Association 74(366), 427-431, 1979.
+
     Examples
     --------
     >>> e = np.sin(0.7 * np.arange(200) ** 2)  # a deterministic, noise-like series
@@ -8083,6 +8671,7 @@ def ljung_box(x: NDArray[np.float64], lags: int = ...) -> tuple[float, float]:
     box_pierce : The unweighted portmanteau statistic.
     acf : The autocorrelations it sums.
     bg_test : Breusch-Godfrey LM test.
+    statsmodels.stats.diagnostic.acorr_ljungbox : statsmodels's counterpart.
 
     Notes
     -----
@@ -8093,6 +8682,11 @@ def ljung_box(x: NDArray[np.float64], lags: int = ...) -> tuple[float, float]:
     freedom are h, not `lags`, when the series is shorter than lags + 1. One statistic for the
     largest lag only, unlike statsmodels' ``acorr_ljungbox``, which returns a table for every lag;
     no model degrees of freedom are subtracted. Cost: O(n h). Deterministic.
+
+    References
+    ----------
+    .. [1] G. M. Ljung and G. E. P. Box, "On a measure of lack of fit in time series models", Biometrika
+       65(2), 297-303, 1978.
 
     Examples
     --------
@@ -8125,12 +8719,20 @@ def durbin_watson(x: NDArray[np.float64]) -> float:
     --------
     bg_test : LM test of serial correlation up to a given lag.
     ljung_box : Portmanteau test.
+    statsmodels.stats.stattools.durbin_watson : statsmodels's counterpart.
 
     Notes
     -----
     NaN and +-inf are not screened (unlike the inference functions, nothing raises for them): they
     flow through the arithmetic. The value lies in [0, 4]; about 2 means no first-order
     autocorrelation. Same definition as statsmodels' ``durbin_watson``. Cost: O(n). Deterministic.
+
+    References
+    ----------
+    .. [1] J. Durbin and G. S. Watson, "Testing for serial correlation in least squares regression. I",
+       Biometrika 37(3/4), 409-428, 1950.
+    .. [2] J. Durbin and G. S. Watson, "Testing for serial correlation in least squares regression. II",
+       Biometrika 38(1/2), 159-178, 1951.
 
     Examples
     --------
@@ -8174,6 +8776,7 @@ def bg_test(resid: NDArray[np.float64], max_lag: int = ..., exog: NDArray[np.flo
     --------
     durbin_watson : First-order statistic.
     ljung_box, box_pierce : Portmanteau tests.
+    statsmodels.stats.diagnostic.acorr_breusch_godfrey : statsmodels's counterpart.
 
     Notes
     -----
@@ -8183,6 +8786,13 @@ def bg_test(resid: NDArray[np.float64], max_lag: int = ..., exog: NDArray[np.flo
     through the normal equations X^T X b = X^T e by LU with partial pivoting. R^2 is the centred
     one, 1 - SSR/SST (LM = 0 when SST = 0). The degrees of freedom are p, whatever the number of
     regressors. Cost: O(n q^2) with q regressors, plus one q x q solve. Deterministic.
+
+    References
+    ----------
+    .. [1] T. S. Breusch, "Testing for autocorrelation in dynamic linear models", Australian Economic
+       Papers 17(31), 334-355, 1978.
+    .. [2] L. G. Godfrey, "Testing against general autoregressive and moving average error models when
+       the regressors include lagged dependent variables", Econometrica 46(6), 1293-1301, 1978.
 
     Examples
     --------
@@ -8221,6 +8831,7 @@ def box_pierce(x: NDArray[np.float64], lags: int = ...) -> tuple[float, float]:
     See Also
     --------
     ljung_box : The small-sample weighted version.
+    statsmodels.stats.diagnostic.acorr_ljungbox : statsmodels's counterpart.
 
     Notes
     -----
@@ -8230,6 +8841,12 @@ def box_pierce(x: NDArray[np.float64], lags: int = ...) -> tuple[float, float]:
     The autocorrelations use the full-series mean and sum of squares at every lag; the degrees of
     freedom are h. The value equals the ``bp_stat`` of statsmodels' ``acorr_ljungbox(x, lags=[h],
     boxpierce=True)``. Cost: O(n h). Deterministic.
+
+    References
+    ----------
+    .. [1] G. E. P. Box and D. A. Pierce, "Distribution of residual autocorrelations in
+       autoregressive-integrated moving average time series models", Journal of the American Statistical
+       Association 65(332), 1509-1526, 1970.
 
     Examples
     --------
@@ -8264,6 +8881,7 @@ def runs_test(x: NDArray[np.float64]) -> tuple[int, float, float]:
     See Also
     --------
     ljung_box : Autocorrelation-based test of randomness.
+    statsmodels.sandbox.stats.runs.runstest_1samp : statsmodels's counterpart.
 
     Notes
     -----
@@ -8271,11 +8889,22 @@ def runs_test(x: NDArray[np.float64]) -> tuple[int, float, float]:
     flow through the arithmetic.
 
     The series is split at its median (the mean of the two middle values for even n). Values equal
-    to the median are dropped: they count on neither side and do not break a run. z = (R - mu -+
-    0.5) / sigma with mu = 2 n+ n- / N + 1 and sigma^2 = 2 n+ n- (2 n+ n- - N) / (N^2 (N - 1)).
+    to the median are dropped: they count on neither side and do not break a run. With R runs,
+    :math:`n_+` values above and :math:`n_-` below the median, :math:`N = n_+ + n_-`:
+
+    .. math::
+
+        z = \\frac{R - \\mu \\mp 0.5}{\\sigma}, \\quad \\mu = \\frac{2 n_+ n_-}{N} + 1, \\quad
+        \\sigma^2 = \\frac{2 n_+ n_- (2 n_+ n_- - N)}{N^2 (N - 1)}.
+
     This differs from statsmodels' ``runstest_1samp(x, cutoff='median')``, which counts values
     equal to the cutoff as above it and applies the continuity correction (with slightly different
     rules near R = mu) only for n < 50. Cost: one sort, O(n log n). Deterministic.
+
+    References
+    ----------
+    .. [1] A. Wald and J. Wolfowitz, "On a test whether two samples are from the same population",
+       Annals of Mathematical Statistics 11(2), 147-162, 1940.
 
     Examples
     --------
@@ -8361,6 +8990,7 @@ def acf(x: NDArray[np.float64], nlags: int = ...) -> NDArray[np.float64]:
     acf_with_ci : With Bartlett confidence bands.
     pacf : Partial autocorrelations.
     ccf : Cross-correlations.
+    statsmodels.tsa.stattools.acf : statsmodels's counterpart.
 
     Notes
     -----
@@ -8368,8 +8998,8 @@ def acf(x: NDArray[np.float64], nlags: int = ...) -> NDArray[np.float64]:
     flow through the arithmetic. A constant series (all elements equal) gives NaN at every lag >=
     1; so does a series containing NaN.
 
-    The autocorrelation at lag k is sum((x[t] - m)(x[t+k] - m)) / sum((x[t] - m)^2) with the
-    full-series mean m and the same denominator at every lag (the usual biased estimator, as
+    The autocorrelation at lag k is
+    :math:`r_k = \\sum_t (x_t - m)(x_{t+k} - m) / \\sum_t (x_t - m)^2` with the full-series mean m and the same denominator at every lag (the usual biased estimator, as
     statsmodels' ``acf`` with its default adjusted=False), computed by direct O(n L) lag sums, not
     by FFT. Deterministic.
 
@@ -8410,6 +9040,7 @@ def pacf(x: NDArray[np.float64], nlags: int = ...) -> NDArray[np.float64]:
     pacf_yw : The same values by one Yule-Walker solve per lag.
     pacf_burg : Burg's estimates.
     acf : Autocorrelations.
+    statsmodels.tsa.stattools.pacf : statsmodels's counterpart.
 
     Notes
     -----
@@ -8421,6 +9052,13 @@ def pacf(x: NDArray[np.float64], nlags: int = ...) -> NDArray[np.float64]:
     autocorrelations with divisor n, equal to statsmodels' ``pacf(x, nlags, method='ldb')`` (and
     'ywm'), not its default 'ywadjusted'. Cost: O(n L) for the autocorrelations plus O(L^2).
     Deterministic.
+
+    References
+    ----------
+    .. [1] N. Levinson, "The Wiener RMS (root mean square) error criterion in filter design and
+       prediction", Journal of Mathematics and Physics 25(1-4), 261-278, 1947.
+    .. [2] J. Durbin, "The fitting of time-series models", Revue de l'Institut International de
+       Statistique 28(3), 233-244, 1960.
 
     Examples
     --------
@@ -8457,6 +9095,7 @@ def pacf_yw(x: NDArray[np.float64], nlags: int = ...) -> NDArray[np.float64]:
     See Also
     --------
     pacf : The same values by the O(L^2) recursion.
+    statsmodels.tsa.stattools.pacf_yw : statsmodels's counterpart.
 
     Notes
     -----
@@ -8468,6 +9107,10 @@ def pacf_yw(x: NDArray[np.float64], nlags: int = ...) -> NDArray[np.float64]:
     autocorrelations is solved by LU with partial pivoting and phi_k is kept. The values equal
     those of ``pacf`` up to rounding (statsmodels' method 'ywm'). Cost: O(n L + L^4); prefer
     ``pacf`` for many lags. Deterministic.
+
+    References
+    ----------
+    .. [1] P. J. Brockwell and R. A. Davis, *Time Series: Theory and Methods*, 2nd ed., Springer, 1991.
 
     Examples
     --------
@@ -8501,6 +9144,7 @@ def acovf(x: NDArray[np.float64], nlags: int = ...) -> NDArray[np.float64]:
     See Also
     --------
     acf : Autocorrelations (acovf / acovf[0]).
+    statsmodels.tsa.stattools.acovf : statsmodels's counterpart.
 
     Notes
     -----
@@ -8549,6 +9193,7 @@ def acf_with_ci(x: NDArray[np.float64], nlags: int = ..., alpha: float = ...) ->
     --------
     acf : Without the bands.
     ljung_box : Joint test of the first lags.
+    statsmodels.tsa.stattools.acf : statsmodels's counterpart.
 
     Notes
     -----
@@ -8561,6 +9206,11 @@ def acf_with_ci(x: NDArray[np.float64], nlags: int = ..., alpha: float = ...) ->
     alpha/2: an alpha between the levels 0.01, 0.05 and 0.1 gets the multiplier of the next larger
     level (alpha = 0.03 gets 1.96), and every alpha above 0.05 gets 1.645. Cost: O(n L).
     Deterministic.
+
+    References
+    ----------
+    .. [1] M. S. Bartlett, "On the theoretical specification and sampling properties of autocorrelated
+       time-series", Supplement to the Journal of the Royal Statistical Society 8(1), 27-41, 1946.
 
     Examples
     --------
@@ -8600,6 +9250,7 @@ def ccf(x: NDArray[np.float64], y: NDArray[np.float64], nlags: int = ...) -> NDA
     --------
     acf : Autocorrelation of one series.
     rolling_correlation : Correlation in moving windows.
+    statsmodels.tsa.stattools.ccf : statsmodels's counterpart.
 
     Notes
     -----
@@ -8647,6 +9298,7 @@ def pacf_innovations(x: NDArray[np.float64], nlags: int = ...) -> NDArray[np.flo
     See Also
     --------
     pacf, pacf_burg : Partial autocorrelation estimates.
+    statsmodels.tsa.stattools.pacf : statsmodels's counterpart.
 
     Notes
     -----
@@ -8660,6 +9312,10 @@ def pacf_innovations(x: NDArray[np.float64], nlags: int = ...) -> NDArray[np.flo
     on persistent series it soon exceeds 1 in absolute value and the entries become NaN (as in the
     example). Use ``pacf`` or ``pacf_burg`` to estimate the partial autocorrelation function. Cost:
     O(n L + L^3). Deterministic.
+
+    References
+    ----------
+    .. [1] P. J. Brockwell and R. A. Davis, *Time Series: Theory and Methods*, 2nd ed., Springer, 1991.
 
     Examples
     --------
@@ -8694,6 +9350,7 @@ def pacf_burg(x: NDArray[np.float64], nlags: int = ...) -> NDArray[np.float64]:
     --------
     pacf : Yule-Walker partial autocorrelations.
     pacf_yw, pacf_innovations
+    statsmodels.tsa.stattools.pacf_burg : statsmodels's counterpart.
 
     Notes
     -----
@@ -8701,10 +9358,14 @@ def pacf_burg(x: NDArray[np.float64], nlags: int = ...) -> NDArray[np.float64]:
     flow through the arithmetic. A constant series (all elements equal) gives NaN at every lag >=
     1; so does a series containing NaN.
 
-    Burg's method on the demeaned series: kappa_j = 2 sum(f_t b_{t-1}) / sum(f_t^2 + b_{t-1}^2)
-    from the forward and backward prediction errors, which are updated after each lag. The values
+    Burg's method on the demeaned series:
+    :math:`\\kappa_j = 2 \\sum_t f_t b_{t-1} / \\sum_t (f_t^2 + b_{t-1}^2)` from the forward and backward prediction errors, which are updated after each lag. The values
     equal statsmodels' ``pacf(x, nlags, method='burg')``. Burg estimates are always in [-1, 1] and
     are less biased than Yule-Walker ones for short series. Cost: O(n L). Deterministic.
+
+    References
+    ----------
+    .. [1] J. P. Burg, *Maximum Entropy Spectral Analysis*, PhD thesis, Stanford University, 1975.
 
     Examples
     --------
@@ -8940,6 +9601,7 @@ def rolling_min(x: NDArray[np.float64], window: int = ...) -> NDArray[np.float64
     --------
     rolling_max, rolling_range : The maximum and the range.
     rolling_multi_np : Rolling min and max with a NaN policy and centred windows.
+    pandas.core.window.rolling.Rolling.min : pandas's counterpart.
 
     Notes
     -----
@@ -8998,6 +9660,7 @@ def rolling_max(x: NDArray[np.float64], window: int = ...) -> NDArray[np.float64
     --------
     rolling_min, rolling_range : The minimum and the range.
     rolling_multi_np : Rolling min and max with a NaN policy and centred windows.
+    pandas.core.window.rolling.Rolling.max : pandas's counterpart.
 
     Notes
     -----
@@ -9268,21 +9931,27 @@ def periodogram(x: NDArray[np.float64]) -> tuple[NDArray[np.float64], NDArray[np
     --------
     welch_psd, bartlett_psd : Averaged (smoothed) spectral estimates.
     cumulative_periodogram, dominant_frequency, spectral_peaks
+    scipy.signal.periodogram : SciPy's counterpart.
 
     Notes
     -----
     NaN and +-inf are not screened (unlike the inference functions, nothing raises for them): they
     flow through the arithmetic.
 
-    The raw one-sided periodogram is P_j = |X_j|^2 / n^2 at the frequencies f_j = j / n, j = 0 ...
-    floor(n/2), in cycles per sample, doubled except at f = 0 and (for even n) at 0.5, so that
-    sum(P) = mean(x^2). No mean is removed and no window is applied: the mean shows up as the power
+    The raw one-sided periodogram is :math:`P_j = |X_j|^2 / n^2` at the frequencies
+    :math:`f_j = j / n`, :math:`j = 0, \\dots, \\lfloor n/2 \\rfloor`, in cycles per sample, doubled
+    except at f = 0 and (for even n) at 0.5, so that :math:`\\sum_j P_j = \\overline{x^2}`. No mean is removed and no window is applied: the mean shows up as the power
     at f = 0. This is the 'spectrum' scaling of SciPy's ``periodogram(x, detrend=False,
     scaling='spectrum')``, not its default (a density with the mean removed), and there is no
     sampling-rate parameter.
 
     Below 64 values the transform is a direct O(n^2) sum over the needed bins; from 64 on an FFT of
     length n, O(n log n). Deterministic.
+
+    References
+    ----------
+    .. [1] A. Schuster, "On the investigation of hidden periodicities with application to a supposed 26
+       day period of meteorological phenomena", Terrestrial Magnetism 3(1), 13-41, 1898.
 
     Examples
     --------
@@ -9325,6 +9994,7 @@ def welch_psd(x: NDArray[np.float64], nperseg: int = ..., noverlap: int | None =
     --------
     bartlett_psd : Non-overlapping segments.
     periodogram : The raw periodogram.
+    scipy.signal.welch : SciPy's counterpart.
 
     Notes
     -----
@@ -9342,6 +10012,12 @@ def welch_psd(x: NDArray[np.float64], nperseg: int = ..., noverlap: int | None =
     the whole series (frequencies j / n, no window, no mean removal, power rather than density
     scaling) with no error or warning, where SciPy shortens the segment instead. Cost: O(K L log
     L). Deterministic.
+
+    References
+    ----------
+    .. [1] P. D. Welch, "The use of fast Fourier transform for the estimation of power spectra: a method
+       based on time averaging over short, modified periodograms", IEEE Transactions on Audio and
+       Electroacoustics 15(2), 70-73, 1967.
 
     Examples
     --------
@@ -9386,9 +10062,9 @@ def cumulative_periodogram(x: NDArray[np.float64]) -> tuple[NDArray[np.float64],
     NaN and +-inf are not screened (unlike the inference functions, nothing raises for them): they
     flow through the arithmetic.
 
-    The raw one-sided periodogram is P_j = |X_j|^2 / n^2 at the frequencies f_j = j / n, j = 0 ...
-    floor(n/2), in cycles per sample, doubled except at f = 0 and (for even n) at 0.5, so that
-    sum(P) = mean(x^2). No mean is removed and no window is applied: the mean shows up as the power
+    The raw one-sided periodogram is :math:`P_j = |X_j|^2 / n^2` at the frequencies
+    :math:`f_j = j / n`, :math:`j = 0, \\dots, \\lfloor n/2 \\rfloor`, in cycles per sample, doubled
+    except at f = 0 and (for even n) at 0.5, so that :math:`\\sum_j P_j = \\overline{x^2}`. No mean is removed and no window is applied: the mean shows up as the power
     at f = 0. This is the 'spectrum' scaling of SciPy's ``periodogram(x, detrend=False,
     scaling='spectrum')``, not its default (a density with the mean removed), and there is no
     sampling-rate parameter. Because the mean is not removed, the bin at f = 0 carries mean(x)^2;
@@ -9436,9 +10112,9 @@ def dominant_frequency(x: NDArray[np.float64]) -> float:
     NaN and +-inf are not screened (unlike the inference functions, nothing raises for them): they
     flow through the arithmetic.
 
-    The raw one-sided periodogram is P_j = |X_j|^2 / n^2 at the frequencies f_j = j / n, j = 0 ...
-    floor(n/2), in cycles per sample, doubled except at f = 0 and (for even n) at 0.5, so that
-    sum(P) = mean(x^2). No mean is removed and no window is applied: the mean shows up as the power
+    The raw one-sided periodogram is :math:`P_j = |X_j|^2 / n^2` at the frequencies
+    :math:`f_j = j / n`, :math:`j = 0, \\dots, \\lfloor n/2 \\rfloor`, in cycles per sample, doubled
+    except at f = 0 and (for even n) at 0.5, so that :math:`\\sum_j P_j = \\overline{x^2}`. No mean is removed and no window is applied: the mean shows up as the power
     at f = 0. This is the 'spectrum' scaling of SciPy's ``periodogram(x, detrend=False,
     scaling='spectrum')``, not its default (a density with the mean removed), and there is no
     sampling-rate parameter. The period in samples is 1 / frequency.
@@ -9487,9 +10163,9 @@ def spectral_entropy(x: NDArray[np.float64]) -> float:
     NaN and +-inf are not screened (unlike the inference functions, nothing raises for them): they
     flow through the arithmetic.
 
-    The raw one-sided periodogram is P_j = |X_j|^2 / n^2 at the frequencies f_j = j / n, j = 0 ...
-    floor(n/2), in cycles per sample, doubled except at f = 0 and (for even n) at 0.5, so that
-    sum(P) = mean(x^2). No mean is removed and no window is applied: the mean shows up as the power
+    The raw one-sided periodogram is :math:`P_j = |X_j|^2 / n^2` at the frequencies
+    :math:`f_j = j / n`, :math:`j = 0, \\dots, \\lfloor n/2 \\rfloor`, in cycles per sample, doubled
+    except at f = 0 and (for even n) at 0.5, so that :math:`\\sum_j P_j = \\overline{x^2}`. No mean is removed and no window is applied: the mean shows up as the power
     at f = 0. This is the 'spectrum' scaling of SciPy's ``periodogram(x, detrend=False,
     scaling='spectrum')``, not its default (a density with the mean removed), and there is no
     sampling-rate parameter. The entropy is not normalised by ln(number of bins); the bin at f = 0
@@ -9534,6 +10210,7 @@ def bartlett_psd(x: NDArray[np.float64], nperseg: int = ...) -> tuple[NDArray[np
     --------
     welch_psd : Overlapping segments.
     periodogram : The raw periodogram.
+    scipy.signal.welch : SciPy's counterpart.
 
     Notes
     -----
@@ -9550,6 +10227,14 @@ def bartlett_psd(x: NDArray[np.float64], nperseg: int = ...) -> tuple[NDArray[np
     When the series is shorter than `nperseg`, the result is the raw ``periodogram`` of the whole
     series (frequencies j / n, no window, no mean removal) with no error or warning. Cost: O(n log
     L). Deterministic.
+
+    References
+    ----------
+    .. [1] M. S. Bartlett, "Periodogram analysis and continuous spectra", Biometrika 37(1/2), 1-16,
+       1950.
+    .. [2] P. D. Welch, "The use of fast Fourier transform for the estimation of power spectra: a method
+       based on time averaging over short, modified periodograms", IEEE Transactions on Audio and
+       Electroacoustics 15(2), 70-73, 1967.
 
     Examples
     --------
@@ -9756,9 +10441,9 @@ def spectral_centroid(x: NDArray[np.float64]) -> float:
     NaN and +-inf are not screened (unlike the inference functions, nothing raises for them): they
     flow through the arithmetic.
 
-    The raw one-sided periodogram is P_j = |X_j|^2 / n^2 at the frequencies f_j = j / n, j = 0 ...
-    floor(n/2), in cycles per sample, doubled except at f = 0 and (for even n) at 0.5, so that
-    sum(P) = mean(x^2). No mean is removed and no window is applied: the mean shows up as the power
+    The raw one-sided periodogram is :math:`P_j = |X_j|^2 / n^2` at the frequencies
+    :math:`f_j = j / n`, :math:`j = 0, \\dots, \\lfloor n/2 \\rfloor`, in cycles per sample, doubled
+    except at f = 0 and (for even n) at 0.5, so that :math:`\\sum_j P_j = \\overline{x^2}`. No mean is removed and no window is applied: the mean shows up as the power
     at f = 0. This is the 'spectrum' scaling of SciPy's ``periodogram(x, detrend=False,
     scaling='spectrum')``, not its default (a density with the mean removed), and there is no
     sampling-rate parameter. The power of the mean at f = 0 pulls the centroid towards 0; demean
@@ -9809,9 +10494,9 @@ def spectral_rolloff(x: NDArray[np.float64], percentile: float = ...) -> float:
     NaN and +-inf are not screened (unlike the inference functions, nothing raises for them): they
     flow through the arithmetic.
 
-    The raw one-sided periodogram is P_j = |X_j|^2 / n^2 at the frequencies f_j = j / n, j = 0 ...
-    floor(n/2), in cycles per sample, doubled except at f = 0 and (for even n) at 0.5, so that
-    sum(P) = mean(x^2). No mean is removed and no window is applied: the mean shows up as the power
+    The raw one-sided periodogram is :math:`P_j = |X_j|^2 / n^2` at the frequencies
+    :math:`f_j = j / n`, :math:`j = 0, \\dots, \\lfloor n/2 \\rfloor`, in cycles per sample, doubled
+    except at f = 0 and (for even n) at 0.5, so that :math:`\\sum_j P_j = \\overline{x^2}`. No mean is removed and no window is applied: the mean shows up as the power
     at f = 0. This is the 'spectrum' scaling of SciPy's ``periodogram(x, detrend=False,
     scaling='spectrum')``, not its default (a density with the mean removed), and there is no
     sampling-rate parameter.
@@ -9860,6 +10545,7 @@ def norm_pdf(x: NDArray[np.float64], mu: float = ..., sigma: float = ...) -> NDA
     --------
     norm_logpdf : The log-density.
     norm_cdf : The distribution function.
+    scipy.stats.norm : SciPy's counterpart.
 
     Notes
     -----
@@ -9909,6 +10595,7 @@ def norm_logpdf(x: NDArray[np.float64], mu: float = ..., sigma: float = ...) -> 
     --------
     norm_pdf : The density.
     norm_logsf : The log-survival function.
+    scipy.stats.norm : SciPy's counterpart.
 
     Notes
     -----
@@ -9958,6 +10645,7 @@ def norm_cdf(x: NDArray[np.float64], mu: float = ..., sigma: float = ...) -> NDA
     --------
     norm_sf : The survival function 1 - cdf, accurate in the upper tail.
     norm_ppf : The inverse.
+    scipy.stats.norm : SciPy's counterpart.
 
     Notes
     -----
@@ -10007,6 +10695,7 @@ def norm_sf(x: NDArray[np.float64], mu: float = ..., sigma: float = ...) -> NDAr
     --------
     norm_cdf : The distribution function.
     norm_logsf, norm_cumhazard : Its logarithm and minus its logarithm.
+    scipy.stats.norm : SciPy's counterpart.
 
     Notes
     -----
@@ -10058,6 +10747,7 @@ def norm_logsf(x: NDArray[np.float64], mu: float = ..., sigma: float = ...) -> N
     --------
     norm_sf : The survival function.
     norm_cumhazard : Minus this.
+    scipy.stats.norm : SciPy's counterpart.
 
     Notes
     -----
@@ -10110,6 +10800,7 @@ def norm_cumhazard(x: NDArray[np.float64], mu: float = ..., sigma: float = ...) 
     --------
     norm_logsf : Minus this.
     norm_sf : The survival function.
+    scipy.stats.norm : SciPy's counterpart.
 
     Notes
     -----
@@ -10160,6 +10851,7 @@ def norm_ppf(q: NDArray[np.float64], mu: float = ..., sigma: float = ...) -> NDA
     See Also
     --------
     norm_cdf : The distribution function it inverts.
+    scipy.stats.norm : SciPy's counterpart.
 
     Notes
     -----
@@ -10206,6 +10898,7 @@ def exp_pdf(x: NDArray[np.float64], lam: float = ...) -> NDArray[np.float64]:
     --------
     exp_logpdf : The log-density.
     exp_cdf : The distribution function.
+    scipy.stats.expon : SciPy's counterpart.
 
     Notes
     -----
@@ -10251,6 +10944,7 @@ def exp_logpdf(x: NDArray[np.float64], lam: float = ...) -> NDArray[np.float64]:
     See Also
     --------
     exp_pdf : The density.
+    scipy.stats.expon : SciPy's counterpart.
 
     Notes
     -----
@@ -10296,6 +10990,7 @@ def exp_cdf(x: NDArray[np.float64], lam: float = ...) -> NDArray[np.float64]:
     --------
     exp_sf : The survival function.
     exp_ppf : The inverse.
+    scipy.stats.expon : SciPy's counterpart.
 
     Notes
     -----
@@ -10343,6 +11038,7 @@ def exp_sf(x: NDArray[np.float64], lam: float = ...) -> NDArray[np.float64]:
     --------
     exp_cdf : The distribution function.
     exp_logsf, exp_cumhazard : Its logarithm and minus its logarithm.
+    scipy.stats.expon : SciPy's counterpart.
 
     Notes
     -----
@@ -10389,6 +11085,7 @@ def exp_logsf(x: NDArray[np.float64], lam: float = ...) -> NDArray[np.float64]:
     --------
     exp_sf : The survival function.
     exp_cumhazard : Minus this.
+    scipy.stats.expon : SciPy's counterpart.
 
     Notes
     -----
@@ -10434,6 +11131,7 @@ def exp_cumhazard(x: NDArray[np.float64], lam: float = ...) -> NDArray[np.float6
     --------
     exp_logsf : Minus this.
     exp_sf : The survival function.
+    scipy.stats.expon : SciPy's counterpart.
 
     Notes
     -----
@@ -10482,6 +11180,7 @@ def exp_ppf(q: NDArray[np.float64], lam: float = ...) -> NDArray[np.float64]:
     See Also
     --------
     exp_cdf : The distribution function it inverts.
+    scipy.stats.expon : SciPy's counterpart.
 
     Notes
     -----
@@ -10530,6 +11229,7 @@ def unif_pdf(x: NDArray[np.float64], a: float = ..., b: float = ...) -> NDArray[
     --------
     unif_logpdf : The log-density.
     unif_cdf : The distribution function.
+    scipy.stats.uniform : SciPy's counterpart.
 
     Notes
     -----
@@ -10576,6 +11276,7 @@ def unif_logpdf(x: NDArray[np.float64], a: float = ..., b: float = ...) -> NDArr
     See Also
     --------
     unif_pdf : The density.
+    scipy.stats.uniform : SciPy's counterpart.
 
     Notes
     -----
@@ -10625,6 +11326,7 @@ def unif_cdf(x: NDArray[np.float64], a: float = ..., b: float = ...) -> NDArray[
     --------
     unif_sf : The survival function.
     unif_ppf : The inverse.
+    scipy.stats.uniform : SciPy's counterpart.
 
     Notes
     -----
@@ -10673,6 +11375,7 @@ def unif_sf(x: NDArray[np.float64], a: float = ..., b: float = ...) -> NDArray[n
     --------
     unif_cdf : The distribution function.
     unif_logsf, unif_cumhazard : Its logarithm and minus its logarithm.
+    scipy.stats.uniform : SciPy's counterpart.
 
     Notes
     -----
@@ -10722,6 +11425,7 @@ def unif_logsf(x: NDArray[np.float64], a: float = ..., b: float = ...) -> NDArra
     --------
     unif_sf : The survival function.
     unif_cumhazard : The cumulative hazard.
+    scipy.stats.uniform : SciPy's counterpart.
 
     Notes
     -----
@@ -10773,6 +11477,7 @@ def unif_cumhazard(x: NDArray[np.float64], a: float, b: float) -> NDArray[np.flo
     --------
     unif_logsf : The log-survival function.
     unif_sf : The survival function.
+    scipy.stats.uniform : SciPy's counterpart.
 
     Notes
     -----
@@ -10822,6 +11527,7 @@ def unif_ppf(q: NDArray[np.float64], a: float = ..., b: float = ...) -> NDArray[
     See Also
     --------
     unif_cdf : The distribution function it inverts.
+    scipy.stats.uniform : SciPy's counterpart.
 
     Notes
     -----

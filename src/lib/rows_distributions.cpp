@@ -47,6 +47,7 @@ See Also
 --------
 norm_logpdf : The log-density.
 norm_cdf : The distribution function.
+scipy.stats.norm : SciPy's counterpart.
 
 Notes
 -----
@@ -95,6 +96,7 @@ See Also
 --------
 norm_pdf : The density.
 norm_logsf : The log-survival function.
+scipy.stats.norm : SciPy's counterpart.
 
 Notes
 -----
@@ -143,6 +145,7 @@ See Also
 --------
 norm_sf : The survival function 1 - cdf, accurate in the upper tail.
 norm_ppf : The inverse.
+scipy.stats.norm : SciPy's counterpart.
 
 Notes
 -----
@@ -191,6 +194,7 @@ See Also
 --------
 norm_cdf : The distribution function.
 norm_logsf, norm_cumhazard : Its logarithm and minus its logarithm.
+scipy.stats.norm : SciPy's counterpart.
 
 Notes
 -----
@@ -241,6 +245,7 @@ See Also
 --------
 norm_sf : The survival function.
 norm_cumhazard : Minus this.
+scipy.stats.norm : SciPy's counterpart.
 
 Notes
 -----
@@ -293,6 +298,7 @@ See Also
 --------
 norm_logsf : Minus this.
 norm_sf : The survival function.
+scipy.stats.norm : SciPy's counterpart.
 
 Notes
 -----
@@ -342,6 +348,7 @@ TypeError
 See Also
 --------
 norm_cdf : The distribution function it inverts.
+scipy.stats.norm : SciPy's counterpart.
 
 Notes
 -----
@@ -387,6 +394,7 @@ See Also
 --------
 exp_logpdf : The log-density.
 exp_cdf : The distribution function.
+scipy.stats.expon : SciPy's counterpart.
 
 Notes
 -----
@@ -432,6 +440,7 @@ TypeError
 See Also
 --------
 exp_pdf : The density.
+scipy.stats.expon : SciPy's counterpart.
 
 Notes
 -----
@@ -476,6 +485,7 @@ See Also
 --------
 exp_sf : The survival function.
 exp_ppf : The inverse.
+scipy.stats.expon : SciPy's counterpart.
 
 Notes
 -----
@@ -522,6 +532,7 @@ See Also
 --------
 exp_cdf : The distribution function.
 exp_logsf, exp_cumhazard : Its logarithm and minus its logarithm.
+scipy.stats.expon : SciPy's counterpart.
 
 Notes
 -----
@@ -567,6 +578,7 @@ See Also
 --------
 exp_sf : The survival function.
 exp_cumhazard : Minus this.
+scipy.stats.expon : SciPy's counterpart.
 
 Notes
 -----
@@ -612,6 +624,7 @@ See Also
 --------
 exp_logsf : Minus this.
 exp_sf : The survival function.
+scipy.stats.expon : SciPy's counterpart.
 
 Notes
 -----
@@ -659,6 +672,7 @@ TypeError
 See Also
 --------
 exp_cdf : The distribution function it inverts.
+scipy.stats.expon : SciPy's counterpart.
 
 Notes
 -----
@@ -706,6 +720,7 @@ See Also
 --------
 unif_logpdf : The log-density.
 unif_cdf : The distribution function.
+scipy.stats.uniform : SciPy's counterpart.
 
 Notes
 -----
@@ -751,6 +766,7 @@ TypeError
 See Also
 --------
 unif_pdf : The density.
+scipy.stats.uniform : SciPy's counterpart.
 
 Notes
 -----
@@ -799,6 +815,7 @@ See Also
 --------
 unif_sf : The survival function.
 unif_ppf : The inverse.
+scipy.stats.uniform : SciPy's counterpart.
 
 Notes
 -----
@@ -846,6 +863,7 @@ See Also
 --------
 unif_cdf : The distribution function.
 unif_logsf, unif_cumhazard : Its logarithm and minus its logarithm.
+scipy.stats.uniform : SciPy's counterpart.
 
 Notes
 -----
@@ -894,6 +912,7 @@ See Also
 --------
 unif_sf : The survival function.
 unif_cumhazard : The cumulative hazard.
+scipy.stats.uniform : SciPy's counterpart.
 
 Notes
 -----
@@ -945,6 +964,7 @@ See Also
 --------
 unif_logsf : The log-survival function.
 unif_sf : The survival function.
+scipy.stats.uniform : SciPy's counterpart.
 
 Notes
 -----
@@ -993,6 +1013,7 @@ TypeError
 See Also
 --------
 unif_cdf : The distribution function it inverts.
+scipy.stats.uniform : SciPy's counterpart.
 
 Notes
 -----

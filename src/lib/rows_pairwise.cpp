@@ -42,6 +42,7 @@ See Also
 cov_nan_np : The covariance over the pairs where neither value is NaN.
 corr_np : The Pearson correlation.
 cov_matrix_np : The covariance matrix of many columns.
+numpy.cov : NumPy's counterpart.
 
 Notes
 -----
@@ -94,6 +95,8 @@ See Also
 corr_nan_np : The correlation over the pairs where neither value is NaN.
 cov_np : The sample covariance.
 pearson_corr_test_np : The correlation with its test and interval.
+scipy.stats.pearsonr : SciPy's counterpart.
+numpy.corrcoef : NumPy's counterpart.
 
 Notes
 -----
@@ -153,6 +156,11 @@ Welford's one-pass update in index order: for each value v, delta = v - mean, co
 mean += delta / count, m2 += (v - mean) * delta; var = m2 / (count - 1). The result can differ
 in the last bits from ``var_skipna_np``, which sums in two passes. O(n) time, no allocation.
 
+References
+----------
+.. [1] B. P. Welford, "Note on a method for calculating corrected sums of squares and products",
+   Technometrics 4(3), 419-420, 1962.
+
 Examples
 --------
 >>> ts.welford_np(np.array([1.0, np.nan, 2.0, 4.0]))
@@ -190,6 +198,7 @@ See Also
 cov_skipna : The same computation under another name.
 cov_np : The covariance with NaN propagating.
 corr_nan_np : The correlation over the same pairs.
+pandas.Series.cov : pandas's counterpart.
 
 Notes
 -----
@@ -239,6 +248,7 @@ See Also
 corr_skipna : The same computation under another name.
 corr_np : The correlation with NaN propagating.
 cov_nan_np : The covariance over the same pairs.
+pandas.Series.corr : pandas's counterpart.
 
 Notes
 -----
@@ -289,6 +299,7 @@ See Also
 cov_nan_np : The same computation under another name.
 cov_np : The covariance with NaN propagating.
 corr_nan_np : The correlation over the same pairs.
+pandas.Series.cov : pandas's counterpart.
 
 Notes
 -----
@@ -338,6 +349,7 @@ See Also
 corr_nan_np : The same computation under another name.
 corr_np : The correlation with NaN propagating.
 cov_nan_np : The covariance over the same pairs.
+pandas.Series.corr : pandas's counterpart.
 
 Notes
 -----

@@ -51,6 +51,12 @@ the same x, B and seed.
 NaN and +-inf are not screened: they flow into the sums. Cost: O(B n) time on the thread
 pool, O(B) memory.
 
+References
+----------
+.. [1] B. Efron, "Bootstrap methods: another look at the jackknife", Annals of Statistics 7(1),
+   1-26, 1979.
+.. [2] B. Efron and R. J. Tibshirani, *An Introduction to the Bootstrap*, Chapman & Hall, 1993.
+
 Examples
 --------
 >>> x = np.array([2.3, 3.1, 1.8, 4.2, 2.9, 3.6, 2.2, 5.1, 3.3, 2.7])
@@ -92,6 +98,7 @@ See Also
 bootstrap_ci : The same interval for the median or std.
 bootstrap_t_ci_mean, bootstrap_bca_ci : Intervals with better coverage.
 moving_block_bootstrap_mean_ci : For a dependent series.
+scipy.stats.bootstrap : SciPy's counterpart.
 
 Notes
 -----
@@ -106,6 +113,12 @@ bit-identical results on any number of threads; None means seed 0.
 NaN and +-inf are not screened: a draw that touches a NaN is NaN and takes part in the sort,
 so the bounds are not meaningful; remove non-finite values first. Cost: O(B n) time on the
 thread pool plus one sort of the B draws.
+
+References
+----------
+.. [1] B. Efron, "Bootstrap methods: another look at the jackknife", Annals of Statistics 7(1),
+   1-26, 1979.
+.. [2] B. Efron and R. J. Tibshirani, *An Introduction to the Bootstrap*, Chapman & Hall, 1993.
 
 Examples
 --------
@@ -152,6 +165,7 @@ bootstrap_ci_with_draws : The same result with the draws.
 bootstrap_bca_ci : Bias-corrected and accelerated interval.
 bayesian_bootstrap_ci : Bayesian bootstrap interval.
 bootstrap_se : Bootstrap standard error.
+scipy.stats.bootstrap : SciPy's counterpart.
 
 Notes
 -----
@@ -167,6 +181,12 @@ bit-identical results on any number of threads; None means seed 0.
 
 NaN and +-inf are not screened: they make draws NaN, which stay in the sort. Cost: O(B n)
 for "mean" and "std", O(B n log n) for "median", on the thread pool.
+
+References
+----------
+.. [1] B. Efron, "Bootstrap methods: another look at the jackknife", Annals of Statistics 7(1),
+   1-26, 1979.
+.. [2] B. Efron and R. J. Tibshirani, *An Introduction to the Bootstrap*, Chapman & Hall, 1993.
 
 Examples
 --------
@@ -214,6 +234,7 @@ OverflowError
 See Also
 --------
 bootstrap_ci : Without the draws.
+scipy.stats.bootstrap : SciPy's counterpart.
 
 Notes
 -----
@@ -222,6 +243,12 @@ floor(a B) and floor((1 - a) B), no interpolation) computed on a sorted copy; th
 is the mean of the draws. Resample b is seeded from (random_state, b), so the draws are
 bit-identical on any number of threads and the first k draws do not depend on B. NaN and
 +-inf are not screened. Cost: as ``bootstrap_ci`` plus O(B) memory for the returned draws.
+
+References
+----------
+.. [1] B. Efron, "Bootstrap methods: another look at the jackknife", Annals of Statistics 7(1),
+   1-26, 1979.
+.. [2] B. Efron and R. J. Tibshirani, *An Introduction to the Bootstrap*, Chapman & Hall, 1993.
 
 Examples
 --------
@@ -275,6 +302,12 @@ interpolation). The correlation of a resample uses one-pass sums. Resample b is 
 (random_state, b): bit-identical on any number of threads; None means seed 0. NaN and +-inf
 in the data are not screened (they produce dropped draws). Cost: O(B n) on the thread pool.
 
+References
+----------
+.. [1] B. Efron, "Bootstrap methods: another look at the jackknife", Annals of Statistics 7(1),
+   1-26, 1979.
+.. [2] B. Efron and R. J. Tibshirani, *An Introduction to the Bootstrap*, Chapman & Hall, 1993.
+
 Examples
 --------
 >>> x = np.array([2.3, 3.1, 1.8, 4.2, 2.9, 3.6, 2.2, 5.1, 3.3, 2.7])
@@ -315,6 +348,12 @@ Deterministic (no random numbers). For the mean, the jackknife standard error eq
 std(x, ddof=1) / sqrt(n) up to rounding. NaN and +-inf are not screened: they propagate.
 Cost: O(n) time and memory.
 
+References
+----------
+.. [1] M. H. Quenouille, "Notes on bias in estimation", Biometrika 43(3/4), 353-360, 1956.
+.. [2] J. W. Tukey, "Bias and confidence in not-quite large samples" (abstract), Annals of
+   Mathematical Statistics 29(2), 614, 1958.
+
 Examples
 --------
 >>> ts.jackknife_mean(np.array([1.0, 2.0, 3.0, 4.0]))
@@ -354,6 +393,12 @@ The bounds describe the spread of the leave-one-out means, which is about 1/(n -
 spread of the data; they are much narrower than a confidence interval for the mean and are
 not the usual jackknife interval estimate +- t * se (build that from ``jackknife_mean``).
 Deterministic. NaN and +-inf are not screened. Cost: O(n log n).
+
+References
+----------
+.. [1] M. H. Quenouille, "Notes on bias in estimation", Biometrika 43(3/4), 353-360, 1956.
+.. [2] J. W. Tukey, "Bias and confidence in not-quite large samples" (abstract), Annals of
+   Mathematical Statistics 29(2), 614, 1958.
 
 Examples
 --------
@@ -404,6 +449,12 @@ Resample b is seeded from (random_state, b): bit-identical on any number of thre
 means seed 0. NaN and +-inf are not screened. Cost: O(B n), O(B n log n) for "median", on
 the thread pool.
 
+References
+----------
+.. [1] B. Efron, "Bootstrap methods: another look at the jackknife", Annals of Statistics 7(1),
+   1-26, 1979.
+.. [2] B. Efron and R. J. Tibshirani, *An Introduction to the Bootstrap*, Chapman & Hall, 1993.
+
 Examples
 --------
 >>> x = np.array([2.3, 3.1, 1.8, 4.2, 2.9, 3.6, 2.2, 5.1, 3.3, 2.7])
@@ -450,6 +501,12 @@ Notes
 Computed as the square of the bootstrap standard error (divisor B - 1), so the two functions
 agree exactly for the same arguments. Reproducible as ``bootstrap_se``: identical on any
 number of threads; None means seed 0. NaN and +-inf are not screened. Cost: O(B n).
+
+References
+----------
+.. [1] B. Efron, "Bootstrap methods: another look at the jackknife", Annals of Statistics 7(1),
+   1-26, 1979.
+.. [2] B. Efron and R. J. Tibshirani, *An Introduction to the Bootstrap*, Chapman & Hall, 1993.
 
 Examples
 --------
@@ -502,6 +559,12 @@ dropped. Quantiles t*(q) interpolate linearly between order statistics of the ke
 number of threads; None means seed 0. NaN and +-inf are not screened. Cost: O(B n) on the
 thread pool.
 
+References
+----------
+.. [1] P. Hall, "Theoretical comparison of bootstrap confidence intervals", Annals of Statistics
+   16(3), 927-953, 1988.
+.. [2] B. Efron and R. J. Tibshirani, *An Introduction to the Bootstrap*, Chapman & Hall, 1993.
+
 Examples
 --------
 >>> x = np.array([2.3, 3.1, 1.8, 4.2, 2.9, 3.6, 2.2, 5.1, 3.3, 2.7])
@@ -547,12 +610,15 @@ See Also
 bootstrap_ci : Plain percentile interval.
 bootstrap_t_ci_mean : Studentized interval of the mean.
 bayesian_bootstrap_ci : Bayesian bootstrap.
+scipy.stats.bootstrap : SciPy's counterpart.
 
 Notes
 -----
-Bias correction z0 = Phi^-1(p0) with p0 the share of draws strictly below the estimate
-(clamped to [1e-10, 1 - 1e-10]); acceleration from the leave-one-out values,
-sum(d^3) / (6 (sum(d^2))^1.5). The adjusted levels Phi(z0 + (z0 + z) / (1 - acc (z0 + z)))
+Bias correction :math:`z_0 = \Phi^{-1}(p_0)` with :math:`p_0` the share of draws strictly below
+the estimate (clamped to [1e-10, 1 - 1e-10]); acceleration
+:math:`a = \sum d_i^3 / \big(6 (\sum d_i^2)^{3/2}\big)` from the deviations :math:`d_i` of the
+leave-one-out values from their mean. The adjusted levels
+:math:`\Phi\big(z_0 + (z_0 + z) / (1 - a (z_0 + z))\big)`, z the normal quantile of each end,
 select the bounds by linear interpolation between order statistics of the sorted draws.
 Phi^-1 is Acklam's rational approximation (relative error about 1e-9) and Phi the
 Abramowitz-Stegun 26.2.17 approximation (absolute error below 1e-7), so the levels differ
@@ -562,6 +628,12 @@ Reproducibility: resample b uses its own PCG64 generator seeded from (random_sta
 bit-identical on any number of threads; None means seed 0. NaN and +-inf are not screened.
 Cost: O(B n) ("median": O(B n log n)) on the thread pool; all n leave-one-out medians come
 from one sort.
+
+References
+----------
+.. [1] B. Efron, "Better bootstrap confidence intervals", Journal of the American Statistical
+   Association 82(397), 171-185, 1987.
+.. [2] B. Efron and R. J. Tibshirani, *An Introduction to the Bootstrap*, Chapman & Hall, 1993.
 
 Examples
 --------
@@ -623,6 +695,10 @@ Reproducibility: draw b uses its own PCG64 generator seeded from (random_state, 
 bit-identical on any number of threads; None means seed 0. NaN and +-inf are not screened;
 non-finite draws are dropped. Cost: O(B n) ("median": O(B n log n)) on the thread pool.
 
+References
+----------
+.. [1] D. B. Rubin, "The Bayesian bootstrap", Annals of Statistics 9(1), 130-134, 1981.
+
 Examples
 --------
 >>> x = np.array([2.3, 3.1, 1.8, 4.2, 2.9, 3.6, 2.2, 5.1, 3.3, 2.7])
@@ -677,6 +753,11 @@ Reproducibility: one PCG64 generator seeded from random_state (None means 0) fee
 resamples in turn, on the calling thread: results are bit-identical for the same arguments,
 and the first draws do not depend on B. NaN and +-inf are not screened. Cost: O(B n).
 
+References
+----------
+.. [1] H. R. Künsch, "The jackknife and the bootstrap for general stationary observations", Annals
+   of Statistics 17(3), 1217-1241, 1989.
+
 Examples
 --------
 >>> s = np.arange(10.0)
@@ -728,6 +809,11 @@ is their mean. With L >= n every draw is the series mean (up to rounding).
 Reproducibility: one PCG64 generator seeded from random_state (None means 0) feeds all
 resamples in turn, on the calling thread: bit-identical results for the same arguments.
 NaN and +-inf are not screened. Cost: O(B n).
+
+References
+----------
+.. [1] D. N. Politis and J. P. Romano, "A circular block-resampling procedure for stationary data",
+   in R. LePage and L. Billard (eds.), *Exploring the Limits of Bootstrap*, Wiley, 263-270, 1992.
 
 Examples
 --------
@@ -782,6 +868,11 @@ Reproducibility: one PCG64 generator seeded from random_state (None means 0) fee
 resamples in turn, on the calling thread: bit-identical results for the same arguments.
 NaN and +-inf are not screened. Cost: O(B n).
 
+References
+----------
+.. [1] D. N. Politis and J. P. Romano, "The stationary bootstrap", Journal of the American
+   Statistical Association 89(428), 1303-1313, 1994.
+
 Examples
 --------
 >>> s = np.arange(10.0)
@@ -826,6 +917,7 @@ See Also
 --------
 pearson_corr_test_np : t test of the correlation.
 bootstrap_corr : Bootstrap interval of the correlation.
+scipy.stats.permutation_test : SciPy's counterpart.
 
 Notes
 -----
@@ -835,6 +927,14 @@ fixed `x` (one-pass sums); non-finite permuted correlations are not counted. The
 numerator and denominator counts the observed arrangement, as in SciPy's
 ``permutation_test``. Bit-identical on any number of threads; None means seed 0. NaN and
 +-inf are not screened. Cost: O(P n) on the thread pool.
+
+References
+----------
+.. [1] E. J. G. Pitman, "Significance tests which may be applied to samples from any populations",
+   Supplement to the Journal of the Royal Statistical Society 4(1), 119-130, 1937.
+.. [2] B. Phipson and G. K. Smyth, "Permutation p-values should never be zero: calculating exact
+   p-values when permutations are randomly drawn", Statistical Applications in Genetics and
+   Molecular Biology 9(1), article 39, 2010.
 
 Examples
 --------
@@ -883,6 +983,7 @@ See Also
 --------
 t_test_2samp_np : Parametric test of the same difference.
 mann_whitney_u_np : Rank test.
+scipy.stats.permutation_test : SciPy's counterpart.
 
 Notes
 -----
@@ -891,6 +992,14 @@ Monte-Carlo permutation test: permutation e shuffles a fresh copy of the pooled 
 splits it into the first nx and the remaining ny values. Identical samples give D = 0 and a
 two-sided p-value of exactly 1. Bit-identical on any number of threads; None means seed 0.
 NaN and +-inf are not screened. Cost: O(P (nx + ny)) on the thread pool.
+
+References
+----------
+.. [1] E. J. G. Pitman, "Significance tests which may be applied to samples from any populations",
+   Supplement to the Journal of the Royal Statistical Society 4(1), 119-130, 1937.
+.. [2] B. Phipson and G. K. Smyth, "Permutation p-values should never be zero: calculating exact
+   p-values when permutations are randomly drawn", Statistical Applications in Genetics and
+   Molecular Biology 9(1), article 39, 2010.
 
 Examples
 --------
@@ -927,6 +1036,11 @@ Notes
 -----
 The jackknife (empirical) influence values of the mean. Deterministic. NaN and +-inf are
 not screened: they propagate. Cost: O(n).
+
+References
+----------
+.. [1] F. R. Hampel, "The influence curve and its role in robust estimation", Journal of the
+   American Statistical Association 69(346), 383-393, 1974.
 
 Examples
 --------
@@ -969,6 +1083,11 @@ A delete-a-group (block) jackknife over consecutive, non-overlapping blocks, sui
 dependent series; it is not the delete-d jackknife over all subsets of size d. Only finite
 block estimates take part. With d = 1 it equals ``jackknife_mean``. Deterministic. NaN and
 +-inf are not screened. Cost: O(n).
+
+References
+----------
+.. [1] J. Shao and C. F. J. Wu, "A general theory for jackknife variance estimation", Annals of
+   Statistics 17(3), 1176-1197, 1989.
 
 Examples
 --------
@@ -1018,6 +1137,11 @@ resamples of the n - 1 remaining values (a fresh bootstrap per deleted point, no
 of the original resamples of Efron's jackknife-after-bootstrap). Bit-identical on any number
 of threads; None means seed 0. NaN and +-inf are not screened. Cost: O(n^2 B) index draws,
 parallel over the deleted indices.
+
+References
+----------
+.. [1] B. Efron, "Jackknife-after-bootstrap standard errors and influence functions", Journal of the
+   Royal Statistical Society B 54(1), 83-127, 1992.
 
 Examples
 --------

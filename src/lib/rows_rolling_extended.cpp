@@ -266,6 +266,7 @@ See Also
 rolling_multi_axis0_np : The same for every column of a 2-D array.
 rolling_mean_std_np : Trailing mean and standard deviation from running sums, O(n).
 rolling_min, rolling_max : O(n) extremes.
+pandas.core.window.rolling.Rolling.agg : pandas's counterpart.
 
 Notes
 -----
@@ -419,6 +420,7 @@ See Also
 rolling_cov_nan_np : The covariance over windows of complete pairs.
 rolling_corr_np : The rolling correlation.
 cov_np : The covariance of whole series.
+pandas.core.window.rolling.Rolling.cov : pandas's counterpart.
 
 Notes
 -----
@@ -478,6 +480,7 @@ See Also
 rolling_corr_nan_np : The correlation over windows of complete pairs.
 rolling_cov_np : The rolling covariance.
 corr_np : The correlation of whole series.
+pandas.core.window.rolling.Rolling.corr : pandas's counterpart.
 
 Notes
 -----
@@ -540,6 +543,7 @@ See Also
 rolling_cov_skipna : The same computation under another name.
 rolling_cov_np : The propagating form.
 rolling_beta_skipna : A slope that tolerates missing pairs.
+pandas.core.window.rolling.Rolling.cov : pandas's counterpart.
 
 Notes
 -----
@@ -600,6 +604,7 @@ See Also
 --------
 rolling_corr_skipna : The same computation under another name.
 rolling_corr_np : The propagating form.
+pandas.core.window.rolling.Rolling.corr : pandas's counterpart.
 
 Notes
 -----
@@ -664,6 +669,7 @@ See Also
 rolling_cov_nan_np : The same computation under another name.
 rolling_cov_np : The propagating form.
 rolling_beta_skipna : A slope that tolerates missing pairs.
+pandas.core.window.rolling.Rolling.cov : pandas's counterpart.
 
 Notes
 -----
@@ -724,6 +730,7 @@ See Also
 --------
 rolling_corr_nan_np : The same computation under another name.
 rolling_corr_np : The propagating form.
+pandas.core.window.rolling.Rolling.corr : pandas's counterpart.
 
 Notes
 -----
@@ -1099,6 +1106,7 @@ See Also
 --------
 rolling_max, rolling_range : The maximum and the range.
 rolling_multi_np : Rolling min and max with a NaN policy and centred windows.
+pandas.core.window.rolling.Rolling.min : pandas's counterpart.
 
 Notes
 -----
@@ -1155,6 +1163,7 @@ See Also
 --------
 rolling_min, rolling_range : The minimum and the range.
 rolling_multi_np : Rolling min and max with a NaN policy and centred windows.
+pandas.core.window.rolling.Rolling.max : pandas's counterpart.
 
 Notes
 -----

@@ -50,6 +50,10 @@ ordinary values.
 One sort of a copy and one pass: O(n log n) time, O(n) scratch memory;
 bit-identical results from run to run.
 
+References
+----------
+.. [1] J. W. Tukey, *Exploratory Data Analysis*, Addison-Wesley, 1977.
+
 Examples
 --------
 >>> ts.iqr_outliers_np(np.array([1.0, 2.0, 3.0, 4.0, 100.0]))
@@ -240,6 +244,7 @@ See Also
 --------
 winsorize_clip_np : Clip to given bounds.
 winsorized_mean_np : The mean of the winsorized values.
+scipy.stats.mstats.winsorize : SciPy's counterpart.
 
 Notes
 -----
@@ -250,6 +255,11 @@ neighbour.
 
 Two selections and one pass: O(n) expected time, O(n) scratch memory;
 bit-identical results from run to run.
+
+References
+----------
+.. [1] J. W. Tukey and D. H. McLaughlin, "Less vulnerable confidence and significance procedures for
+   location based on a single sample: trimming/Winsorization 1", Sankhya A 25(3), 331-352, 1963.
 
 Examples
 --------
@@ -283,6 +293,7 @@ TypeError
 See Also
 --------
 winsorize_np : Clip to quantiles of the data.
+numpy.clip : NumPy's counterpart.
 
 Notes
 -----
@@ -327,6 +338,7 @@ TypeError
 See Also
 --------
 pct_change_np : Relative changes.
+numpy.diff : NumPy's counterpart.
 
 Notes
 -----
@@ -372,6 +384,7 @@ TypeError
 See Also
 --------
 diff_np : Absolute differences.
+pandas.Series.pct_change : pandas's counterpart.
 
 Notes
 -----
@@ -412,6 +425,7 @@ TypeError
 See Also
 --------
 cummean_np : The running mean.
+numpy.cumsum : NumPy's counterpart.
 
 Notes
 -----
@@ -486,6 +500,7 @@ TypeError
 See Also
 --------
 percentile_np : The linear-rule quantiles.
+scipy.stats.ecdf : SciPy's counterpart.
 
 Notes
 -----
@@ -534,6 +549,7 @@ OverflowError
 See Also
 --------
 percentile_np : Quantiles of the data.
+pandas.qcut : pandas's counterpart.
 
 Notes
 -----
@@ -574,6 +590,7 @@ TypeError
 See Also
 --------
 demean_with_signs_np : Signs of the deviations from the mean.
+numpy.sign : NumPy's counterpart.
 
 Notes
 -----
