@@ -1080,8 +1080,8 @@ def skew_np(a: NDArray[np.float64]) -> float:
 
     References
     ----------
-    .. [1] D. N. Joanes and C. A. Gill, "Comparing measures of sample skewness and kurtosis", Journal of
-       the Royal Statistical Society D 47(1), 183-189, 1998.
+    .. [1] Joanes, D. N. and Gill, C. A., "Comparing measures of sample skewness and kurtosis", Journal
+       of the Royal Statistical Society D 47(1), 183-189, 1998.
 
     Examples
     --------
@@ -1129,8 +1129,8 @@ def kurtosis_np(a: NDArray[np.float64]) -> float:
 
     References
     ----------
-    .. [1] D. N. Joanes and C. A. Gill, "Comparing measures of sample skewness and kurtosis", Journal of
-       the Royal Statistical Society D 47(1), 183-189, 1998.
+    .. [1] Joanes, D. N. and Gill, C. A., "Comparing measures of sample skewness and kurtosis", Journal
+       of the Royal Statistical Society D 47(1), 183-189, 1998.
 
     Examples
     --------
@@ -1186,7 +1186,7 @@ def percentile_np(a: NDArray[np.float64], q: float) -> float:
 
     References
     ----------
-    .. [1] R. J. Hyndman and Y. Fan, "Sample quantiles in statistical packages", American Statistician
+    .. [1] Hyndman, R. J. and Fan, Y., "Sample quantiles in statistical packages", American Statistician
        50(4), 361-365, 1996.
 
     Examples
@@ -1330,7 +1330,7 @@ def mad_np(a: NDArray[np.float64]) -> float:
 
     References
     ----------
-    .. [1] F. R. Hampel, "The influence curve and its role in robust estimation", Journal of the
+    .. [1] Hampel, F. R., "The influence curve and its role in robust estimation", Journal of the
        American Statistical Association 69(346), 383-393, 1974.
 
     Examples
@@ -1387,9 +1387,9 @@ def trimmed_mean_np(a: NDArray[np.float64], proportion_to_cut: float) -> float:
 
     References
     ----------
-    .. [1] J. W. Tukey and D. H. McLaughlin, "Less vulnerable confidence and significance procedures for
-       location based on a single sample: trimming/Winsorization 1", Sankhya A 25(3), 331-352, 1963.
-    .. [2] R. R. Wilcox, *Introduction to Robust Estimation and Hypothesis Testing*, 3rd ed., Academic
+    .. [1] Tukey, J. W. and McLaughlin, D. H., "Less vulnerable confidence and significance procedures
+       for location based on a single sample: trimming/Winsorization 1", Sankhya A 25(3), 331-352, 1963.
+    .. [2] Wilcox, R. R., *Introduction to Robust Estimation and Hypothesis Testing*, 3rd ed., Academic
        Press, 2012.
 
     Examples
@@ -1533,9 +1533,9 @@ def winsorized_mean_np(a: NDArray[np.float64], lower_percentile: float, upper_pe
 
     References
     ----------
-    .. [1] J. W. Tukey and D. H. McLaughlin, "Less vulnerable confidence and significance procedures for
-       location based on a single sample: trimming/Winsorization 1", Sankhya A 25(3), 331-352, 1963.
-    .. [2] R. R. Wilcox, *Introduction to Robust Estimation and Hypothesis Testing*, 3rd ed., Academic
+    .. [1] Tukey, J. W. and McLaughlin, D. H., "Less vulnerable confidence and significance procedures
+       for location based on a single sample: trimming/Winsorization 1", Sankhya A 25(3), 331-352, 1963.
+    .. [2] Wilcox, R. R., *Introduction to Robust Estimation and Hypothesis Testing*, 3rd ed., Academic
        Press, 2012.
 
     Examples
@@ -1592,9 +1592,9 @@ def trimmed_std_np(a: NDArray[np.float64], proportion_to_cut: float) -> float:
 
     References
     ----------
-    .. [1] J. W. Tukey and D. H. McLaughlin, "Less vulnerable confidence and significance procedures for
-       location based on a single sample: trimming/Winsorization 1", Sankhya A 25(3), 331-352, 1963.
-    .. [2] R. R. Wilcox, *Introduction to Robust Estimation and Hypothesis Testing*, 3rd ed., Academic
+    .. [1] Tukey, J. W. and McLaughlin, D. H., "Less vulnerable confidence and significance procedures
+       for location based on a single sample: trimming/Winsorization 1", Sankhya A 25(3), 331-352, 1963.
+    .. [2] Wilcox, R. R., *Introduction to Robust Estimation and Hypothesis Testing*, 3rd ed., Academic
        Press, 2012.
 
     Examples
@@ -1643,10 +1643,10 @@ def mad_std_np(a: NDArray[np.float64]) -> float:
 
     References
     ----------
-    .. [1] F. R. Hampel, "The influence curve and its role in robust estimation", Journal of the
+    .. [1] Hampel, F. R., "The influence curve and its role in robust estimation", Journal of the
        American Statistical Association 69(346), 383-393, 1974.
-    .. [2] P. J. Rousseeuw and C. Croux, "Alternatives to the median absolute deviation", Journal of the
-       American Statistical Association 88(424), 1273-1283, 1993.
+    .. [2] Rousseeuw, P. J. and Croux, C., "Alternatives to the median absolute deviation", Journal of
+       the American Statistical Association 88(424), 1273-1283, 1993.
 
     Examples
     --------
@@ -1700,8 +1700,8 @@ def biweight_midvariance_np(a: NDArray[np.float64], c: float | None = ...) -> fl
 
     References
     ----------
-    .. [1] F. Mosteller and J. W. Tukey, *Data Analysis and Regression*, Addison-Wesley, 1977.
-    .. [2] T. C. Beers, K. Flynn and K. Gebhardt, "Measures of location and scale for velocities in
+    .. [1] Mosteller, F. and Tukey, J. W., *Data Analysis and Regression*, Addison-Wesley, 1977.
+    .. [2] Beers, T. C.; Flynn, K. and Gebhardt, K., "Measures of location and scale for velocities in
        clusters of galaxies: a robust approach", Astronomical Journal 100, 32-46, 1990.
 
     Examples
@@ -1757,8 +1757,8 @@ def qn_scale_np(a: NDArray[np.float64]) -> float:
 
     References
     ----------
-    .. [1] P. J. Rousseeuw and C. Croux, "Alternatives to the median absolute deviation", Journal of the
-       American Statistical Association 88(424), 1273-1283, 1993.
+    .. [1] Rousseeuw, P. J. and Croux, C., "Alternatives to the median absolute deviation", Journal of
+       the American Statistical Association 88(424), 1273-1283, 1993.
 
     Examples
     --------
@@ -1821,9 +1821,9 @@ def huber_location_np(a: NDArray[np.float64], k: float | None = ..., max_iter: i
 
     References
     ----------
-    .. [1] P. J. Huber, "Robust estimation of a location parameter", Annals of Mathematical Statistics
+    .. [1] Huber, P. J., "Robust estimation of a location parameter", Annals of Mathematical Statistics
        35(1), 73-101, 1964.
-    .. [2] P. J. Huber, *Robust Statistics*, Wiley, 1981.
+    .. [2] Huber, P. J., *Robust Statistics*, Wiley, 1981.
 
     Examples
     --------
@@ -1910,7 +1910,7 @@ def mad_skipna_np(a: NDArray[np.float64]) -> float:
 
     References
     ----------
-    .. [1] F. R. Hampel, "The influence curve and its role in robust estimation", Journal of the
+    .. [1] Hampel, F. R., "The influence curve and its role in robust estimation", Journal of the
        American Statistical Association 69(346), 383-393, 1974.
 
     Examples
@@ -1960,9 +1960,9 @@ def trimmed_mean_skipna_np(a: NDArray[np.float64], proportion_to_cut: float) -> 
 
     References
     ----------
-    .. [1] J. W. Tukey and D. H. McLaughlin, "Less vulnerable confidence and significance procedures for
-       location based on a single sample: trimming/Winsorization 1", Sankhya A 25(3), 331-352, 1963.
-    .. [2] R. R. Wilcox, *Introduction to Robust Estimation and Hypothesis Testing*, 3rd ed., Academic
+    .. [1] Tukey, J. W. and McLaughlin, D. H., "Less vulnerable confidence and significance procedures
+       for location based on a single sample: trimming/Winsorization 1", Sankhya A 25(3), 331-352, 1963.
+    .. [2] Wilcox, R. R., *Introduction to Robust Estimation and Hypothesis Testing*, 3rd ed., Academic
        Press, 2012.
 
     Examples
@@ -2097,11 +2097,11 @@ def robust_fit(x: NDArray[np.float64], location: str = ..., scale: str = ..., c:
 
     References
     ----------
-    .. [1] P. J. Huber, "Robust estimation of a location parameter", Annals of Mathematical Statistics
+    .. [1] Huber, P. J., "Robust estimation of a location parameter", Annals of Mathematical Statistics
        35(1), 73-101, 1964.
-    .. [2] P. J. Rousseeuw and C. Croux, "Alternatives to the median absolute deviation", Journal of the
-       American Statistical Association 88(424), 1273-1283, 1993.
-    .. [3] F. R. Hampel, "The influence curve and its role in robust estimation", Journal of the
+    .. [2] Rousseeuw, P. J. and Croux, C., "Alternatives to the median absolute deviation", Journal of
+       the American Statistical Association 88(424), 1273-1283, 1993.
+    .. [3] Hampel, F. R., "The influence curve and its role in robust estimation", Journal of the
        American Statistical Association 69(346), 383-393, 1974.
 
     Examples
@@ -2199,11 +2199,11 @@ def robust_score(x: NDArray[np.float64], location: str = ..., scale: str = ..., 
 
     References
     ----------
-    .. [1] P. J. Huber, "Robust estimation of a location parameter", Annals of Mathematical Statistics
+    .. [1] Huber, P. J., "Robust estimation of a location parameter", Annals of Mathematical Statistics
        35(1), 73-101, 1964.
-    .. [2] P. J. Rousseeuw and C. Croux, "Alternatives to the median absolute deviation", Journal of the
-       American Statistical Association 88(424), 1273-1283, 1993.
-    .. [3] F. R. Hampel, "The influence curve and its role in robust estimation", Journal of the
+    .. [2] Rousseeuw, P. J. and Croux, C., "Alternatives to the median absolute deviation", Journal of
+       the American Statistical Association 88(424), 1273-1283, 1993.
+    .. [3] Hampel, F. R., "The influence curve and its role in robust estimation", Journal of the
        American Statistical Association 69(346), 383-393, 1974.
 
     Examples
@@ -3281,7 +3281,7 @@ def iqr_outliers_np(a: NDArray[np.float64], k: float = ...) -> NDArray[np.bool_]
 
     References
     ----------
-    .. [1] J. W. Tukey, *Exploratory Data Analysis*, Addison-Wesley, 1977.
+    .. [1] Tukey, J. W., *Exploratory Data Analysis*, Addison-Wesley, 1977.
 
     Examples
     --------
@@ -3487,8 +3487,8 @@ def winsorize_np(a: NDArray[np.float64], lower_q: float, upper_q: float) -> NDAr
 
     References
     ----------
-    .. [1] J. W. Tukey and D. H. McLaughlin, "Less vulnerable confidence and significance procedures for
-       location based on a single sample: trimming/Winsorization 1", Sankhya A 25(3), 331-352, 1963.
+    .. [1] Tukey, J. W. and McLaughlin, D. H., "Less vulnerable confidence and significance procedures
+       for location based on a single sample: trimming/Winsorization 1", Sankhya A 25(3), 331-352, 1963.
 
     Examples
     --------
@@ -4718,7 +4718,7 @@ def welford_np(a: NDArray[np.float64]) -> tuple[float, float, int]:
 
     References
     ----------
-    .. [1] B. P. Welford, "Note on a method for calculating corrected sums of squares and products",
+    .. [1] Welford, B. P., "Note on a method for calculating corrected sums of squares and products",
        Technometrics 4(3), 419-420, 1962.
 
     Examples
@@ -5358,11 +5358,11 @@ def kde_gaussian_np(x: NDArray[np.float64], points: int = ..., bandwidth: float 
 
     References
     ----------
-    .. [1] M. Rosenblatt, "Remarks on some nonparametric estimates of a density function", Annals of
+    .. [1] Rosenblatt, M., "Remarks on some nonparametric estimates of a density function", Annals of
        Mathematical Statistics 27(3), 832-837, 1956.
-    .. [2] E. Parzen, "On estimation of a probability density function and mode", Annals of Mathematical
-       Statistics 33(3), 1065-1076, 1962.
-    .. [3] D. W. Scott, *Multivariate Density Estimation: Theory, Practice, and Visualization*, Wiley,
+    .. [2] Parzen, E., "On estimation of a probability density function and mode", Annals of
+       Mathematical Statistics 33(3), 1065-1076, 1962.
+    .. [3] Scott, D. W., *Multivariate Density Estimation: Theory, Practice, and Visualization*, Wiley,
        1992.
 
     Examples
@@ -5496,12 +5496,15 @@ def t_test_2samp_np(x: NDArray[np.float64], y: NDArray[np.float64], equal_var: b
     .. math::
 
         \\text{pooled:}\\quad \\mathrm{se}^2 = \\Big(\\frac{1}{n_x} + \\frac{1}{n_y}\\Big)
-        \\frac{(n_x - 1) s_x^2 + (n_y - 1) s_y^2}{n_x + n_y - 2}, \\qquad
-        \\text{Welch:}\\quad \\mathrm{se}^2 = \\frac{s_x^2}{n_x} + \\frac{s_y^2}{n_y},\\quad
+        \\frac{(n_x - 1) s_x^2 + (n_y - 1) s_y^2}{n_x + n_y - 2},
+
+    .. math::
+
+        \\text{Welch:}\\quad \\mathrm{se}^2 = \\frac{s_x^2}{n_x} + \\frac{s_y^2}{n_y},\\qquad
         \\mathrm{df} = \\frac{\\mathrm{se}^4}{s_x^4 / (n_x^2 (n_x - 1)) + s_y^4 / (n_y^2 (n_y - 1))},
 
-    the Welch df clamped to [1, nx + ny - 2] (left at nx + ny - 2 when the denominator is 0 or not finite).
-    Sums of squares use Kahan summation. Cost: O(nx + ny) time, no extra memory. Deterministic.
+    the Welch df clamped to [1, nx + ny - 2] (left at nx + ny - 2 when the denominator is 0 or not
+    finite). Sums of squares use Kahan summation. Cost: O(nx + ny) time, no extra memory. Deterministic.
 
     When se is 0 (both samples constant), the statistic is 0 if the means differ by less than
     1e-15 and +-inf otherwise; SciPy's ``ttest_ind`` returns NaN in the first case.
@@ -5509,7 +5512,7 @@ def t_test_2samp_np(x: NDArray[np.float64], y: NDArray[np.float64], equal_var: b
     References
     ----------
     .. [1] Student, "The probable error of a mean", Biometrika 6(1), 1-25, 1908.
-    .. [2] B. L. Welch, "The generalization of 'Student's' problem when several different population
+    .. [2] Welch, B. L., "The generalization of 'Student's' problem when several different population
        variances are involved", Biometrika 34(1/2), 28-35, 1947.
 
     Examples
@@ -5574,9 +5577,9 @@ def chi2_gof_np(observed: NDArray[np.float64], expected: NDArray[np.float64] | N
 
     References
     ----------
-    .. [1] K. Pearson, "On the criterion that a given system of deviations from the probable in the case
-       of a correlated system of variables is such that it can be reasonably supposed to have arisen
-       from random sampling", Philosophical Magazine, Series 5, 50(302), 157-175, 1900.
+    .. [1] Pearson, K., "On the criterion that a given system of deviations from the probable in the
+       case of a correlated system of variables is such that it can be reasonably supposed to have
+       arisen from random sampling", Philosophical Magazine, Series 5, 50(302), 157-175, 1900.
 
     Examples
     --------
@@ -5628,10 +5631,10 @@ def chi2_independence_np(table: NDArray[np.float64]) -> Chi2IndependenceNpResult
 
     References
     ----------
-    .. [1] K. Pearson, "On the criterion that a given system of deviations from the probable in the case
-       of a correlated system of variables is such that it can be reasonably supposed to have arisen
-       from random sampling", Philosophical Magazine, Series 5, 50(302), 157-175, 1900.
-    .. [2] A. Agresti, *Categorical Data Analysis*, 3rd ed., Wiley, 2013.
+    .. [1] Pearson, K., "On the criterion that a given system of deviations from the probable in the
+       case of a correlated system of variables is such that it can be reasonably supposed to have
+       arisen from random sampling", Philosophical Magazine, Series 5, 50(302), 157-175, 1900.
+    .. [2] Agresti, A., *Categorical Data Analysis*, 3rd ed., Wiley, 2013.
 
     Examples
     --------
@@ -5687,7 +5690,7 @@ def mean_diff_ci_np(x: NDArray[np.float64], y: NDArray[np.float64] | None = ...,
     References
     ----------
     .. [1] Student, "The probable error of a mean", Biometrika 6(1), 1-25, 1908.
-    .. [2] B. L. Welch, "The generalization of 'Student's' problem when several different population
+    .. [2] Welch, B. L., "The generalization of 'Student's' problem when several different population
        variances are involved", Biometrika 34(1/2), 28-35, 1947.
 
     Examples
@@ -5738,7 +5741,7 @@ def cohens_d_2samp_np(x: NDArray[np.float64], y: NDArray[np.float64], pooled: bo
 
     References
     ----------
-    .. [1] J. Cohen, *Statistical Power Analysis for the Behavioral Sciences*, 2nd ed., Lawrence
+    .. [1] Cohen, J., *Statistical Power Analysis for the Behavioral Sciences*, 2nd ed., Lawrence
        Erlbaum, 1988.
 
     Examples
@@ -5784,7 +5787,7 @@ def hedges_g_2samp_np2(x: NDArray[np.float64], y: NDArray[np.float64], pooled: b
 
     References
     ----------
-    .. [1] L. V. Hedges, "Distribution theory for Glass's estimator of effect size and related
+    .. [1] Hedges, L. V., "Distribution theory for Glass's estimator of effect size and related
        estimators", Journal of Educational Statistics 6(2), 107-128, 1981.
 
     Examples
@@ -5845,9 +5848,9 @@ def mann_whitney_u_np(x: NDArray[np.float64], y: NDArray[np.float64], alternativ
 
     References
     ----------
-    .. [1] H. B. Mann and D. R. Whitney, "On a test of whether one of two random variables is
+    .. [1] Mann, H. B. and Whitney, D. R., "On a test of whether one of two random variables is
        stochastically larger than the other", Annals of Mathematical Statistics 18(1), 50-60, 1947.
-    .. [2] F. Wilcoxon, "Individual comparisons by ranking methods", Biometrics Bulletin 1(6), 80-83,
+    .. [2] Wilcoxon, F., "Individual comparisons by ranking methods", Biometrics Bulletin 1(6), 80-83,
        1945.
 
     Examples
@@ -5916,11 +5919,11 @@ def ks_1samp_np(x: NDArray[np.float64], cdf: str, params: Sequence[float], alter
 
     References
     ----------
-    .. [1] A. N. Kolmogorov, "Sulla determinazione empirica di una legge di distribuzione", Giornale
+    .. [1] Kolmogorov, A. N., "Sulla determinazione empirica di una legge di distribuzione", Giornale
        dell'Istituto Italiano degli Attuari 4, 83-91, 1933.
-    .. [2] N. Smirnov, "Table for estimating the goodness of fit of empirical distributions", Annals of
+    .. [2] Smirnov, N., "Table for estimating the goodness of fit of empirical distributions", Annals of
        Mathematical Statistics 19(2), 279-281, 1948.
-    .. [3] G. Marsaglia, W. W. Tsang and J. Wang, "Evaluating Kolmogorov's distribution", Journal of
+    .. [3] Marsaglia, G.; Tsang, W. W. and Wang, J., "Evaluating Kolmogorov's distribution", Journal of
        Statistical Software 8(18), 1-4, 2003.
 
     Examples
@@ -5977,7 +5980,7 @@ def f_test_oneway_np(groups: Sequence[NDArray[np.float64]]) -> FTestOnewayNpResu
 
     References
     ----------
-    .. [1] R. A. Fisher, *Statistical Methods for Research Workers*, Oliver and Boyd, 1925.
+    .. [1] Fisher, R. A., *Statistical Methods for Research Workers*, Oliver and Boyd, 1925.
 
     Examples
     --------
@@ -6029,10 +6032,10 @@ def levene_test_np(groups: Sequence[NDArray[np.float64]]) -> LeveneTestNpResult:
 
     References
     ----------
-    .. [1] H. Levene, "Robust tests for equality of variances", in I. Olkin (ed.), *Contributions to
+    .. [1] Levene, H., "Robust tests for equality of variances", in I. Olkin (ed.), *Contributions to
        Probability and Statistics*, Stanford University Press, 278-292, 1960.
-    .. [2] M. B. Brown and A. B. Forsythe, "Robust tests for the equality of variances", Journal of the
-       American Statistical Association 69(346), 364-367, 1974.
+    .. [2] Brown, M. B. and Forsythe, A. B., "Robust tests for the equality of variances", Journal of
+       the American Statistical Association 69(346), 364-367, 1974.
 
     Examples
     --------
@@ -6083,10 +6086,10 @@ def jarque_bera_np(x: NDArray[np.float64]) -> JarqueBeraNpResult:
 
     References
     ----------
-    .. [1] C. M. Jarque and A. K. Bera, "Efficient tests for normality, homoscedasticity and serial
+    .. [1] Jarque, C. M. and Bera, A. K., "Efficient tests for normality, homoscedasticity and serial
        independence of regression residuals", Economics Letters 6(3), 255-259, 1980.
-    .. [2] C. M. Jarque and A. K. Bera, "A test for normality of observations and regression residuals",
-       International Statistical Review 55(2), 163-172, 1987.
+    .. [2] Jarque, C. M. and Bera, A. K., "A test for normality of observations and regression
+       residuals", International Statistical Review 55(2), 163-172, 1987.
 
     Examples
     --------
@@ -6138,9 +6141,9 @@ def anderson_darling_np(x: NDArray[np.float64]) -> AndersonDarlingNpResult:
 
     References
     ----------
-    .. [1] T. W. Anderson and D. A. Darling, "A test of goodness of fit", Journal of the American
+    .. [1] Anderson, T. W. and Darling, D. A., "A test of goodness of fit", Journal of the American
        Statistical Association 49(268), 765-769, 1954.
-    .. [2] M. A. Stephens, "EDF statistics for goodness of fit and some comparisons", Journal of the
+    .. [2] Stephens, M. A., "EDF statistics for goodness of fit and some comparisons", Journal of the
        American Statistical Association 69(347), 730-737, 1974.
 
     Examples
@@ -6190,10 +6193,10 @@ def pearson_corr_test_np(x: NDArray[np.float64], y: NDArray[np.float64]) -> Pear
 
     References
     ----------
-    .. [1] K. Pearson, "Note on regression and inheritance in the case of two parents", Proceedings of
+    .. [1] Pearson, K., "Note on regression and inheritance in the case of two parents", Proceedings of
        the Royal Society of London 58, 240-242, 1895.
-    .. [2] R. A. Fisher, "Frequency distribution of the values of the correlation coefficient in samples
-       from an indefinitely large population", Biometrika 10(4), 507-521, 1915.
+    .. [2] Fisher, R. A., "Frequency distribution of the values of the correlation coefficient in
+       samples from an indefinitely large population", Biometrika 10(4), 507-521, 1915.
 
     Examples
     --------
@@ -6243,7 +6246,7 @@ def spearman_corr_test_np(x: NDArray[np.float64], y: NDArray[np.float64]) -> Spe
 
     References
     ----------
-    .. [1] C. Spearman, "The proof and measurement of association between two things", American Journal
+    .. [1] Spearman, C., "The proof and measurement of association between two things", American Journal
        of Psychology 15(1), 72-101, 1904.
 
     Examples
@@ -6340,14 +6343,17 @@ def bartlett_test_np(groups: Sequence[NDArray[np.float64]]) -> BartlettTestNpRes
 
     .. math::
 
-        T = \\frac{(N - k) \\ln s_p^2 - \\sum_g (n_g - 1) \\ln s_g^2}{C}, \\qquad
+        T = \\frac{(N - k) \\ln s_p^2 - \\sum_g (n_g - 1) \\ln s_g^2}{C},
+
+    .. math::
+
         C = 1 + \\frac{\\sum_g 1 / (n_g - 1) - 1 / (N - k)}{3 (k - 1)},
 
     the same statistic as SciPy's ``bartlett``. Cost: O(N). Deterministic.
 
     References
     ----------
-    .. [1] M. S. Bartlett, "Properties of sufficiency and statistical tests", Proceedings of the Royal
+    .. [1] Bartlett, M. S., "Properties of sufficiency and statistical tests", Proceedings of the Royal
        Society of London A 160(901), 268-282, 1937.
 
     Examples
@@ -6454,10 +6460,11 @@ def p_adjust_np(pvalues: NDArray[np.float64], method: str = ...) -> NDArray[np.f
 
     References
     ----------
-    .. [1] S. Holm, "A simple sequentially rejective multiple test procedure", Scandinavian Journal of
+    .. [1] Holm, S., "A simple sequentially rejective multiple test procedure", Scandinavian Journal of
        Statistics 6(2), 65-70, 1979.
-    .. [2] Y. Benjamini and Y. Hochberg, "Controlling the false discovery rate: a practical and powerful
-       approach to multiple testing", Journal of the Royal Statistical Society B 57(1), 289-300, 1995.
+    .. [2] Benjamini, Y. and Hochberg, Y., "Controlling the false discovery rate: a practical and
+       powerful approach to multiple testing", Journal of the Royal Statistical Society B 57(1),
+       289-300, 1995.
 
     Examples
     --------
@@ -6512,7 +6519,7 @@ def proportion_ztest_np(count: float, nobs: float, value: float = ..., alternati
 
     References
     ----------
-    .. [1] A. Agresti, *Categorical Data Analysis*, 3rd ed., Wiley, 2013.
+    .. [1] Agresti, A., *Categorical Data Analysis*, 3rd ed., Wiley, 2013.
 
     Examples
     --------
@@ -6567,7 +6574,7 @@ def two_proportions_ztest_np(count1: float, nobs1: float, count2: float, nobs2: 
 
     References
     ----------
-    .. [1] A. Agresti, *Categorical Data Analysis*, 3rd ed., Wiley, 2013.
+    .. [1] Agresti, A., *Categorical Data Analysis*, 3rd ed., Wiley, 2013.
 
     Examples
     --------
@@ -6625,9 +6632,9 @@ def corr_ci_np(x: NDArray[np.float64], y: NDArray[np.float64], method: str = ...
 
     References
     ----------
-    .. [1] R. A. Fisher, "Frequency distribution of the values of the correlation coefficient in samples
-       from an indefinitely large population", Biometrika 10(4), 507-521, 1915.
-    .. [2] R. A. Fisher, "On the 'probable error' of a coefficient of correlation deduced from a small
+    .. [1] Fisher, R. A., "Frequency distribution of the values of the correlation coefficient in
+       samples from an indefinitely large population", Biometrika 10(4), 507-521, 1915.
+    .. [2] Fisher, R. A., "On the 'probable error' of a coefficient of correlation deduced from a small
        sample", Metron 1, 3-32, 1921.
 
     Examples
@@ -6734,9 +6741,9 @@ def odds_ratio_np(table: NDArray[np.float64], confidence: float = ...) -> OddsRa
 
     References
     ----------
-    .. [1] B. Woolf, "On estimating the relation between blood group and disease", Annals of Human
+    .. [1] Woolf, B., "On estimating the relation between blood group and disease", Annals of Human
        Genetics 19(4), 251-253, 1955.
-    .. [2] J. B. S. Haldane, "The estimation and significance of the logarithm of a ratio of
+    .. [2] Haldane, J. B. S., "The estimation and significance of the logarithm of a ratio of
        frequencies", Annals of Human Genetics 20(4), 309-311, 1956.
 
     Examples
@@ -6785,7 +6792,7 @@ def rank_biserial_np(x: NDArray[np.float64], y: NDArray[np.float64]) -> RankBise
 
     References
     ----------
-    .. [1] G. V. Glass, "Note on rank biserial correlation", Educational and Psychological Measurement
+    .. [1] Glass, G. V., "Note on rank biserial correlation", Educational and Psychological Measurement
        26(3), 623-631, 1966.
 
     Examples
@@ -6836,8 +6843,8 @@ def cliffs_delta_np(x: NDArray[np.float64], y: NDArray[np.float64]) -> CliffsDel
 
     References
     ----------
-    .. [1] N. Cliff, "Dominance statistics: ordinal analyses to answer ordinal questions", Psychological
-       Bulletin 114(3), 494-509, 1993.
+    .. [1] Cliff, N., "Dominance statistics: ordinal analyses to answer ordinal questions",
+       Psychological Bulletin 114(3), 494-509, 1993.
 
     Examples
     --------
@@ -6887,9 +6894,9 @@ def anova_effect_sizes_np(groups: Sequence[NDArray[np.float64]]) -> AnovaEffectS
 
     References
     ----------
-    .. [1] J. Cohen, *Statistical Power Analysis for the Behavioral Sciences*, 2nd ed., Lawrence
+    .. [1] Cohen, J., *Statistical Power Analysis for the Behavioral Sciences*, 2nd ed., Lawrence
        Erlbaum, 1988.
-    .. [2] S. Olejnik and J. Algina, "Generalized eta and omega squared statistics: measures of effect
+    .. [2] Olejnik, S. and Algina, J., "Generalized eta and omega squared statistics: measures of effect
        size for some common research designs", Psychological Methods 8(4), 434-447, 2003.
 
     Examples
@@ -6943,9 +6950,9 @@ def normality_summary_np(x: NDArray[np.float64]) -> NormalitySummaryNpResult:
 
     References
     ----------
-    .. [1] C. M. Jarque and A. K. Bera, "A test for normality of observations and regression residuals",
-       International Statistical Review 55(2), 163-172, 1987.
-    .. [2] M. A. Stephens, "EDF statistics for goodness of fit and some comparisons", Journal of the
+    .. [1] Jarque, C. M. and Bera, A. K., "A test for normality of observations and regression
+       residuals", International Statistical Review 55(2), 163-172, 1987.
+    .. [2] Stephens, M. A., "EDF statistics for goodness of fit and some comparisons", Journal of the
        American Statistical Association 69(347), 730-737, 1974.
 
     Examples
@@ -7000,9 +7007,9 @@ def bootstrap_mean(x: NDArray[np.float64], n_resamples: int, random_state: int |
 
     References
     ----------
-    .. [1] B. Efron, "Bootstrap methods: another look at the jackknife", Annals of Statistics 7(1),
+    .. [1] Efron, B., "Bootstrap methods: another look at the jackknife", Annals of Statistics 7(1),
        1-26, 1979.
-    .. [2] B. Efron and R. J. Tibshirani, *An Introduction to the Bootstrap*, Chapman & Hall, 1993.
+    .. [2] Efron, B. and Tibshirani, R. J., *An Introduction to the Bootstrap*, Chapman & Hall, 1993.
 
     Examples
     --------
@@ -7063,9 +7070,9 @@ def bootstrap_mean_ci(x: NDArray[np.float64], n_resamples: int, conf: float = ..
 
     References
     ----------
-    .. [1] B. Efron, "Bootstrap methods: another look at the jackknife", Annals of Statistics 7(1),
+    .. [1] Efron, B., "Bootstrap methods: another look at the jackknife", Annals of Statistics 7(1),
        1-26, 1979.
-    .. [2] B. Efron and R. J. Tibshirani, *An Introduction to the Bootstrap*, Chapman & Hall, 1993.
+    .. [2] Efron, B. and Tibshirani, R. J., *An Introduction to the Bootstrap*, Chapman & Hall, 1993.
 
     Examples
     --------
@@ -7131,9 +7138,9 @@ def bootstrap_ci(x: NDArray[np.float64], stat: str = ..., n_resamples: int = ...
 
     References
     ----------
-    .. [1] B. Efron, "Bootstrap methods: another look at the jackknife", Annals of Statistics 7(1),
+    .. [1] Efron, B., "Bootstrap methods: another look at the jackknife", Annals of Statistics 7(1),
        1-26, 1979.
-    .. [2] B. Efron and R. J. Tibshirani, *An Introduction to the Bootstrap*, Chapman & Hall, 1993.
+    .. [2] Efron, B. and Tibshirani, R. J., *An Introduction to the Bootstrap*, Chapman & Hall, 1993.
 
     Examples
     --------
@@ -7192,9 +7199,9 @@ def bootstrap_ci_with_draws(x: NDArray[np.float64], stat: str = ..., n_resamples
 
     References
     ----------
-    .. [1] B. Efron, "Bootstrap methods: another look at the jackknife", Annals of Statistics 7(1),
+    .. [1] Efron, B., "Bootstrap methods: another look at the jackknife", Annals of Statistics 7(1),
        1-26, 1979.
-    .. [2] B. Efron and R. J. Tibshirani, *An Introduction to the Bootstrap*, Chapman & Hall, 1993.
+    .. [2] Efron, B. and Tibshirani, R. J., *An Introduction to the Bootstrap*, Chapman & Hall, 1993.
 
     Examples
     --------
@@ -7250,9 +7257,9 @@ def bootstrap_corr(x: NDArray[np.float64], y: NDArray[np.float64], n_resamples: 
 
     References
     ----------
-    .. [1] B. Efron, "Bootstrap methods: another look at the jackknife", Annals of Statistics 7(1),
+    .. [1] Efron, B., "Bootstrap methods: another look at the jackknife", Annals of Statistics 7(1),
        1-26, 1979.
-    .. [2] B. Efron and R. J. Tibshirani, *An Introduction to the Bootstrap*, Chapman & Hall, 1993.
+    .. [2] Efron, B. and Tibshirani, R. J., *An Introduction to the Bootstrap*, Chapman & Hall, 1993.
 
     Examples
     --------
@@ -7296,8 +7303,8 @@ def jackknife_mean(x: NDArray[np.float64]) -> tuple[float, float, float]:
 
     References
     ----------
-    .. [1] M. H. Quenouille, "Notes on bias in estimation", Biometrika 43(3/4), 353-360, 1956.
-    .. [2] J. W. Tukey, "Bias and confidence in not-quite large samples" (abstract), Annals of
+    .. [1] Quenouille, M. H., "Notes on bias in estimation", Biometrika 43(3/4), 353-360, 1956.
+    .. [2] Tukey, J. W., "Bias and confidence in not-quite large samples" (abstract), Annals of
        Mathematical Statistics 29(2), 614, 1958.
 
     Examples
@@ -7342,8 +7349,8 @@ def jackknife_mean_ci(x: NDArray[np.float64], conf: float = ...) -> tuple[float,
 
     References
     ----------
-    .. [1] M. H. Quenouille, "Notes on bias in estimation", Biometrika 43(3/4), 353-360, 1956.
-    .. [2] J. W. Tukey, "Bias and confidence in not-quite large samples" (abstract), Annals of
+    .. [1] Quenouille, M. H., "Notes on bias in estimation", Biometrika 43(3/4), 353-360, 1956.
+    .. [2] Tukey, J. W., "Bias and confidence in not-quite large samples" (abstract), Annals of
        Mathematical Statistics 29(2), 614, 1958.
 
     Examples
@@ -7397,9 +7404,9 @@ def bootstrap_se(x: NDArray[np.float64], stat: str = ..., n_resamples: int = ...
 
     References
     ----------
-    .. [1] B. Efron, "Bootstrap methods: another look at the jackknife", Annals of Statistics 7(1),
+    .. [1] Efron, B., "Bootstrap methods: another look at the jackknife", Annals of Statistics 7(1),
        1-26, 1979.
-    .. [2] B. Efron and R. J. Tibshirani, *An Introduction to the Bootstrap*, Chapman & Hall, 1993.
+    .. [2] Efron, B. and Tibshirani, R. J., *An Introduction to the Bootstrap*, Chapman & Hall, 1993.
 
     Examples
     --------
@@ -7450,9 +7457,9 @@ def bootstrap_var(x: NDArray[np.float64], stat: str = ..., n_resamples: int = ..
 
     References
     ----------
-    .. [1] B. Efron, "Bootstrap methods: another look at the jackknife", Annals of Statistics 7(1),
+    .. [1] Efron, B., "Bootstrap methods: another look at the jackknife", Annals of Statistics 7(1),
        1-26, 1979.
-    .. [2] B. Efron and R. J. Tibshirani, *An Introduction to the Bootstrap*, Chapman & Hall, 1993.
+    .. [2] Efron, B. and Tibshirani, R. J., *An Introduction to the Bootstrap*, Chapman & Hall, 1993.
 
     Examples
     --------
@@ -7507,9 +7514,9 @@ def bootstrap_t_ci_mean(x: NDArray[np.float64], n_resamples: int = ..., conf: fl
 
     References
     ----------
-    .. [1] P. Hall, "Theoretical comparison of bootstrap confidence intervals", Annals of Statistics
+    .. [1] Hall, P., "Theoretical comparison of bootstrap confidence intervals", Annals of Statistics
        16(3), 927-953, 1988.
-    .. [2] B. Efron and R. J. Tibshirani, *An Introduction to the Bootstrap*, Chapman & Hall, 1993.
+    .. [2] Efron, B. and Tibshirani, R. J., *An Introduction to the Bootstrap*, Chapman & Hall, 1993.
 
     Examples
     --------
@@ -7561,12 +7568,13 @@ def bootstrap_bca_ci(x: NDArray[np.float64], stat: str = ..., n_resamples: int =
     -----
     Bias correction :math:`z_0 = \\Phi^{-1}(p_0)` with :math:`p_0` the share of draws strictly below
     the estimate (clamped to [1e-10, 1 - 1e-10]); acceleration
-    :math:`a = \\sum d_i^3 / \\big(6 (\\sum d_i^2)^{3/2}\\big)` from the deviations :math:`d_i` of the
-    leave-one-out values from their mean. The adjusted levels
+    :math:`a = \\sum d_i^3 / \\big(6 (\\sum d_i^2)^{3/2}\\big)` with
+    :math:`d_i = \\bar\\theta - \\theta_{(i)}`, the mean of the leave-one-out values
+    :math:`\\theta_{(i)}` less each of them. The adjusted levels
     :math:`\\Phi\\big(z_0 + (z_0 + z) / (1 - a (z_0 + z))\\big)`, z the normal quantile of each end,
     select the bounds by linear interpolation between order statistics of the sorted draws.
-    Phi^-1 is Acklam's rational approximation (relative error about 1e-9) and Phi the
-    Abramowitz-Stegun 26.2.17 approximation (absolute error below 1e-7), so the levels differ
+    :math:`\\Phi^{-1}` is Acklam's rational approximation (relative error about 1e-9) and
+    :math:`\\Phi` the Abramowitz-Stegun 26.2.17 approximation (absolute error below 1e-7), so the levels differ
     slightly from SciPy's ``bootstrap(method="BCa")``, which also differs in its resampling.
 
     Reproducibility: resample b uses its own PCG64 generator seeded from (random_state, b):
@@ -7576,9 +7584,9 @@ def bootstrap_bca_ci(x: NDArray[np.float64], stat: str = ..., n_resamples: int =
 
     References
     ----------
-    .. [1] B. Efron, "Better bootstrap confidence intervals", Journal of the American Statistical
+    .. [1] Efron, B., "Better bootstrap confidence intervals", Journal of the American Statistical
        Association 82(397), 171-185, 1987.
-    .. [2] B. Efron and R. J. Tibshirani, *An Introduction to the Bootstrap*, Chapman & Hall, 1993.
+    .. [2] Efron, B. and Tibshirani, R. J., *An Introduction to the Bootstrap*, Chapman & Hall, 1993.
 
     Examples
     --------
@@ -7641,7 +7649,7 @@ def bayesian_bootstrap_ci(x: NDArray[np.float64], stat: str = ..., n_resamples: 
 
     References
     ----------
-    .. [1] D. B. Rubin, "The Bayesian bootstrap", Annals of Statistics 9(1), 130-134, 1981.
+    .. [1] Rubin, D. B., "The Bayesian bootstrap", Annals of Statistics 9(1), 130-134, 1981.
 
     Examples
     --------
@@ -7698,7 +7706,7 @@ def moving_block_bootstrap_mean_ci(x: NDArray[np.float64], block_len: int, n_res
 
     References
     ----------
-    .. [1] H. R. Künsch, "The jackknife and the bootstrap for general stationary observations", Annals
+    .. [1] Künsch, H. R., "The jackknife and the bootstrap for general stationary observations", Annals
        of Statistics 17(3), 1217-1241, 1989.
 
     Examples
@@ -7754,8 +7762,9 @@ def circular_block_bootstrap_mean_ci(x: NDArray[np.float64], block_len: int, n_r
 
     References
     ----------
-    .. [1] D. N. Politis and J. P. Romano, "A circular block-resampling procedure for stationary data",
-       in R. LePage and L. Billard (eds.), *Exploring the Limits of Bootstrap*, Wiley, 263-270, 1992.
+    .. [1] Politis, D. N. and Romano, J. P., "A circular block-resampling procedure for stationary
+       data", in R. LePage and L. Billard (eds.), *Exploring the Limits of Bootstrap*, Wiley, 263-270,
+       1992.
 
     Examples
     --------
@@ -7811,7 +7820,7 @@ def stationary_bootstrap_mean_ci(x: NDArray[np.float64], block_len: int, n_resam
 
     References
     ----------
-    .. [1] D. N. Politis and J. P. Romano, "The stationary bootstrap", Journal of the American
+    .. [1] Politis, D. N. and Romano, J. P., "The stationary bootstrap", Journal of the American
        Statistical Association 89(428), 1303-1313, 1994.
 
     Examples
@@ -7870,9 +7879,9 @@ def permutation_corr_test(x: NDArray[np.float64], y: NDArray[np.float64], n_perm
 
     References
     ----------
-    .. [1] E. J. G. Pitman, "Significance tests which may be applied to samples from any populations",
+    .. [1] Pitman, E. J. G., "Significance tests which may be applied to samples from any populations",
        Supplement to the Journal of the Royal Statistical Society 4(1), 119-130, 1937.
-    .. [2] B. Phipson and G. K. Smyth, "Permutation p-values should never be zero: calculating exact
+    .. [2] Phipson, B. and Smyth, G. K., "Permutation p-values should never be zero: calculating exact
        p-values when permutations are randomly drawn", Statistical Applications in Genetics and
        Molecular Biology 9(1), article 39, 2010.
 
@@ -7934,9 +7943,9 @@ def permutation_mean_diff_test(x: NDArray[np.float64], y: NDArray[np.float64], n
 
     References
     ----------
-    .. [1] E. J. G. Pitman, "Significance tests which may be applied to samples from any populations",
+    .. [1] Pitman, E. J. G., "Significance tests which may be applied to samples from any populations",
        Supplement to the Journal of the Royal Statistical Society 4(1), 119-130, 1937.
-    .. [2] B. Phipson and G. K. Smyth, "Permutation p-values should never be zero: calculating exact
+    .. [2] Phipson, B. and Smyth, G. K., "Permutation p-values should never be zero: calculating exact
        p-values when permutations are randomly drawn", Statistical Applications in Genetics and
        Molecular Biology 9(1), article 39, 2010.
 
@@ -7979,7 +7988,7 @@ def influence_mean(x: NDArray[np.float64]) -> NDArray[np.float64]:
 
     References
     ----------
-    .. [1] F. R. Hampel, "The influence curve and its role in robust estimation", Journal of the
+    .. [1] Hampel, F. R., "The influence curve and its role in robust estimation", Journal of the
        American Statistical Association 69(346), 383-393, 1974.
 
     Examples
@@ -8026,7 +8035,7 @@ def delete_d_jackknife_mean(x: NDArray[np.float64], d: int) -> tuple[float, floa
 
     References
     ----------
-    .. [1] J. Shao and C. F. J. Wu, "A general theory for jackknife variance estimation", Annals of
+    .. [1] Shao, J. and Wu, C. F. J., "A general theory for jackknife variance estimation", Annals of
        Statistics 17(3), 1176-1197, 1989.
 
     Examples
@@ -8079,8 +8088,8 @@ def jackknife_after_bootstrap_se_mean(x: NDArray[np.float64], n_resamples: int =
 
     References
     ----------
-    .. [1] B. Efron, "Jackknife-after-bootstrap standard errors and influence functions", Journal of the
-       Royal Statistical Society B 54(1), 83-127, 1992.
+    .. [1] Efron, B., "Jackknife-after-bootstrap standard errors and influence functions", Journal of
+       the Royal Statistical Society B 54(1), 83-127, 1992.
 
     Examples
     --------
@@ -8153,11 +8162,11 @@ def adf_test(x: NDArray[np.float64], regression: str = ..., max_lag: int | None 
 
     References
     ----------
-    .. [1] D. A. Dickey and W. A. Fuller, "Distribution of the estimators for autoregressive time series
-       with a unit root", Journal of the American Statistical Association 74(366), 427-431, 1979.
-    .. [2] S. E. Said and D. A. Dickey, "Testing for unit roots in autoregressive-moving average models
-       of unknown order", Biometrika 71(3), 599-607, 1984.
-    .. [3] J. G. MacKinnon, "Approximate asymptotic distribution functions for unit-root and
+    .. [1] Dickey, D. A. and Fuller, W. A., "Distribution of the estimators for autoregressive time
+       series with a unit root", Journal of the American Statistical Association 74(366), 427-431, 1979.
+    .. [2] Said, S. E. and Dickey, D. A., "Testing for unit roots in autoregressive-moving average
+       models of unknown order", Biometrika 71(3), 599-607, 1984.
+    .. [3] MacKinnon, J. G., "Approximate asymptotic distribution functions for unit-root and
        cointegration tests", Journal of Business & Economic Statistics 12(2), 167-176, 1994.
 
     Examples
@@ -8230,10 +8239,10 @@ def kpss_test(x: NDArray[np.float64], regression: str = ..., max_lag: int | None
 
     References
     ----------
-    .. [1] D. Kwiatkowski, P. C. B. Phillips, P. Schmidt and Y. Shin, "Testing the null hypothesis of
-       stationarity against the alternative of a unit root", Journal of Econometrics 54(1-3), 159-178,
-       1992.
-    .. [2] B. Hobijn, P. H. Franses and M. Ooms, "Generalizations of the KPSS-test for stationarity",
+    .. [1] Kwiatkowski, D.; Phillips, P. C. B.; Schmidt, P. and Shin, Y., "Testing the null hypothesis
+       of stationarity against the alternative of a unit root", Journal of Econometrics 54(1-3),
+       159-178, 1992.
+    .. [2] Hobijn, B.; Franses, P. H. and Ooms, M., "Generalizations of the KPSS-test for stationarity",
        Statistica Neerlandica 58(4), 483-502, 2004.
 
     Examples
@@ -8302,11 +8311,11 @@ def pp_test(x: NDArray[np.float64], regression: str = ...) -> tuple[float, float
 
     References
     ----------
-    .. [1] P. C. B. Phillips and P. Perron, "Testing for a unit root in time series regression",
+    .. [1] Phillips, P. C. B. and Perron, P., "Testing for a unit root in time series regression",
        Biometrika 75(2), 335-346, 1988.
-    .. [2] W. K. Newey and K. D. West, "A simple, positive semi-definite, heteroskedasticity and
+    .. [2] Newey, W. K. and West, K. D., "A simple, positive semi-definite, heteroskedasticity and
        autocorrelation consistent covariance matrix", Econometrica 55(3), 703-708, 1987.
-    .. [3] J. G. MacKinnon, "Approximate asymptotic distribution functions for unit-root and
+    .. [3] MacKinnon, J. G., "Approximate asymptotic distribution functions for unit-root and
        cointegration tests", Journal of Business & Economic Statistics 12(2), 167-176, 1994.
 
     Examples
@@ -8354,7 +8363,10 @@ def variance_ratio_test(x: NDArray[np.float64], lags: int = ...) -> tuple[float,
 
     .. math::
 
-        \\mathrm{VR} = \\frac{\\sum_i (u_i - q \\mu)^2}{(1 - q/n)(n - q + 1)\\, q\\, s^2}, \\qquad
+        \\mathrm{VR} = \\frac{\\sum_i (u_i - q \\mu)^2}{(1 - q/n)(n - q + 1)\\, q\\, s^2},
+
+    .. math::
+
         z = \\frac{\\mathrm{VR} - 1}{\\sqrt{2 (2q - 1)(q - 1) / (3 q n)}},
 
     over all overlapping sums :math:`u_i` of q consecutive values of `x`, with the mean
@@ -8364,8 +8376,8 @@ def variance_ratio_test(x: NDArray[np.float64], lags: int = ...) -> tuple[float,
 
     References
     ----------
-    .. [1] A. W. Lo and A. C. MacKinlay, "Stock market prices do not follow random walks: evidence from
-       a simple specification test", Review of Financial Studies 1(1), 41-66, 1988.
+    .. [1] Lo, A. W. and MacKinlay, A. C., "Stock market prices do not follow random walks: evidence
+       from a simple specification test", Review of Financial Studies 1(1), 41-66, 1988.
 
     Examples
     --------
@@ -8424,8 +8436,8 @@ def zivot_andrews_test(x: NDArray[np.float64], max_lag: int | None = ...) -> tup
 
     References
     ----------
-    .. [1] E. Zivot and D. W. K. Andrews, "Further evidence on the great crash, the oil-price shock, and
-       the unit-root hypothesis", Journal of Business & Economic Statistics 10(3), 251-270, 1992.
+    .. [1] Zivot, E. and Andrews, D. W. K., "Further evidence on the great crash, the oil-price shock,
+       and the unit-root hypothesis", Journal of Business & Economic Statistics 10(3), 251-270, 1992.
 
     Examples
     --------
@@ -8476,9 +8488,9 @@ def trend_stationarity_test(x: NDArray[np.float64]) -> tuple[float, float, bool]
 
     References
     ----------
-    .. [1] D. Kwiatkowski, P. C. B. Phillips, P. Schmidt and Y. Shin, "Testing the null hypothesis of
-       stationarity against the alternative of a unit root", Journal of Econometrics 54(1-3), 159-178,
-       1992.
+    .. [1] Kwiatkowski, D.; Phillips, P. C. B.; Schmidt, P. and Shin, Y., "Testing the null hypothesis
+       of stationarity against the alternative of a unit root", Journal of Econometrics 54(1-3),
+       159-178, 1992.
 
     Examples
     --------
@@ -8527,8 +8539,8 @@ def integration_order_test(x: NDArray[np.float64]) -> tuple[bool, bool, float, f
 
     References
     ----------
-    .. [1] D. A. Dickey and W. A. Fuller, "Distribution of the estimators for autoregressive time series
-       with a unit root", Journal of the American Statistical Association 74(366), 427-431, 1979.
+    .. [1] Dickey, D. A. and Fuller, W. A., "Distribution of the estimators for autoregressive time
+       series with a unit root", Journal of the American Statistical Association 74(366), 427-431, 1979.
 
     Examples
     --------
@@ -8579,8 +8591,8 @@ def seasonal_diff_test(x: NDArray[np.float64], period: int = ...) -> tuple[float
 
     References
     ----------
-    .. [1] D. A. Dickey and W. A. Fuller, "Distribution of the estimators for autoregressive time series
-       with a unit root", Journal of the American Statistical Association 74(366), 427-431, 1979.
+    .. [1] Dickey, D. A. and Fuller, W. A., "Distribution of the estimators for autoregressive time
+       series with a unit root", Journal of the American Statistical Association 74(366), 427-431, 1979.
 
     Examples
     --------
@@ -8632,8 +8644,8 @@ def seasonal_unit_root_test(x: NDArray[np.float64], period: int = ...) -> list[t
 
     References
     ----------
-    .. [1] D. A. Dickey and W. A. Fuller, "Distribution of the estimators for autoregressive time series
-       with a unit root", Journal of the American Statistical Association 74(366), 427-431, 1979.
+    .. [1] Dickey, D. A. and Fuller, W. A., "Distribution of the estimators for autoregressive time
+       series with a unit root", Journal of the American Statistical Association 74(366), 427-431, 1979.
 
     Examples
     --------
@@ -8685,8 +8697,8 @@ def ljung_box(x: NDArray[np.float64], lags: int = ...) -> tuple[float, float]:
 
     References
     ----------
-    .. [1] G. M. Ljung and G. E. P. Box, "On a measure of lack of fit in time series models", Biometrika
-       65(2), 297-303, 1978.
+    .. [1] Ljung, G. M. and Box, G. E. P., "On a measure of lack of fit in time series models",
+       Biometrika 65(2), 297-303, 1978.
 
     Examples
     --------
@@ -8729,10 +8741,10 @@ def durbin_watson(x: NDArray[np.float64]) -> float:
 
     References
     ----------
-    .. [1] J. Durbin and G. S. Watson, "Testing for serial correlation in least squares regression. I",
-       Biometrika 37(3/4), 409-428, 1950.
-    .. [2] J. Durbin and G. S. Watson, "Testing for serial correlation in least squares regression. II",
-       Biometrika 38(1/2), 159-178, 1951.
+    .. [1] Durbin, J. and Watson, G. S., "Testing for serial correlation in least squares regression.
+       I", Biometrika 37(3/4), 409-428, 1950.
+    .. [2] Durbin, J. and Watson, G. S., "Testing for serial correlation in least squares regression.
+       II", Biometrika 38(1/2), 159-178, 1951.
 
     Examples
     --------
@@ -8789,9 +8801,9 @@ def bg_test(resid: NDArray[np.float64], max_lag: int = ..., exog: NDArray[np.flo
 
     References
     ----------
-    .. [1] T. S. Breusch, "Testing for autocorrelation in dynamic linear models", Australian Economic
+    .. [1] Breusch, T. S., "Testing for autocorrelation in dynamic linear models", Australian Economic
        Papers 17(31), 334-355, 1978.
-    .. [2] L. G. Godfrey, "Testing against general autoregressive and moving average error models when
+    .. [2] Godfrey, L. G., "Testing against general autoregressive and moving average error models when
        the regressors include lagged dependent variables", Econometrica 46(6), 1293-1301, 1978.
 
     Examples
@@ -8844,7 +8856,7 @@ def box_pierce(x: NDArray[np.float64], lags: int = ...) -> tuple[float, float]:
 
     References
     ----------
-    .. [1] G. E. P. Box and D. A. Pierce, "Distribution of residual autocorrelations in
+    .. [1] Box, G. E. P. and Pierce, D. A., "Distribution of residual autocorrelations in
        autoregressive-integrated moving average time series models", Journal of the American Statistical
        Association 65(332), 1509-1526, 1970.
 
@@ -8894,7 +8906,10 @@ def runs_test(x: NDArray[np.float64]) -> tuple[int, float, float]:
 
     .. math::
 
-        z = \\frac{R - \\mu \\mp 0.5}{\\sigma}, \\quad \\mu = \\frac{2 n_+ n_-}{N} + 1, \\quad
+        z = \\frac{R - \\mu \\mp 0.5}{\\sigma}, \\qquad \\mu = \\frac{2 n_+ n_-}{N} + 1,
+
+    .. math::
+
         \\sigma^2 = \\frac{2 n_+ n_- (2 n_+ n_- - N)}{N^2 (N - 1)}.
 
     This differs from statsmodels' ``runstest_1samp(x, cutoff='median')``, which counts values
@@ -8903,7 +8918,7 @@ def runs_test(x: NDArray[np.float64]) -> tuple[int, float, float]:
 
     References
     ----------
-    .. [1] A. Wald and J. Wolfowitz, "On a test whether two samples are from the same population",
+    .. [1] Wald, A. and Wolfowitz, J., "On a test whether two samples are from the same population",
        Annals of Mathematical Statistics 11(2), 147-162, 1940.
 
     Examples
@@ -9055,9 +9070,9 @@ def pacf(x: NDArray[np.float64], nlags: int = ...) -> NDArray[np.float64]:
 
     References
     ----------
-    .. [1] N. Levinson, "The Wiener RMS (root mean square) error criterion in filter design and
+    .. [1] Levinson, N., "The Wiener RMS (root mean square) error criterion in filter design and
        prediction", Journal of Mathematics and Physics 25(1-4), 261-278, 1947.
-    .. [2] J. Durbin, "The fitting of time-series models", Revue de l'Institut International de
+    .. [2] Durbin, J., "The fitting of time-series models", Revue de l'Institut International de
        Statistique 28(3), 233-244, 1960.
 
     Examples
@@ -9110,7 +9125,8 @@ def pacf_yw(x: NDArray[np.float64], nlags: int = ...) -> NDArray[np.float64]:
 
     References
     ----------
-    .. [1] P. J. Brockwell and R. A. Davis, *Time Series: Theory and Methods*, 2nd ed., Springer, 1991.
+    .. [1] Brockwell, P. J. and Davis, R. A., *Time Series: Theory and Methods*, 2nd ed., Springer,
+       1991.
 
     Examples
     --------
@@ -9209,7 +9225,7 @@ def acf_with_ci(x: NDArray[np.float64], nlags: int = ..., alpha: float = ...) ->
 
     References
     ----------
-    .. [1] M. S. Bartlett, "On the theoretical specification and sampling properties of autocorrelated
+    .. [1] Bartlett, M. S., "On the theoretical specification and sampling properties of autocorrelated
        time-series", Supplement to the Journal of the Royal Statistical Society 8(1), 27-41, 1946.
 
     Examples
@@ -9315,7 +9331,8 @@ def pacf_innovations(x: NDArray[np.float64], nlags: int = ...) -> NDArray[np.flo
 
     References
     ----------
-    .. [1] P. J. Brockwell and R. A. Davis, *Time Series: Theory and Methods*, 2nd ed., Springer, 1991.
+    .. [1] Brockwell, P. J. and Davis, R. A., *Time Series: Theory and Methods*, 2nd ed., Springer,
+       1991.
 
     Examples
     --------
@@ -9365,7 +9382,7 @@ def pacf_burg(x: NDArray[np.float64], nlags: int = ...) -> NDArray[np.float64]:
 
     References
     ----------
-    .. [1] J. P. Burg, *Maximum Entropy Spectral Analysis*, PhD thesis, Stanford University, 1975.
+    .. [1] Burg, J. P., *Maximum Entropy Spectral Analysis*, PhD thesis, Stanford University, 1975.
 
     Examples
     --------
@@ -9950,7 +9967,7 @@ def periodogram(x: NDArray[np.float64]) -> tuple[NDArray[np.float64], NDArray[np
 
     References
     ----------
-    .. [1] A. Schuster, "On the investigation of hidden periodicities with application to a supposed 26
+    .. [1] Schuster, A., "On the investigation of hidden periodicities with application to a supposed 26
        day period of meteorological phenomena", Terrestrial Magnetism 3(1), 13-41, 1898.
 
     Examples
@@ -10015,8 +10032,8 @@ def welch_psd(x: NDArray[np.float64], nperseg: int = ..., noverlap: int | None =
 
     References
     ----------
-    .. [1] P. D. Welch, "The use of fast Fourier transform for the estimation of power spectra: a method
-       based on time averaging over short, modified periodograms", IEEE Transactions on Audio and
+    .. [1] Welch, P. D., "The use of fast Fourier transform for the estimation of power spectra: a
+       method based on time averaging over short, modified periodograms", IEEE Transactions on Audio and
        Electroacoustics 15(2), 70-73, 1967.
 
     Examples
@@ -10230,10 +10247,10 @@ def bartlett_psd(x: NDArray[np.float64], nperseg: int = ...) -> tuple[NDArray[np
 
     References
     ----------
-    .. [1] M. S. Bartlett, "Periodogram analysis and continuous spectra", Biometrika 37(1/2), 1-16,
+    .. [1] Bartlett, M. S., "Periodogram analysis and continuous spectra", Biometrika 37(1/2), 1-16,
        1950.
-    .. [2] P. D. Welch, "The use of fast Fourier transform for the estimation of power spectra: a method
-       based on time averaging over short, modified periodograms", IEEE Transactions on Audio and
+    .. [2] Welch, P. D., "The use of fast Fourier transform for the estimation of power spectra: a
+       method based on time averaging over short, modified periodograms", IEEE Transactions on Audio and
        Electroacoustics 15(2), 70-73, 1967.
 
     Examples

@@ -64,9 +64,9 @@ sum check is |O - E| / min(O, E), as in SciPy's ``chisquare``. Cost: O(k). Deter
 
 References
 ----------
-.. [1] K. Pearson, "On the criterion that a given system of deviations from the probable in the case
-   of a correlated system of variables is such that it can be reasonably supposed to have arisen
-   from random sampling", Philosophical Magazine, Series 5, 50(302), 157-175, 1900.
+.. [1] Pearson, K., "On the criterion that a given system of deviations from the probable in the
+   case of a correlated system of variables is such that it can be reasonably supposed to have
+   arisen from random sampling", Philosophical Magazine, Series 5, 50(302), 157-175, 1900.
 
 Examples
 --------
@@ -118,10 +118,10 @@ row or column) are skipped. Cost: O(r c). Deterministic.
 
 References
 ----------
-.. [1] K. Pearson, "On the criterion that a given system of deviations from the probable in the case
-   of a correlated system of variables is such that it can be reasonably supposed to have arisen
-   from random sampling", Philosophical Magazine, Series 5, 50(302), 157-175, 1900.
-.. [2] A. Agresti, *Categorical Data Analysis*, 3rd ed., Wiley, 2013.
+.. [1] Pearson, K., "On the criterion that a given system of deviations from the probable in the
+   case of a correlated system of variables is such that it can be reasonably supposed to have
+   arisen from random sampling", Philosophical Magazine, Series 5, 50(302), 157-175, 1900.
+.. [2] Agresti, A., *Categorical Data Analysis*, 3rd ed., Wiley, 2013.
 
 Examples
 --------
@@ -169,7 +169,7 @@ differ (rather than +-inf). Cost: O(nx + ny). Deterministic.
 
 References
 ----------
-.. [1] J. Cohen, *Statistical Power Analysis for the Behavioral Sciences*, 2nd ed., Lawrence
+.. [1] Cohen, J., *Statistical Power Analysis for the Behavioral Sciences*, 2nd ed., Lawrence
    Erlbaum, 1988.
 
 Examples
@@ -215,7 +215,7 @@ sizes, whatever `pooled` is. Constant samples give 0.0. Cost: O(nx + ny). Determ
 
 References
 ----------
-.. [1] L. V. Hedges, "Distribution theory for Glass's estimator of effect size and related
+.. [1] Hedges, L. V., "Distribution theory for Glass's estimator of effect size and related
    estimators", Journal of Educational Statistics 6(2), 107-128, 1981.
 
 Examples
@@ -266,10 +266,10 @@ Cost: O(n). Deterministic.
 
 References
 ----------
-.. [1] C. M. Jarque and A. K. Bera, "Efficient tests for normality, homoscedasticity and serial
+.. [1] Jarque, C. M. and Bera, A. K., "Efficient tests for normality, homoscedasticity and serial
    independence of regression residuals", Economics Letters 6(3), 255-259, 1980.
-.. [2] C. M. Jarque and A. K. Bera, "A test for normality of observations and regression residuals",
-   International Statistical Review 55(2), 163-172, 1987.
+.. [2] Jarque, C. M. and Bera, A. K., "A test for normality of observations and regression
+   residuals", International Statistical Review 55(2), 163-172, 1987.
 
 Examples
 --------
@@ -321,9 +321,9 @@ Deterministic.
 
 References
 ----------
-.. [1] T. W. Anderson and D. A. Darling, "A test of goodness of fit", Journal of the American
+.. [1] Anderson, T. W. and Darling, D. A., "A test of goodness of fit", Journal of the American
    Statistical Association 49(268), 765-769, 1954.
-.. [2] M. A. Stephens, "EDF statistics for goodness of fit and some comparisons", Journal of the
+.. [2] Stephens, M. A., "EDF statistics for goodness of fit and some comparisons", Journal of the
    American Statistical Association 69(347), 730-737, 1974.
 
 Examples
@@ -373,10 +373,10 @@ to rounding. Cost: O(n). Deterministic.
 
 References
 ----------
-.. [1] K. Pearson, "Note on regression and inheritance in the case of two parents", Proceedings of
+.. [1] Pearson, K., "Note on regression and inheritance in the case of two parents", Proceedings of
    the Royal Society of London 58, 240-242, 1895.
-.. [2] R. A. Fisher, "Frequency distribution of the values of the correlation coefficient in samples
-   from an indefinitely large population", Biometrika 10(4), 507-521, 1915.
+.. [2] Fisher, R. A., "Frequency distribution of the values of the correlation coefficient in
+   samples from an indefinitely large population", Biometrika 10(4), 507-521, 1915.
 
 Examples
 --------
@@ -426,7 +426,7 @@ Two-sided only. Deterministic.
 
 References
 ----------
-.. [1] C. Spearman, "The proof and measurement of association between two things", American Journal
+.. [1] Spearman, C., "The proof and measurement of association between two things", American Journal
    of Psychology 15(1), 72-101, 1904.
 
 Examples
@@ -479,10 +479,11 @@ p-value down. Ties keep their input order (stable sort). The results match stats
 
 References
 ----------
-.. [1] S. Holm, "A simple sequentially rejective multiple test procedure", Scandinavian Journal of
+.. [1] Holm, S., "A simple sequentially rejective multiple test procedure", Scandinavian Journal of
    Statistics 6(2), 65-70, 1979.
-.. [2] Y. Benjamini and Y. Hochberg, "Controlling the false discovery rate: a practical and powerful
-   approach to multiple testing", Journal of the Royal Statistical Society B 57(1), 289-300, 1995.
+.. [2] Benjamini, Y. and Hochberg, Y., "Controlling the false discovery rate: a practical and
+   powerful approach to multiple testing", Journal of the Royal Statistical Society B 57(1),
+   289-300, 1995.
 
 Examples
 --------
@@ -542,9 +543,9 @@ clamped value. Cost: O(n), O(n log n) for Spearman. Deterministic.
 
 References
 ----------
-.. [1] R. A. Fisher, "Frequency distribution of the values of the correlation coefficient in samples
-   from an indefinitely large population", Biometrika 10(4), 507-521, 1915.
-.. [2] R. A. Fisher, "On the 'probable error' of a coefficient of correlation deduced from a small
+.. [1] Fisher, R. A., "Frequency distribution of the values of the correlation coefficient in
+   samples from an indefinitely large population", Biometrika 10(4), 507-521, 1915.
+.. [2] Fisher, R. A., "On the 'probable error' of a coefficient of correlation deduced from a small
    sample", Metron 1, 3-32, 1921.
 
 Examples
@@ -599,9 +600,9 @@ no correction, so its values differ. q is the standard normal quantile at
 
 References
 ----------
-.. [1] B. Woolf, "On estimating the relation between blood group and disease", Annals of Human
+.. [1] Woolf, B., "On estimating the relation between blood group and disease", Annals of Human
    Genetics 19(4), 251-253, 1955.
-.. [2] J. B. S. Haldane, "The estimation and significance of the logarithm of a ratio of
+.. [2] Haldane, J. B. S., "The estimation and significance of the logarithm of a ratio of
    frequencies", Annals of Human Genetics 20(4), 309-311, 1956.
 
 Examples
@@ -650,7 +651,7 @@ Deterministic.
 
 References
 ----------
-.. [1] G. V. Glass, "Note on rank biserial correlation", Educational and Psychological Measurement
+.. [1] Glass, G. V., "Note on rank biserial correlation", Educational and Psychological Measurement
    26(3), 623-631, 1966.
 
 Examples
@@ -701,8 +702,8 @@ memory. Deterministic.
 
 References
 ----------
-.. [1] N. Cliff, "Dominance statistics: ordinal analyses to answer ordinal questions", Psychological
-   Bulletin 114(3), 494-509, 1993.
+.. [1] Cliff, N., "Dominance statistics: ordinal analyses to answer ordinal questions",
+   Psychological Bulletin 114(3), 494-509, 1993.
 
 Examples
 --------
@@ -754,9 +755,9 @@ Deterministic.
 
 References
 ----------
-.. [1] C. M. Jarque and A. K. Bera, "A test for normality of observations and regression residuals",
-   International Statistical Review 55(2), 163-172, 1987.
-.. [2] M. A. Stephens, "EDF statistics for goodness of fit and some comparisons", Journal of the
+.. [1] Jarque, C. M. and Bera, A. K., "A test for normality of observations and regression
+   residuals", International Statistical Review 55(2), 163-172, 1987.
+.. [2] Stephens, M. A., "EDF statistics for goodness of fit and some comparisons", Journal of the
    American Statistical Association 69(347), 730-737, 1974.
 
 Examples

@@ -51,8 +51,8 @@ no model degrees of freedom are subtracted. Cost: O(n h). Deterministic.
 
 References
 ----------
-.. [1] G. M. Ljung and G. E. P. Box, "On a measure of lack of fit in time series models", Biometrika
-   65(2), 297-303, 1978.
+.. [1] Ljung, G. M. and Box, G. E. P., "On a measure of lack of fit in time series models",
+   Biometrika 65(2), 297-303, 1978.
 
 Examples
 --------
@@ -94,10 +94,10 @@ autocorrelation. Same definition as statsmodels' ``durbin_watson``. Cost: O(n). 
 
 References
 ----------
-.. [1] J. Durbin and G. S. Watson, "Testing for serial correlation in least squares regression. I",
-   Biometrika 37(3/4), 409-428, 1950.
-.. [2] J. Durbin and G. S. Watson, "Testing for serial correlation in least squares regression. II",
-   Biometrika 38(1/2), 159-178, 1951.
+.. [1] Durbin, J. and Watson, G. S., "Testing for serial correlation in least squares regression.
+   I", Biometrika 37(3/4), 409-428, 1950.
+.. [2] Durbin, J. and Watson, G. S., "Testing for serial correlation in least squares regression.
+   II", Biometrika 38(1/2), 159-178, 1951.
 
 Examples
 --------
@@ -154,9 +154,9 @@ regressors. Cost: O(n q^2) with q regressors, plus one q x q solve. Deterministi
 
 References
 ----------
-.. [1] T. S. Breusch, "Testing for autocorrelation in dynamic linear models", Australian Economic
+.. [1] Breusch, T. S., "Testing for autocorrelation in dynamic linear models", Australian Economic
    Papers 17(31), 334-355, 1978.
-.. [2] L. G. Godfrey, "Testing against general autoregressive and moving average error models when
+.. [2] Godfrey, L. G., "Testing against general autoregressive and moving average error models when
    the regressors include lagged dependent variables", Econometrica 46(6), 1293-1301, 1978.
 
 Examples
@@ -209,7 +209,7 @@ boxpierce=True)``. Cost: O(n h). Deterministic.
 
 References
 ----------
-.. [1] G. E. P. Box and D. A. Pierce, "Distribution of residual autocorrelations in
+.. [1] Box, G. E. P. and Pierce, D. A., "Distribution of residual autocorrelations in
    autoregressive-integrated moving average time series models", Journal of the American Statistical
    Association 65(332), 1509-1526, 1970.
 
@@ -258,7 +258,10 @@ to the median are dropped: they count on neither side and do not break a run. Wi
 
 .. math::
 
-    z = \frac{R - \mu \mp 0.5}{\sigma}, \quad \mu = \frac{2 n_+ n_-}{N} + 1, \quad
+    z = \frac{R - \mu \mp 0.5}{\sigma}, \qquad \mu = \frac{2 n_+ n_-}{N} + 1,
+
+.. math::
+
     \sigma^2 = \frac{2 n_+ n_- (2 n_+ n_- - N)}{N^2 (N - 1)}.
 
 This differs from statsmodels' ``runstest_1samp(x, cutoff='median')``, which counts values
@@ -267,7 +270,7 @@ rules near R = mu) only for n < 50. Cost: one sort, O(n log n). Deterministic.
 
 References
 ----------
-.. [1] A. Wald and J. Wolfowitz, "On a test whether two samples are from the same population",
+.. [1] Wald, A. and Wolfowitz, J., "On a test whether two samples are from the same population",
    Annals of Mathematical Statistics 11(2), 147-162, 1940.
 
 Examples
@@ -417,9 +420,9 @@ Deterministic.
 
 References
 ----------
-.. [1] N. Levinson, "The Wiener RMS (root mean square) error criterion in filter design and
+.. [1] Levinson, N., "The Wiener RMS (root mean square) error criterion in filter design and
    prediction", Journal of Mathematics and Physics 25(1-4), 261-278, 1947.
-.. [2] J. Durbin, "The fitting of time-series models", Revue de l'Institut International de
+.. [2] Durbin, J., "The fitting of time-series models", Revue de l'Institut International de
    Statistique 28(3), 233-244, 1960.
 
 Examples
@@ -471,7 +474,8 @@ those of ``pacf`` up to rounding (statsmodels' method 'ywm'). Cost: O(n L + L^4)
 
 References
 ----------
-.. [1] P. J. Brockwell and R. A. Davis, *Time Series: Theory and Methods*, 2nd ed., Springer, 1991.
+.. [1] Brockwell, P. J. and Davis, R. A., *Time Series: Theory and Methods*, 2nd ed., Springer,
+   1991.
 
 Examples
 --------
@@ -569,7 +573,7 @@ Deterministic.
 
 References
 ----------
-.. [1] M. S. Bartlett, "On the theoretical specification and sampling properties of autocorrelated
+.. [1] Bartlett, M. S., "On the theoretical specification and sampling properties of autocorrelated
    time-series", Supplement to the Journal of the Royal Statistical Society 8(1), 27-41, 1946.
 
 Examples
@@ -674,7 +678,8 @@ O(n L + L^3). Deterministic.
 
 References
 ----------
-.. [1] P. J. Brockwell and R. A. Davis, *Time Series: Theory and Methods*, 2nd ed., Springer, 1991.
+.. [1] Brockwell, P. J. and Davis, R. A., *Time Series: Theory and Methods*, 2nd ed., Springer,
+   1991.
 
 Examples
 --------
@@ -723,7 +728,7 @@ are less biased than Yule-Walker ones for short series. Cost: O(n L). Determinis
 
 References
 ----------
-.. [1] J. P. Burg, *Maximum Entropy Spectral Analysis*, PhD thesis, Stanford University, 1975.
+.. [1] Burg, J. P., *Maximum Entropy Spectral Analysis*, PhD thesis, Stanford University, 1975.
 
 Examples
 --------
@@ -778,7 +783,7 @@ length n, O(n log n). Deterministic.
 
 References
 ----------
-.. [1] A. Schuster, "On the investigation of hidden periodicities with application to a supposed 26
+.. [1] Schuster, A., "On the investigation of hidden periodicities with application to a supposed 26
    day period of meteorological phenomena", Terrestrial Magnetism 3(1), 13-41, 1898.
 
 Examples
@@ -843,8 +848,8 @@ L). Deterministic.
 
 References
 ----------
-.. [1] P. D. Welch, "The use of fast Fourier transform for the estimation of power spectra: a method
-   based on time averaging over short, modified periodograms", IEEE Transactions on Audio and
+.. [1] Welch, P. D., "The use of fast Fourier transform for the estimation of power spectra: a
+   method based on time averaging over short, modified periodograms", IEEE Transactions on Audio and
    Electroacoustics 15(2), 70-73, 1967.
 
 Examples
@@ -1056,10 +1061,10 @@ L). Deterministic.
 
 References
 ----------
-.. [1] M. S. Bartlett, "Periodogram analysis and continuous spectra", Biometrika 37(1/2), 1-16,
+.. [1] Bartlett, M. S., "Periodogram analysis and continuous spectra", Biometrika 37(1/2), 1-16,
    1950.
-.. [2] P. D. Welch, "The use of fast Fourier transform for the estimation of power spectra: a method
-   based on time averaging over short, modified periodograms", IEEE Transactions on Audio and
+.. [2] Welch, P. D., "The use of fast Fourier transform for the estimation of power spectra: a
+   method based on time averaging over short, modified periodograms", IEEE Transactions on Audio and
    Electroacoustics 15(2), 70-73, 1967.
 
 Examples

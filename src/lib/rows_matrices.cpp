@@ -628,11 +628,11 @@ truncation: O(n P) exponentials, on the calling thread. Deterministic.
 
 References
 ----------
-.. [1] M. Rosenblatt, "Remarks on some nonparametric estimates of a density function", Annals of
+.. [1] Rosenblatt, M., "Remarks on some nonparametric estimates of a density function", Annals of
    Mathematical Statistics 27(3), 832-837, 1956.
-.. [2] E. Parzen, "On estimation of a probability density function and mode", Annals of Mathematical
-   Statistics 33(3), 1065-1076, 1962.
-.. [3] D. W. Scott, *Multivariate Density Estimation: Theory, Practice, and Visualization*, Wiley,
+.. [2] Parzen, E., "On estimation of a probability density function and mode", Annals of
+   Mathematical Statistics 33(3), 1065-1076, 1962.
+.. [3] Scott, D. W., *Multivariate Density Estimation: Theory, Practice, and Visualization*, Wiley,
    1992.
 
 Examples

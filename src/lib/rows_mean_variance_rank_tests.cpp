@@ -132,12 +132,15 @@ The statistic is :math:`t = (\bar x - \bar y) / \mathrm{se}` with
 .. math::
 
     \text{pooled:}\quad \mathrm{se}^2 = \Big(\frac{1}{n_x} + \frac{1}{n_y}\Big)
-    \frac{(n_x - 1) s_x^2 + (n_y - 1) s_y^2}{n_x + n_y - 2}, \qquad
-    \text{Welch:}\quad \mathrm{se}^2 = \frac{s_x^2}{n_x} + \frac{s_y^2}{n_y},\quad
+    \frac{(n_x - 1) s_x^2 + (n_y - 1) s_y^2}{n_x + n_y - 2},
+
+.. math::
+
+    \text{Welch:}\quad \mathrm{se}^2 = \frac{s_x^2}{n_x} + \frac{s_y^2}{n_y},\qquad
     \mathrm{df} = \frac{\mathrm{se}^4}{s_x^4 / (n_x^2 (n_x - 1)) + s_y^4 / (n_y^2 (n_y - 1))},
 
-the Welch df clamped to [1, nx + ny - 2] (left at nx + ny - 2 when the denominator is 0 or not finite).
-Sums of squares use Kahan summation. Cost: O(nx + ny) time, no extra memory. Deterministic.
+the Welch df clamped to [1, nx + ny - 2] (left at nx + ny - 2 when the denominator is 0 or not
+finite). Sums of squares use Kahan summation. Cost: O(nx + ny) time, no extra memory. Deterministic.
 
 When se is 0 (both samples constant), the statistic is 0 if the means differ by less than
 1e-15 and +-inf otherwise; SciPy's ``ttest_ind`` returns NaN in the first case.
@@ -145,7 +148,7 @@ When se is 0 (both samples constant), the statistic is 0 if the means differ by 
 References
 ----------
 .. [1] Student, "The probable error of a mean", Biometrika 6(1), 1-25, 1908.
-.. [2] B. L. Welch, "The generalization of 'Student's' problem when several different population
+.. [2] Welch, B. L., "The generalization of 'Student's' problem when several different population
    variances are involved", Biometrika 34(1/2), 28-35, 1947.
 
 Examples
@@ -206,7 +209,7 @@ constant data give a zero-width interval. Cost: O(nx + ny). Deterministic.
 References
 ----------
 .. [1] Student, "The probable error of a mean", Biometrika 6(1), 1-25, 1908.
-.. [2] B. L. Welch, "The generalization of 'Student's' problem when several different population
+.. [2] Welch, B. L., "The generalization of 'Student's' problem when several different population
    variances are involved", Biometrika 34(1/2), 28-35, 1947.
 
 Examples
@@ -269,9 +272,9 @@ the p-values of this function).
 
 References
 ----------
-.. [1] H. B. Mann and D. R. Whitney, "On a test of whether one of two random variables is
+.. [1] Mann, H. B. and Whitney, D. R., "On a test of whether one of two random variables is
    stochastically larger than the other", Annals of Mathematical Statistics 18(1), 50-60, 1947.
-.. [2] F. Wilcoxon, "Individual comparisons by ranking methods", Biometrics Bulletin 1(6), 80-83,
+.. [2] Wilcoxon, F., "Individual comparisons by ranking methods", Biometrics Bulletin 1(6), 80-83,
    1945.
 
 Examples
@@ -340,11 +343,11 @@ estimated from `x` (no Lilliefors correction). Deterministic.
 
 References
 ----------
-.. [1] A. N. Kolmogorov, "Sulla determinazione empirica di una legge di distribuzione", Giornale
+.. [1] Kolmogorov, A. N., "Sulla determinazione empirica di una legge di distribuzione", Giornale
    dell'Istituto Italiano degli Attuari 4, 83-91, 1933.
-.. [2] N. Smirnov, "Table for estimating the goodness of fit of empirical distributions", Annals of
+.. [2] Smirnov, N., "Table for estimating the goodness of fit of empirical distributions", Annals of
    Mathematical Statistics 19(2), 279-281, 1948.
-.. [3] G. Marsaglia, W. W. Tsang and J. Wang, "Evaluating Kolmogorov's distribution", Journal of
+.. [3] Marsaglia, G.; Tsang, W. W. and Wang, J., "Evaluating Kolmogorov's distribution", Journal of
    Statistical Software 8(18), 1-4, 2003.
 
 Examples
@@ -401,7 +404,7 @@ warning. Cost: O(N) time and a copy of the groups. Deterministic.
 
 References
 ----------
-.. [1] R. A. Fisher, *Statistical Methods for Research Workers*, Oliver and Boyd, 1925.
+.. [1] Fisher, R. A., *Statistical Methods for Research Workers*, Oliver and Boyd, 1925.
 
 Examples
 --------
@@ -453,10 +456,10 @@ their group means, W = 0 with p-value 1. Cost: one sort per group, O(N log N). D
 
 References
 ----------
-.. [1] H. Levene, "Robust tests for equality of variances", in I. Olkin (ed.), *Contributions to
+.. [1] Levene, H., "Robust tests for equality of variances", in I. Olkin (ed.), *Contributions to
    Probability and Statistics*, Stanford University Press, 278-292, 1960.
-.. [2] M. B. Brown and A. B. Forsythe, "Robust tests for the equality of variances", Journal of the
-   American Statistical Association 69(346), 364-367, 1974.
+.. [2] Brown, M. B. and Forsythe, A. B., "Robust tests for the equality of variances", Journal of
+   the American Statistical Association 69(346), 364-367, 1974.
 
 Examples
 --------
@@ -552,14 +555,17 @@ pooled variance :math:`s_p^2`:
 
 .. math::
 
-    T = \frac{(N - k) \ln s_p^2 - \sum_g (n_g - 1) \ln s_g^2}{C}, \qquad
+    T = \frac{(N - k) \ln s_p^2 - \sum_g (n_g - 1) \ln s_g^2}{C},
+
+.. math::
+
     C = 1 + \frac{\sum_g 1 / (n_g - 1) - 1 / (N - k)}{3 (k - 1)},
 
 the same statistic as SciPy's ``bartlett``. Cost: O(N). Deterministic.
 
 References
 ----------
-.. [1] M. S. Bartlett, "Properties of sufficiency and statistical tests", Proceedings of the Royal
+.. [1] Bartlett, M. S., "Properties of sufficiency and statistical tests", Proceedings of the Royal
    Society of London A 160(901), 268-282, 1937.
 
 Examples
@@ -667,7 +673,7 @@ differ. No continuity correction is applied. Constant time. Deterministic.
 
 References
 ----------
-.. [1] A. Agresti, *Categorical Data Analysis*, 3rd ed., Wiley, 2013.
+.. [1] Agresti, A., *Categorical Data Analysis*, 3rd ed., Wiley, 2013.
 
 Examples
 --------
@@ -724,7 +730,7 @@ Deterministic.
 
 References
 ----------
-.. [1] A. Agresti, *Categorical Data Analysis*, 3rd ed., Wiley, 2013.
+.. [1] Agresti, A., *Categorical Data Analysis*, 3rd ed., Wiley, 2013.
 
 Examples
 --------
@@ -826,9 +832,9 @@ be negative. Cost: O(N). Deterministic.
 
 References
 ----------
-.. [1] J. Cohen, *Statistical Power Analysis for the Behavioral Sciences*, 2nd ed., Lawrence
+.. [1] Cohen, J., *Statistical Power Analysis for the Behavioral Sciences*, 2nd ed., Lawrence
    Erlbaum, 1988.
-.. [2] S. Olejnik and J. Algina, "Generalized eta and omega squared statistics: measures of effect
+.. [2] Olejnik, S. and Algina, J., "Generalized eta and omega squared statistics: measures of effect
    size for some common research designs", Psychological Methods 8(4), 434-447, 2003.
 
 Examples

@@ -516,8 +516,8 @@ d = x - mean, each one accumulator; m2**1.5 is computed with ``pow``. O(n), no a
 
 References
 ----------
-.. [1] D. N. Joanes and C. A. Gill, "Comparing measures of sample skewness and kurtosis", Journal of
-   the Royal Statistical Society D 47(1), 183-189, 1998.
+.. [1] Joanes, D. N. and Gill, C. A., "Comparing measures of sample skewness and kurtosis", Journal
+   of the Royal Statistical Society D 47(1), 183-189, 1998.
 
 Examples
 --------
@@ -564,8 +564,8 @@ d = x - mean, each one accumulator. O(n), no allocation.
 
 References
 ----------
-.. [1] D. N. Joanes and C. A. Gill, "Comparing measures of sample skewness and kurtosis", Journal of
-   the Royal Statistical Society D 47(1), 183-189, 1998.
+.. [1] Joanes, D. N. and Gill, C. A., "Comparing measures of sample skewness and kurtosis", Journal
+   of the Royal Statistical Society D 47(1), 183-189, 1998.
 
 Examples
 --------

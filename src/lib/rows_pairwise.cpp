@@ -158,7 +158,7 @@ in the last bits from ``var_skipna_np``, which sums in two passes. O(n) time, no
 
 References
 ----------
-.. [1] B. P. Welford, "Note on a method for calculating corrected sums of squares and products",
+.. [1] Welford, B. P., "Note on a method for calculating corrected sums of squares and products",
    Technometrics 4(3), 419-420, 1962.
 
 Examples

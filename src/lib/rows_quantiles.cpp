@@ -63,7 +63,7 @@ time, O(n) scratch memory.
 
 References
 ----------
-.. [1] R. J. Hyndman and Y. Fan, "Sample quantiles in statistical packages", American Statistician
+.. [1] Hyndman, R. J. and Fan, Y., "Sample quantiles in statistical packages", American Statistician
    50(4), 361-365, 1996.
 
 Examples
@@ -204,7 +204,7 @@ memory.
 
 References
 ----------
-.. [1] F. R. Hampel, "The influence curve and its role in robust estimation", Journal of the
+.. [1] Hampel, F. R., "The influence curve and its role in robust estimation", Journal of the
    American Statistical Association 69(346), 383-393, 1974.
 
 Examples
@@ -261,9 +261,9 @@ last bits. O(n log n) time, O(n) scratch memory.
 
 References
 ----------
-.. [1] J. W. Tukey and D. H. McLaughlin, "Less vulnerable confidence and significance procedures for
-   location based on a single sample: trimming/Winsorization 1", Sankhya A 25(3), 331-352, 1963.
-.. [2] R. R. Wilcox, *Introduction to Robust Estimation and Hypothesis Testing*, 3rd ed., Academic
+.. [1] Tukey, J. W. and McLaughlin, D. H., "Less vulnerable confidence and significance procedures
+   for location based on a single sample: trimming/Winsorization 1", Sankhya A 25(3), 331-352, 1963.
+.. [2] Wilcox, R. R., *Introduction to Robust Estimation and Hypothesis Testing*, 3rd ed., Academic
    Press, 2012.
 
 Examples
@@ -405,9 +405,9 @@ O(n log n) time, O(n) scratch memory.
 
 References
 ----------
-.. [1] J. W. Tukey and D. H. McLaughlin, "Less vulnerable confidence and significance procedures for
-   location based on a single sample: trimming/Winsorization 1", Sankhya A 25(3), 331-352, 1963.
-.. [2] R. R. Wilcox, *Introduction to Robust Estimation and Hypothesis Testing*, 3rd ed., Academic
+.. [1] Tukey, J. W. and McLaughlin, D. H., "Less vulnerable confidence and significance procedures
+   for location based on a single sample: trimming/Winsorization 1", Sankhya A 25(3), 331-352, 1963.
+.. [2] Wilcox, R. R., *Introduction to Robust Estimation and Hypothesis Testing*, 3rd ed., Academic
    Press, 2012.
 
 Examples
@@ -464,9 +464,9 @@ deviations), each one accumulator in ascending order. O(n log n) time, O(n) scra
 
 References
 ----------
-.. [1] J. W. Tukey and D. H. McLaughlin, "Less vulnerable confidence and significance procedures for
-   location based on a single sample: trimming/Winsorization 1", Sankhya A 25(3), 331-352, 1963.
-.. [2] R. R. Wilcox, *Introduction to Robust Estimation and Hypothesis Testing*, 3rd ed., Academic
+.. [1] Tukey, J. W. and McLaughlin, D. H., "Less vulnerable confidence and significance procedures
+   for location based on a single sample: trimming/Winsorization 1", Sankhya A 25(3), 331-352, 1963.
+.. [2] Wilcox, R. R., *Introduction to Robust Estimation and Hypothesis Testing*, 3rd ed., Academic
    Press, 2012.
 
 Examples
@@ -514,10 +514,10 @@ Two medians of copies: O(n log n) time, O(n) scratch memory.
 
 References
 ----------
-.. [1] F. R. Hampel, "The influence curve and its role in robust estimation", Journal of the
+.. [1] Hampel, F. R., "The influence curve and its role in robust estimation", Journal of the
    American Statistical Association 69(346), 383-393, 1974.
-.. [2] P. J. Rousseeuw and C. Croux, "Alternatives to the median absolute deviation", Journal of the
-   American Statistical Association 88(424), 1273-1283, 1993.
+.. [2] Rousseeuw, P. J. and Croux, C., "Alternatives to the median absolute deviation", Journal of
+   the American Statistical Association 88(424), 1273-1283, 1993.
 
 Examples
 --------
@@ -571,8 +571,8 @@ O(n) scratch memory.
 
 References
 ----------
-.. [1] F. Mosteller and J. W. Tukey, *Data Analysis and Regression*, Addison-Wesley, 1977.
-.. [2] T. C. Beers, K. Flynn and K. Gebhardt, "Measures of location and scale for velocities in
+.. [1] Mosteller, F. and Tukey, J. W., *Data Analysis and Regression*, Addison-Wesley, 1977.
+.. [2] Beers, T. C.; Flynn, K. and Gebhardt, K., "Measures of location and scale for velocities in
    clusters of galaxies: a robust approach", Astronomical Journal 100, 32-46, 1990.
 
 Examples
@@ -627,8 +627,8 @@ values. O(n log n) time and O(n) memory.
 
 References
 ----------
-.. [1] P. J. Rousseeuw and C. Croux, "Alternatives to the median absolute deviation", Journal of the
-   American Statistical Association 88(424), 1273-1283, 1993.
+.. [1] Rousseeuw, P. J. and Croux, C., "Alternatives to the median absolute deviation", Journal of
+   the American Statistical Association 88(424), 1273-1283, 1993.
 
 Examples
 --------
@@ -691,9 +691,9 @@ O(n log n + max_iter * n) time, O(n) scratch memory.
 
 References
 ----------
-.. [1] P. J. Huber, "Robust estimation of a location parameter", Annals of Mathematical Statistics
+.. [1] Huber, P. J., "Robust estimation of a location parameter", Annals of Mathematical Statistics
    35(1), 73-101, 1964.
-.. [2] P. J. Huber, *Robust Statistics*, Wiley, 1981.
+.. [2] Huber, P. J., *Robust Statistics*, Wiley, 1981.
 
 Examples
 --------
@@ -778,7 +778,7 @@ Two medians of copies of the kept values: O(n log n) time, O(n) scratch memory.
 
 References
 ----------
-.. [1] F. R. Hampel, "The influence curve and its role in robust estimation", Journal of the
+.. [1] Hampel, F. R., "The influence curve and its role in robust estimation", Journal of the
    American Statistical Association 69(346), 383-393, 1974.
 
 Examples
@@ -828,9 +828,9 @@ ascending order by one accumulator: O(n log n) time, O(n) scratch memory.
 
 References
 ----------
-.. [1] J. W. Tukey and D. H. McLaughlin, "Less vulnerable confidence and significance procedures for
-   location based on a single sample: trimming/Winsorization 1", Sankhya A 25(3), 331-352, 1963.
-.. [2] R. R. Wilcox, *Introduction to Robust Estimation and Hypothesis Testing*, 3rd ed., Academic
+.. [1] Tukey, J. W. and McLaughlin, D. H., "Less vulnerable confidence and significance procedures
+   for location based on a single sample: trimming/Winsorization 1", Sankhya A 25(3), 331-352, 1963.
+.. [2] Wilcox, R. R., *Introduction to Robust Estimation and Hypothesis Testing*, 3rd ed., Academic
    Press, 2012.
 
 Examples

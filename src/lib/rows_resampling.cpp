@@ -53,9 +53,9 @@ pool, O(B) memory.
 
 References
 ----------
-.. [1] B. Efron, "Bootstrap methods: another look at the jackknife", Annals of Statistics 7(1),
+.. [1] Efron, B., "Bootstrap methods: another look at the jackknife", Annals of Statistics 7(1),
    1-26, 1979.
-.. [2] B. Efron and R. J. Tibshirani, *An Introduction to the Bootstrap*, Chapman & Hall, 1993.
+.. [2] Efron, B. and Tibshirani, R. J., *An Introduction to the Bootstrap*, Chapman & Hall, 1993.
 
 Examples
 --------
@@ -116,9 +116,9 @@ thread pool plus one sort of the B draws.
 
 References
 ----------
-.. [1] B. Efron, "Bootstrap methods: another look at the jackknife", Annals of Statistics 7(1),
+.. [1] Efron, B., "Bootstrap methods: another look at the jackknife", Annals of Statistics 7(1),
    1-26, 1979.
-.. [2] B. Efron and R. J. Tibshirani, *An Introduction to the Bootstrap*, Chapman & Hall, 1993.
+.. [2] Efron, B. and Tibshirani, R. J., *An Introduction to the Bootstrap*, Chapman & Hall, 1993.
 
 Examples
 --------
@@ -184,9 +184,9 @@ for "mean" and "std", O(B n log n) for "median", on the thread pool.
 
 References
 ----------
-.. [1] B. Efron, "Bootstrap methods: another look at the jackknife", Annals of Statistics 7(1),
+.. [1] Efron, B., "Bootstrap methods: another look at the jackknife", Annals of Statistics 7(1),
    1-26, 1979.
-.. [2] B. Efron and R. J. Tibshirani, *An Introduction to the Bootstrap*, Chapman & Hall, 1993.
+.. [2] Efron, B. and Tibshirani, R. J., *An Introduction to the Bootstrap*, Chapman & Hall, 1993.
 
 Examples
 --------
@@ -246,9 +246,9 @@ bit-identical on any number of threads and the first k draws do not depend on B.
 
 References
 ----------
-.. [1] B. Efron, "Bootstrap methods: another look at the jackknife", Annals of Statistics 7(1),
+.. [1] Efron, B., "Bootstrap methods: another look at the jackknife", Annals of Statistics 7(1),
    1-26, 1979.
-.. [2] B. Efron and R. J. Tibshirani, *An Introduction to the Bootstrap*, Chapman & Hall, 1993.
+.. [2] Efron, B. and Tibshirani, R. J., *An Introduction to the Bootstrap*, Chapman & Hall, 1993.
 
 Examples
 --------
@@ -304,9 +304,9 @@ in the data are not screened (they produce dropped draws). Cost: O(B n) on the t
 
 References
 ----------
-.. [1] B. Efron, "Bootstrap methods: another look at the jackknife", Annals of Statistics 7(1),
+.. [1] Efron, B., "Bootstrap methods: another look at the jackknife", Annals of Statistics 7(1),
    1-26, 1979.
-.. [2] B. Efron and R. J. Tibshirani, *An Introduction to the Bootstrap*, Chapman & Hall, 1993.
+.. [2] Efron, B. and Tibshirani, R. J., *An Introduction to the Bootstrap*, Chapman & Hall, 1993.
 
 Examples
 --------
@@ -350,8 +350,8 @@ Cost: O(n) time and memory.
 
 References
 ----------
-.. [1] M. H. Quenouille, "Notes on bias in estimation", Biometrika 43(3/4), 353-360, 1956.
-.. [2] J. W. Tukey, "Bias and confidence in not-quite large samples" (abstract), Annals of
+.. [1] Quenouille, M. H., "Notes on bias in estimation", Biometrika 43(3/4), 353-360, 1956.
+.. [2] Tukey, J. W., "Bias and confidence in not-quite large samples" (abstract), Annals of
    Mathematical Statistics 29(2), 614, 1958.
 
 Examples
@@ -396,8 +396,8 @@ Deterministic. NaN and +-inf are not screened. Cost: O(n log n).
 
 References
 ----------
-.. [1] M. H. Quenouille, "Notes on bias in estimation", Biometrika 43(3/4), 353-360, 1956.
-.. [2] J. W. Tukey, "Bias and confidence in not-quite large samples" (abstract), Annals of
+.. [1] Quenouille, M. H., "Notes on bias in estimation", Biometrika 43(3/4), 353-360, 1956.
+.. [2] Tukey, J. W., "Bias and confidence in not-quite large samples" (abstract), Annals of
    Mathematical Statistics 29(2), 614, 1958.
 
 Examples
@@ -451,9 +451,9 @@ the thread pool.
 
 References
 ----------
-.. [1] B. Efron, "Bootstrap methods: another look at the jackknife", Annals of Statistics 7(1),
+.. [1] Efron, B., "Bootstrap methods: another look at the jackknife", Annals of Statistics 7(1),
    1-26, 1979.
-.. [2] B. Efron and R. J. Tibshirani, *An Introduction to the Bootstrap*, Chapman & Hall, 1993.
+.. [2] Efron, B. and Tibshirani, R. J., *An Introduction to the Bootstrap*, Chapman & Hall, 1993.
 
 Examples
 --------
@@ -504,9 +504,9 @@ number of threads; None means seed 0. NaN and +-inf are not screened. Cost: O(B 
 
 References
 ----------
-.. [1] B. Efron, "Bootstrap methods: another look at the jackknife", Annals of Statistics 7(1),
+.. [1] Efron, B., "Bootstrap methods: another look at the jackknife", Annals of Statistics 7(1),
    1-26, 1979.
-.. [2] B. Efron and R. J. Tibshirani, *An Introduction to the Bootstrap*, Chapman & Hall, 1993.
+.. [2] Efron, B. and Tibshirani, R. J., *An Introduction to the Bootstrap*, Chapman & Hall, 1993.
 
 Examples
 --------
@@ -561,9 +561,9 @@ thread pool.
 
 References
 ----------
-.. [1] P. Hall, "Theoretical comparison of bootstrap confidence intervals", Annals of Statistics
+.. [1] Hall, P., "Theoretical comparison of bootstrap confidence intervals", Annals of Statistics
    16(3), 927-953, 1988.
-.. [2] B. Efron and R. J. Tibshirani, *An Introduction to the Bootstrap*, Chapman & Hall, 1993.
+.. [2] Efron, B. and Tibshirani, R. J., *An Introduction to the Bootstrap*, Chapman & Hall, 1993.
 
 Examples
 --------
@@ -616,12 +616,13 @@ Notes
 -----
 Bias correction :math:`z_0 = \Phi^{-1}(p_0)` with :math:`p_0` the share of draws strictly below
 the estimate (clamped to [1e-10, 1 - 1e-10]); acceleration
-:math:`a = \sum d_i^3 / \big(6 (\sum d_i^2)^{3/2}\big)` from the deviations :math:`d_i` of the
-leave-one-out values from their mean. The adjusted levels
+:math:`a = \sum d_i^3 / \big(6 (\sum d_i^2)^{3/2}\big)` with
+:math:`d_i = \bar\theta - \theta_{(i)}`, the mean of the leave-one-out values
+:math:`\theta_{(i)}` less each of them. The adjusted levels
 :math:`\Phi\big(z_0 + (z_0 + z) / (1 - a (z_0 + z))\big)`, z the normal quantile of each end,
 select the bounds by linear interpolation between order statistics of the sorted draws.
-Phi^-1 is Acklam's rational approximation (relative error about 1e-9) and Phi the
-Abramowitz-Stegun 26.2.17 approximation (absolute error below 1e-7), so the levels differ
+:math:`\Phi^{-1}` is Acklam's rational approximation (relative error about 1e-9) and
+:math:`\Phi` the Abramowitz-Stegun 26.2.17 approximation (absolute error below 1e-7), so the levels differ
 slightly from SciPy's ``bootstrap(method="BCa")``, which also differs in its resampling.
 
 Reproducibility: resample b uses its own PCG64 generator seeded from (random_state, b):
@@ -631,9 +632,9 @@ from one sort.
 
 References
 ----------
-.. [1] B. Efron, "Better bootstrap confidence intervals", Journal of the American Statistical
+.. [1] Efron, B., "Better bootstrap confidence intervals", Journal of the American Statistical
    Association 82(397), 171-185, 1987.
-.. [2] B. Efron and R. J. Tibshirani, *An Introduction to the Bootstrap*, Chapman & Hall, 1993.
+.. [2] Efron, B. and Tibshirani, R. J., *An Introduction to the Bootstrap*, Chapman & Hall, 1993.
 
 Examples
 --------
@@ -697,7 +698,7 @@ non-finite draws are dropped. Cost: O(B n) ("median": O(B n log n)) on the threa
 
 References
 ----------
-.. [1] D. B. Rubin, "The Bayesian bootstrap", Annals of Statistics 9(1), 130-134, 1981.
+.. [1] Rubin, D. B., "The Bayesian bootstrap", Annals of Statistics 9(1), 130-134, 1981.
 
 Examples
 --------
@@ -755,7 +756,7 @@ and the first draws do not depend on B. NaN and +-inf are not screened. Cost: O(
 
 References
 ----------
-.. [1] H. R. Künsch, "The jackknife and the bootstrap for general stationary observations", Annals
+.. [1] Künsch, H. R., "The jackknife and the bootstrap for general stationary observations", Annals
    of Statistics 17(3), 1217-1241, 1989.
 
 Examples
@@ -812,8 +813,9 @@ NaN and +-inf are not screened. Cost: O(B n).
 
 References
 ----------
-.. [1] D. N. Politis and J. P. Romano, "A circular block-resampling procedure for stationary data",
-   in R. LePage and L. Billard (eds.), *Exploring the Limits of Bootstrap*, Wiley, 263-270, 1992.
+.. [1] Politis, D. N. and Romano, J. P., "A circular block-resampling procedure for stationary
+   data", in R. LePage and L. Billard (eds.), *Exploring the Limits of Bootstrap*, Wiley, 263-270,
+   1992.
 
 Examples
 --------
@@ -870,7 +872,7 @@ NaN and +-inf are not screened. Cost: O(B n).
 
 References
 ----------
-.. [1] D. N. Politis and J. P. Romano, "The stationary bootstrap", Journal of the American
+.. [1] Politis, D. N. and Romano, J. P., "The stationary bootstrap", Journal of the American
    Statistical Association 89(428), 1303-1313, 1994.
 
 Examples
@@ -930,9 +932,9 @@ numerator and denominator counts the observed arrangement, as in SciPy's
 
 References
 ----------
-.. [1] E. J. G. Pitman, "Significance tests which may be applied to samples from any populations",
+.. [1] Pitman, E. J. G., "Significance tests which may be applied to samples from any populations",
    Supplement to the Journal of the Royal Statistical Society 4(1), 119-130, 1937.
-.. [2] B. Phipson and G. K. Smyth, "Permutation p-values should never be zero: calculating exact
+.. [2] Phipson, B. and Smyth, G. K., "Permutation p-values should never be zero: calculating exact
    p-values when permutations are randomly drawn", Statistical Applications in Genetics and
    Molecular Biology 9(1), article 39, 2010.
 
@@ -995,9 +997,9 @@ NaN and +-inf are not screened. Cost: O(P (nx + ny)) on the thread pool.
 
 References
 ----------
-.. [1] E. J. G. Pitman, "Significance tests which may be applied to samples from any populations",
+.. [1] Pitman, E. J. G., "Significance tests which may be applied to samples from any populations",
    Supplement to the Journal of the Royal Statistical Society 4(1), 119-130, 1937.
-.. [2] B. Phipson and G. K. Smyth, "Permutation p-values should never be zero: calculating exact
+.. [2] Phipson, B. and Smyth, G. K., "Permutation p-values should never be zero: calculating exact
    p-values when permutations are randomly drawn", Statistical Applications in Genetics and
    Molecular Biology 9(1), article 39, 2010.
 
@@ -1039,7 +1041,7 @@ not screened: they propagate. Cost: O(n).
 
 References
 ----------
-.. [1] F. R. Hampel, "The influence curve and its role in robust estimation", Journal of the
+.. [1] Hampel, F. R., "The influence curve and its role in robust estimation", Journal of the
    American Statistical Association 69(346), 383-393, 1974.
 
 Examples
@@ -1086,7 +1088,7 @@ block estimates take part. With d = 1 it equals ``jackknife_mean``. Deterministi
 
 References
 ----------
-.. [1] J. Shao and C. F. J. Wu, "A general theory for jackknife variance estimation", Annals of
+.. [1] Shao, J. and Wu, C. F. J., "A general theory for jackknife variance estimation", Annals of
    Statistics 17(3), 1176-1197, 1989.
 
 Examples
@@ -1140,8 +1142,8 @@ parallel over the deleted indices.
 
 References
 ----------
-.. [1] B. Efron, "Jackknife-after-bootstrap standard errors and influence functions", Journal of the
-   Royal Statistical Society B 54(1), 83-127, 1992.
+.. [1] Efron, B., "Jackknife-after-bootstrap standard errors and influence functions", Journal of
+   the Royal Statistical Society B 54(1), 83-127, 1992.
 
 Examples
 --------

@@ -100,11 +100,11 @@ run.
 
 References
 ----------
-.. [1] P. J. Huber, "Robust estimation of a location parameter", Annals of Mathematical Statistics
+.. [1] Huber, P. J., "Robust estimation of a location parameter", Annals of Mathematical Statistics
    35(1), 73-101, 1964.
-.. [2] P. J. Rousseeuw and C. Croux, "Alternatives to the median absolute deviation", Journal of the
-   American Statistical Association 88(424), 1273-1283, 1993.
-.. [3] F. R. Hampel, "The influence curve and its role in robust estimation", Journal of the
+.. [2] Rousseeuw, P. J. and Croux, C., "Alternatives to the median absolute deviation", Journal of
+   the American Statistical Association 88(424), 1273-1283, 1993.
+.. [3] Hampel, F. R., "The influence curve and its role in robust estimation", Journal of the
    American Statistical Association 69(346), 383-393, 1974.
 
 Examples
@@ -203,11 +203,11 @@ run. Writing the scores is one more O(n) pass.
 
 References
 ----------
-.. [1] P. J. Huber, "Robust estimation of a location parameter", Annals of Mathematical Statistics
+.. [1] Huber, P. J., "Robust estimation of a location parameter", Annals of Mathematical Statistics
    35(1), 73-101, 1964.
-.. [2] P. J. Rousseeuw and C. Croux, "Alternatives to the median absolute deviation", Journal of the
-   American Statistical Association 88(424), 1273-1283, 1993.
-.. [3] F. R. Hampel, "The influence curve and its role in robust estimation", Journal of the
+.. [2] Rousseeuw, P. J. and Croux, C., "Alternatives to the median absolute deviation", Journal of
+   the American Statistical Association 88(424), 1273-1283, 1993.
+.. [3] Hampel, F. R., "The influence curve and its role in robust estimation", Journal of the
    American Statistical Association 69(346), 383-393, 1974.
 
 Examples

@@ -73,11 +73,11 @@ autolag=None, regression=...)``.
 
 References
 ----------
-.. [1] D. A. Dickey and W. A. Fuller, "Distribution of the estimators for autoregressive time series
-   with a unit root", Journal of the American Statistical Association 74(366), 427-431, 1979.
-.. [2] S. E. Said and D. A. Dickey, "Testing for unit roots in autoregressive-moving average models
-   of unknown order", Biometrika 71(3), 599-607, 1984.
-.. [3] J. G. MacKinnon, "Approximate asymptotic distribution functions for unit-root and
+.. [1] Dickey, D. A. and Fuller, W. A., "Distribution of the estimators for autoregressive time
+   series with a unit root", Journal of the American Statistical Association 74(366), 427-431, 1979.
+.. [2] Said, S. E. and Dickey, D. A., "Testing for unit roots in autoregressive-moving average
+   models of unknown order", Biometrika 71(3), 599-607, 1984.
+.. [3] MacKinnon, J. G., "Approximate asymptotic distribution functions for unit-root and
    cointegration tests", Journal of Business & Economic Statistics 12(2), 167-176, 1994.
 
 Examples
@@ -150,10 +150,10 @@ the empty string are refused.
 
 References
 ----------
-.. [1] D. Kwiatkowski, P. C. B. Phillips, P. Schmidt and Y. Shin, "Testing the null hypothesis of
-   stationarity against the alternative of a unit root", Journal of Econometrics 54(1-3), 159-178,
-   1992.
-.. [2] B. Hobijn, P. H. Franses and M. Ooms, "Generalizations of the KPSS-test for stationarity",
+.. [1] Kwiatkowski, D.; Phillips, P. C. B.; Schmidt, P. and Shin, Y., "Testing the null hypothesis
+   of stationarity against the alternative of a unit root", Journal of Econometrics 54(1-3),
+   159-178, 1992.
+.. [2] Hobijn, B.; Franses, P. H. and Ooms, M., "Generalizations of the KPSS-test for stationarity",
    Statistica Neerlandica 58(4), 483-502, 2004.
 
 Examples
@@ -221,11 +221,11 @@ ends of the table. Cost: O(n l).
 
 References
 ----------
-.. [1] P. C. B. Phillips and P. Perron, "Testing for a unit root in time series regression",
+.. [1] Phillips, P. C. B. and Perron, P., "Testing for a unit root in time series regression",
    Biometrika 75(2), 335-346, 1988.
-.. [2] W. K. Newey and K. D. West, "A simple, positive semi-definite, heteroskedasticity and
+.. [2] Newey, W. K. and West, K. D., "A simple, positive semi-definite, heteroskedasticity and
    autocorrelation consistent covariance matrix", Econometrica 55(3), 703-708, 1987.
-.. [3] J. G. MacKinnon, "Approximate asymptotic distribution functions for unit-root and
+.. [3] MacKinnon, J. G., "Approximate asymptotic distribution functions for unit-root and
    cointegration tests", Journal of Business & Economic Statistics 12(2), 167-176, 1994.
 
 Examples
@@ -273,7 +273,10 @@ thread.
 
 .. math::
 
-    \mathrm{VR} = \frac{\sum_i (u_i - q \mu)^2}{(1 - q/n)(n - q + 1)\, q\, s^2}, \qquad
+    \mathrm{VR} = \frac{\sum_i (u_i - q \mu)^2}{(1 - q/n)(n - q + 1)\, q\, s^2},
+
+.. math::
+
     z = \frac{\mathrm{VR} - 1}{\sqrt{2 (2q - 1)(q - 1) / (3 q n)}},
 
 over all overlapping sums :math:`u_i` of q consecutive values of `x`, with the mean
@@ -283,8 +286,8 @@ Cost: O(n).
 
 References
 ----------
-.. [1] A. W. Lo and A. C. MacKinlay, "Stock market prices do not follow random walks: evidence from
-   a simple specification test", Review of Financial Studies 1(1), 41-66, 1988.
+.. [1] Lo, A. W. and MacKinlay, A. C., "Stock market prices do not follow random walks: evidence
+   from a simple specification test", Review of Financial Studies 1(1), 41-66, 1988.
 
 Examples
 --------
@@ -343,8 +346,8 @@ critical values and chooses the lag by AIC by default, so its p-values differ.
 
 References
 ----------
-.. [1] E. Zivot and D. W. K. Andrews, "Further evidence on the great crash, the oil-price shock, and
-   the unit-root hypothesis", Journal of Business & Economic Statistics 10(3), 251-270, 1992.
+.. [1] Zivot, E. and Andrews, D. W. K., "Further evidence on the great crash, the oil-price shock,
+   and the unit-root hypothesis", Journal of Business & Economic Statistics 10(3), 251-270, 1992.
 
 Examples
 --------
@@ -395,9 +398,9 @@ warning: 0.10 means 'at least 0.10' and 0.01 'at most 0.01'.
 
 References
 ----------
-.. [1] D. Kwiatkowski, P. C. B. Phillips, P. Schmidt and Y. Shin, "Testing the null hypothesis of
-   stationarity against the alternative of a unit root", Journal of Econometrics 54(1-3), 159-178,
-   1992.
+.. [1] Kwiatkowski, D.; Phillips, P. C. B.; Schmidt, P. and Shin, Y., "Testing the null hypothesis
+   of stationarity against the alternative of a unit root", Journal of Econometrics 54(1-3),
+   159-178, 1992.
 
 Examples
 --------
@@ -446,8 +449,8 @@ statistics).
 
 References
 ----------
-.. [1] D. A. Dickey and W. A. Fuller, "Distribution of the estimators for autoregressive time series
-   with a unit root", Journal of the American Statistical Association 74(366), 427-431, 1979.
+.. [1] Dickey, D. A. and Fuller, W. A., "Distribution of the estimators for autoregressive time
+   series with a unit root", Journal of the American Statistical Association 74(366), 427-431, 1979.
 
 Examples
 --------
@@ -498,8 +501,8 @@ all-zero difference and (nan, nan, False).
 
 References
 ----------
-.. [1] D. A. Dickey and W. A. Fuller, "Distribution of the estimators for autoregressive time series
-   with a unit root", Journal of the American Statistical Association 74(366), 427-431, 1979.
+.. [1] Dickey, D. A. and Fuller, W. A., "Distribution of the estimators for autoregressive time
+   series with a unit root", Journal of the American Statistical Association 74(366), 427-431, 1979.
 
 Examples
 --------
@@ -551,8 +554,8 @@ nan).
 
 References
 ----------
-.. [1] D. A. Dickey and W. A. Fuller, "Distribution of the estimators for autoregressive time series
-   with a unit root", Journal of the American Statistical Association 74(366), 427-431, 1979.
+.. [1] Dickey, D. A. and Fuller, W. A., "Distribution of the estimators for autoregressive time
+   series with a unit root", Journal of the American Statistical Association 74(366), 427-431, 1979.
 
 Examples
 --------

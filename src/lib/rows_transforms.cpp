@@ -52,7 +52,7 @@ bit-identical results from run to run.
 
 References
 ----------
-.. [1] J. W. Tukey, *Exploratory Data Analysis*, Addison-Wesley, 1977.
+.. [1] Tukey, J. W., *Exploratory Data Analysis*, Addison-Wesley, 1977.
 
 Examples
 --------
@@ -258,8 +258,8 @@ bit-identical results from run to run.
 
 References
 ----------
-.. [1] J. W. Tukey and D. H. McLaughlin, "Less vulnerable confidence and significance procedures for
-   location based on a single sample: trimming/Winsorization 1", Sankhya A 25(3), 331-352, 1963.
+.. [1] Tukey, J. W. and McLaughlin, D. H., "Less vulnerable confidence and significance procedures
+   for location based on a single sample: trimming/Winsorization 1", Sankhya A 25(3), 331-352, 1963.
 
 Examples
 --------
