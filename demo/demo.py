@@ -72,9 +72,9 @@ def main() -> None:
     print(f"  robust scale: MAD x 1.4826 = {ts.mad_std_np(spots):.2f}, Qn = {ts.qn_scale_np(spots):.2f}, "
           f"biweight midvariance = {ts.biweight_midvariance_np(spots):.1f}")
     print(f"  robust location: 10% trimmed mean {ts.trimmed_mean_np(spots, 0.1):.2f}, "
-          f"5-95% winsorized mean {ts.winsorized_mean_np(spots, 5, 95):.2f},")
+          f"5-95% winsorized mean {ts.winsorized_mean_np(spots, 5, 95):.2f}")
     print(f"  Huber {ts.huber_location_np(spots, 1.345, 30):.2f} (k 1.345 x 1.4826 MAD scale, "
-          "at most 30 iterations; the class below uses its own settings)")
+          "at most 30 iterations)")
 
     print("\nThe solar cycle through rolling windows")
     window = 11  # about one solar cycle

@@ -589,7 +589,7 @@ def mean_np(a: NDArray[np.float64]) -> float:
     --------
     mean_skipna_np : The mean of the values that are not NaN.
     mean_axis_np : Means of the columns or rows of a 2-D array.
-    numpy.mean : NumPy's counterpart.
+    numpy.mean : The NumPy counterpart.
 
     Notes
     -----
@@ -631,7 +631,7 @@ def mean_skipna_np(a: NDArray[np.float64]) -> float:
     --------
     mean_nan_np : The same computation under another name.
     mean_np : The mean with NaN propagating.
-    numpy.nanmean : NumPy's counterpart.
+    numpy.nanmean : The NumPy counterpart.
 
     Notes
     -----
@@ -675,7 +675,7 @@ def mean_nan_np(a: NDArray[np.float64]) -> float:
     --------
     mean_skipna_np : The same computation under another name.
     mean_np : The mean with NaN propagating.
-    numpy.nanmean : NumPy's counterpart.
+    numpy.nanmean : The NumPy counterpart.
 
     Notes
     -----
@@ -717,7 +717,7 @@ def var_np(a: NDArray[np.float64]) -> float:
     --------
     var_skipna_np : The sample variance of the values that are not NaN.
     std_np : Its square root.
-    numpy.var : NumPy's counterpart.
+    numpy.var : The NumPy counterpart.
 
     Notes
     -----
@@ -761,7 +761,7 @@ def var_skipna_np(a: NDArray[np.float64]) -> float:
     --------
     var_nan_np : The same computation under another name.
     var_np : The variance with NaN propagating.
-    numpy.nanvar : NumPy's counterpart.
+    numpy.nanvar : The NumPy counterpart.
 
     Notes
     -----
@@ -805,7 +805,7 @@ def var_nan_np(a: NDArray[np.float64]) -> float:
     --------
     var_skipna_np : The same computation under another name.
     var_np : The variance with NaN propagating.
-    numpy.nanvar : NumPy's counterpart.
+    numpy.nanvar : The NumPy counterpart.
 
     Notes
     -----
@@ -847,7 +847,7 @@ def std_np(a: NDArray[np.float64]) -> float:
     --------
     var_np : The sample variance.
     std_skipna_np : The standard deviation of the values that are not NaN.
-    numpy.std : NumPy's counterpart.
+    numpy.std : The NumPy counterpart.
 
     Notes
     -----
@@ -891,7 +891,7 @@ def std_skipna_np(a: NDArray[np.float64]) -> float:
     --------
     std_nan_np : The same computation under another name.
     std_np : The standard deviation with NaN propagating.
-    numpy.nanstd : NumPy's counterpart.
+    numpy.nanstd : The NumPy counterpart.
 
     Notes
     -----
@@ -934,7 +934,7 @@ def std_nan_np(a: NDArray[np.float64]) -> float:
     --------
     std_skipna_np : The same computation under another name.
     std_np : The standard deviation with NaN propagating.
-    numpy.nanstd : NumPy's counterpart.
+    numpy.nanstd : The NumPy counterpart.
 
     Notes
     -----
@@ -978,7 +978,7 @@ def zscore_np(a: NDArray[np.float64]) -> NDArray[np.float64]:
     --------
     zscore_skipna_np : Z-scores over the values that are not NaN.
     robust_score : Z-scores from a robust location and scale.
-    scipy.stats.zscore : SciPy's counterpart.
+    scipy.stats.zscore : The SciPy counterpart.
 
     Notes
     -----
@@ -1025,7 +1025,7 @@ def zscore_skipna_np(a: NDArray[np.float64]) -> NDArray[np.float64]:
     --------
     zscore_np : Z-scores with NaN propagating.
     mean_skipna_np, std_skipna_np : The location and spread used here.
-    scipy.stats.zscore : SciPy's counterpart.
+    scipy.stats.zscore : The SciPy counterpart.
 
     Notes
     -----
@@ -1066,7 +1066,7 @@ def skew_np(a: NDArray[np.float64]) -> float:
     See Also
     --------
     kurtosis_np : The biased excess kurtosis g2.
-    scipy.stats.skew : SciPy's counterpart.
+    scipy.stats.skew : The SciPy counterpart.
 
     Notes
     -----
@@ -1114,7 +1114,7 @@ def kurtosis_np(a: NDArray[np.float64]) -> float:
     See Also
     --------
     skew_np : The biased skewness g1.
-    scipy.stats.kurtosis : SciPy's counterpart.
+    scipy.stats.kurtosis : The SciPy counterpart.
 
     Notes
     -----
@@ -1170,7 +1170,7 @@ def percentile_np(a: NDArray[np.float64], q: float) -> float:
     --------
     median_np : The 50th percentile.
     iqr_np : The quartiles and their distance.
-    numpy.percentile : NumPy's counterpart.
+    numpy.percentile : The NumPy counterpart.
 
     Notes
     -----
@@ -1229,7 +1229,7 @@ def iqr_np(a: NDArray[np.float64]) -> tuple[float, float, float]:
     iqr_width_np : Only the range, 0.0 for one value.
     iqr_robust_np : Only the range, NaN below two values.
     percentile_np : Any percentile by the same rule.
-    scipy.stats.iqr : SciPy's counterpart.
+    scipy.stats.iqr : The SciPy counterpart.
 
     Notes
     -----
@@ -1274,7 +1274,7 @@ def iqr_width_np(a: NDArray[np.float64]) -> float:
     iqr_np : The quartiles together with their distance.
     iqr_robust_np : The same range, but NaN for fewer than two values.
     iqr_skipna_np : The range of the finite values.
-    scipy.stats.iqr : SciPy's counterpart.
+    scipy.stats.iqr : The SciPy counterpart.
 
     Notes
     -----
@@ -1316,7 +1316,7 @@ def mad_np(a: NDArray[np.float64]) -> float:
     --------
     mad_std_np : The MAD scaled to estimate a normal standard deviation.
     mad_skipna_np : The MAD of the finite values.
-    scipy.stats.median_abs_deviation : SciPy's counterpart.
+    scipy.stats.median_abs_deviation : The SciPy counterpart.
 
     Notes
     -----
@@ -1372,7 +1372,7 @@ def trimmed_mean_np(a: NDArray[np.float64], proportion_to_cut: float) -> float:
     trimmed_mean_skipna_np : The trimmed mean of the finite values.
     trimmed_std_np : The standard deviation of the same kept values.
     winsorized_mean_np : Clip the tails instead of cutting them.
-    scipy.stats.trim_mean : SciPy's counterpart.
+    scipy.stats.trim_mean : The SciPy counterpart.
 
     Notes
     -----
@@ -1424,7 +1424,7 @@ def median_np(a: NDArray[np.float64]) -> float:
     --------
     median_skipna_np : The median of the finite values.
     percentile_np : Any percentile.
-    numpy.median : NumPy's counterpart.
+    numpy.median : The NumPy counterpart.
 
     Notes
     -----
@@ -1517,7 +1517,7 @@ def winsorized_mean_np(a: NDArray[np.float64], lower_percentile: float, upper_pe
     --------
     winsorize_np : The clipped values themselves.
     trimmed_mean_np : Cut the tails instead of clipping them.
-    scipy.stats.mstats.winsorize : SciPy's counterpart.
+    scipy.stats.mstats.winsorize : The SciPy counterpart.
 
     Notes
     -----
@@ -1629,7 +1629,7 @@ def mad_std_np(a: NDArray[np.float64]) -> float:
     --------
     mad_np : The unscaled MAD.
     qn_scale_np, biweight_midvariance_np : Other robust scales.
-    scipy.stats.median_abs_deviation : SciPy's counterpart.
+    scipy.stats.median_abs_deviation : The SciPy counterpart.
 
     Notes
     -----
@@ -1740,7 +1740,7 @@ def qn_scale_np(a: NDArray[np.float64]) -> float:
     --------
     mad_std_np, biweight_midvariance_np : Other robust scales.
     robust_fit : Location and scale with ``scale="qn"``.
-    statsmodels.robust.scale.qn_scale : statsmodels's counterpart.
+    statsmodels.robust.scale.qn_scale : The statsmodels counterpart.
 
     Notes
     -----
@@ -1802,7 +1802,7 @@ def huber_location_np(a: NDArray[np.float64], k: float | None = ..., max_iter: i
     --------
     robust_fit : Huber location with a choice of scale and stopping tolerance.
     median_np, trimmed_mean_np : Other robust locations.
-    statsmodels.robust.scale.Huber : statsmodels's counterpart.
+    statsmodels.robust.scale.Huber : The statsmodels counterpart.
 
     Notes
     -----
@@ -1858,7 +1858,7 @@ def median_skipna_np(a: NDArray[np.float64]) -> float:
     See Also
     --------
     median_np : The median with the NaN guard.
-    numpy.nanmedian : NumPy's counterpart.
+    numpy.nanmedian : The NumPy counterpart.
 
     Notes
     -----
@@ -1899,7 +1899,7 @@ def mad_skipna_np(a: NDArray[np.float64]) -> float:
     --------
     mad_np : The MAD with the NaN guard.
     mad_std_np : The MAD scaled to a normal standard deviation.
-    scipy.stats.median_abs_deviation : SciPy's counterpart.
+    scipy.stats.median_abs_deviation : The SciPy counterpart.
 
     Notes
     -----
@@ -1948,7 +1948,7 @@ def trimmed_mean_skipna_np(a: NDArray[np.float64], proportion_to_cut: float) -> 
     See Also
     --------
     trimmed_mean_np : The trimmed mean with the NaN guard.
-    scipy.stats.trim_mean : SciPy's counterpart.
+    scipy.stats.trim_mean : The SciPy counterpart.
 
     Notes
     -----
@@ -1996,7 +1996,7 @@ def iqr_skipna_np(a: NDArray[np.float64]) -> float:
     --------
     iqr_robust_np : The same range with the NaN guard.
     iqr_np : The quartiles and their distance.
-    scipy.stats.iqr : SciPy's counterpart.
+    scipy.stats.iqr : The SciPy counterpart.
 
     Notes
     -----
@@ -2248,7 +2248,7 @@ def rolling_median(x: NDArray[np.float64], window: int) -> NDArray[np.float64]:
     --------
     rolling_multi_np : Rolling mean, std, var, count, min and max in one pass.
     median_np : The median of a whole array.
-    pandas.core.window.rolling.Rolling.median : pandas's counterpart.
+    pandas.core.window.rolling.Rolling.median : The pandas counterpart.
 
     Notes
     -----
@@ -2303,7 +2303,7 @@ def mean_axis_np(x: NDArray[np.float64], axis: int, skipna: bool | None = ...) -
     --------
     mean_np, mean_skipna_np : The mean of a 1-D array.
     mean_over_last_axis_dyn_np : Means over the last axis of an array of any rank.
-    numpy.mean : NumPy's counterpart.
+    numpy.mean : The NumPy counterpart.
 
     Notes
     -----
@@ -2396,7 +2396,7 @@ def rolling_mean_np(a: NDArray[np.float64], window: int) -> NDArray[np.float64]:
     rolling_mean_nan_np : Means of the non-NaN values, one per position.
     rolling_mean_std_np : Means and standard deviations in one pass.
     rolling_multi_np : Several rolling statistics, trailing or centred, with a NaN policy.
-    pandas.core.window.rolling.Rolling.mean : pandas's counterpart.
+    pandas.core.window.rolling.Rolling.mean : The pandas counterpart.
 
     Notes
     -----
@@ -2455,7 +2455,7 @@ def rolling_var_np(a: NDArray[np.float64], window: int) -> NDArray[np.float64]:
     --------
     rolling_std_np : Its square root.
     var_np : The sample variance of a whole array.
-    pandas.core.window.rolling.Rolling.var : pandas's counterpart.
+    pandas.core.window.rolling.Rolling.var : The pandas counterpart.
 
     Notes
     -----
@@ -2514,7 +2514,7 @@ def rolling_std_np(a: NDArray[np.float64], window: int) -> NDArray[np.float64]:
     rolling_var_np : The rolling sample variance.
     rolling_std_nan_np : Standard deviations of the non-NaN values, one per position.
     rolling_mean_std_np : Means and standard deviations in one pass.
-    pandas.core.window.rolling.Rolling.std : pandas's counterpart.
+    pandas.core.window.rolling.Rolling.std : The pandas counterpart.
 
     Notes
     -----
@@ -2888,7 +2888,7 @@ def rolling_mean_nan_np(a: NDArray[np.float64], window: int) -> NDArray[np.float
     --------
     rolling_mean_np : Full-window means with NaN confined to its windows.
     mean_skipna_np : The mean of the non-NaN values of a whole array.
-    pandas.core.window.rolling.Rolling.mean : pandas's counterpart.
+    pandas.core.window.rolling.Rolling.mean : The pandas counterpart.
 
     Notes
     -----
@@ -2943,7 +2943,7 @@ def rolling_std_nan_np(a: NDArray[np.float64], window: int) -> NDArray[np.float6
     --------
     rolling_std_np : Full-window standard deviations.
     std_skipna_np : The standard deviation of the non-NaN values of a whole array.
-    pandas.core.window.rolling.Rolling.std : pandas's counterpart.
+    pandas.core.window.rolling.Rolling.std : The pandas counterpart.
 
     Notes
     -----
@@ -3050,7 +3050,7 @@ def ewma_np(a: NDArray[np.float64], alpha: float) -> NDArray[np.float64]:
     See Also
     --------
     rolling_mean_np : The unweighted moving average.
-    pandas.core.window.ewm.ExponentialMovingWindow.mean : pandas's counterpart.
+    pandas.core.window.ewm.ExponentialMovingWindow.mean : The pandas counterpart.
 
     Notes
     -----
@@ -3125,7 +3125,7 @@ def rolling_multi_np(x: NDArray[np.float64], window: int, min_periods: int | Non
     rolling_multi_axis0_np : The same for every column of a 2-D array.
     rolling_mean_std_np : Trailing mean and standard deviation from running sums, O(n).
     rolling_min, rolling_max : O(n) extremes.
-    pandas.core.window.rolling.Rolling.agg : pandas's counterpart.
+    pandas.core.window.rolling.Rolling.agg : The pandas counterpart.
 
     Notes
     -----
@@ -3473,7 +3473,7 @@ def winsorize_np(a: NDArray[np.float64], lower_q: float, upper_q: float) -> NDAr
     --------
     winsorize_clip_np : Clip to given bounds.
     winsorized_mean_np : The mean of the winsorized values.
-    scipy.stats.mstats.winsorize : SciPy's counterpart.
+    scipy.stats.mstats.winsorize : The SciPy counterpart.
 
     Notes
     -----
@@ -3523,7 +3523,7 @@ def winsorize_clip_np(a: NDArray[np.float64], lower: float, upper: float) -> NDA
     See Also
     --------
     winsorize_np : Clip to quantiles of the data.
-    numpy.clip : NumPy's counterpart.
+    numpy.clip : The NumPy counterpart.
 
     Notes
     -----
@@ -3568,7 +3568,7 @@ def diff_np(a: NDArray[np.float64], periods: int = ...) -> NDArray[np.float64]:
     See Also
     --------
     pct_change_np : Relative changes.
-    numpy.diff : NumPy's counterpart.
+    numpy.diff : The NumPy counterpart.
 
     Notes
     -----
@@ -3614,7 +3614,7 @@ def pct_change_np(a: NDArray[np.float64], periods: int) -> NDArray[np.float64]:
     See Also
     --------
     diff_np : Absolute differences.
-    pandas.Series.pct_change : pandas's counterpart.
+    pandas.Series.pct_change : The pandas counterpart.
 
     Notes
     -----
@@ -3656,7 +3656,7 @@ def cumsum_np(a: NDArray[np.float64]) -> NDArray[np.float64]:
     See Also
     --------
     cummean_np : The running mean.
-    numpy.cumsum : NumPy's counterpart.
+    numpy.cumsum : The NumPy counterpart.
 
     Notes
     -----
@@ -3733,7 +3733,7 @@ def ecdf_np(a: NDArray[np.float64]) -> tuple[NDArray[np.float64], NDArray[np.flo
     See Also
     --------
     percentile_np : The linear-rule quantiles.
-    scipy.stats.ecdf : SciPy's counterpart.
+    scipy.stats.ecdf : The SciPy counterpart.
 
     Notes
     -----
@@ -3782,7 +3782,7 @@ def quantile_bins_np(a: NDArray[np.float64], n_bins: int) -> NDArray[np.int64]:
     See Also
     --------
     percentile_np : Quantiles of the data.
-    pandas.qcut : pandas's counterpart.
+    pandas.qcut : The pandas counterpart.
 
     Notes
     -----
@@ -3824,7 +3824,7 @@ def sign_mask_np(a: NDArray[np.float64]) -> NDArray[np.int8]:
     See Also
     --------
     demean_with_signs_np : Signs of the deviations from the mean.
-    numpy.sign : NumPy's counterpart.
+    numpy.sign : The NumPy counterpart.
 
     Notes
     -----
@@ -3906,7 +3906,7 @@ def cov_np(x: NDArray[np.float64], y: NDArray[np.float64]) -> float:
     cov_nan_np : The covariance over the pairs where neither value is NaN.
     corr_np : The Pearson correlation.
     cov_matrix_np : The covariance matrix of many columns.
-    numpy.cov : NumPy's counterpart.
+    numpy.cov : The NumPy counterpart.
 
     Notes
     -----
@@ -3960,8 +3960,8 @@ def corr_np(x: NDArray[np.float64], y: NDArray[np.float64]) -> float:
     corr_nan_np : The correlation over the pairs where neither value is NaN.
     cov_np : The sample covariance.
     pearson_corr_test_np : The correlation with its test and interval.
-    scipy.stats.pearsonr : SciPy's counterpart.
-    numpy.corrcoef : NumPy's counterpart.
+    scipy.stats.pearsonr : The SciPy counterpart.
+    numpy.corrcoef : The NumPy counterpart.
 
     Notes
     -----
@@ -4011,8 +4011,8 @@ def cov_matrix_np(x: NDArray[np.float64]) -> NDArray[np.float64]:
     cov_matrix_bias_np : Divisor R.
     cov_matrix_skipna_np : Pairwise-complete covariance ignoring NaN and +-inf.
     corr_matrix_np : Correlation matrix.
-    numpy.cov : NumPy's counterpart.
-    pandas.DataFrame.cov : pandas's counterpart.
+    numpy.cov : The NumPy counterpart.
+    pandas.DataFrame.cov : The pandas counterpart.
 
     Notes
     -----
@@ -4133,7 +4133,7 @@ def cov_matrix_skipna_np(x: NDArray[np.float64]) -> NDArray[np.float64]:
     --------
     cov_matrix_np : NaN propagates.
     corr_matrix_skipna_np : The matching correlation.
-    pandas.DataFrame.cov : pandas's counterpart.
+    pandas.DataFrame.cov : The pandas counterpart.
 
     Notes
     -----
@@ -4254,7 +4254,7 @@ def pairwise_euclidean_cols_np(x: NDArray[np.float64]) -> NDArray[np.float64]:
     --------
     pairwise_cosine_cols_np : Cosine distances.
     corr_distance_np : 1 - correlation.
-    scipy.spatial.distance.cdist : SciPy's counterpart.
+    scipy.spatial.distance.cdist : The SciPy counterpart.
 
     Notes
     -----
@@ -4296,7 +4296,7 @@ def pairwise_cosine_cols_np(x: NDArray[np.float64]) -> NDArray[np.float64]:
     --------
     pairwise_euclidean_cols_np : Euclidean distances.
     corr_distance_np : 1 - correlation (cosine distance of centred columns).
-    scipy.spatial.distance.cdist : SciPy's counterpart.
+    scipy.spatial.distance.cdist : The SciPy counterpart.
 
     Notes
     -----
@@ -4340,8 +4340,8 @@ def corr_matrix_np(a: NDArray[np.float64]) -> NDArray[np.float64]:
     corr_matrix_skipna_np : Ignoring NaN and +-inf.
     corr_distance_np : 1 - correlation.
     cov_matrix_np : The covariance it is built from.
-    numpy.corrcoef : NumPy's counterpart.
-    pandas.DataFrame.corr : pandas's counterpart.
+    numpy.corrcoef : The NumPy counterpart.
+    pandas.DataFrame.corr : The pandas counterpart.
 
     Notes
     -----
@@ -4383,7 +4383,7 @@ def corr_matrix_skipna_np(a: NDArray[np.float64]) -> NDArray[np.float64]:
     --------
     cov_matrix_skipna_np : The covariance it is built from.
     corr_matrix_np : NaN propagates.
-    pandas.DataFrame.corr : pandas's counterpart.
+    pandas.DataFrame.corr : The pandas counterpart.
 
     Notes
     -----
@@ -4468,7 +4468,7 @@ def diag_np(a: NDArray[np.float64]) -> NDArray[np.float64]:
     See Also
     --------
     trace_np : Sum of the diagonal.
-    numpy.diag : NumPy's counterpart.
+    numpy.diag : The NumPy counterpart.
 
     Notes
     -----
@@ -4504,7 +4504,7 @@ def trace_np(a: NDArray[np.float64]) -> float:
     See Also
     --------
     diag_np : The diagonal itself.
-    numpy.trace : NumPy's counterpart.
+    numpy.trace : The NumPy counterpart.
 
     Notes
     -----
@@ -4593,7 +4593,7 @@ def rolling_cov_np(x: NDArray[np.float64], y: NDArray[np.float64], window: int) 
     rolling_cov_nan_np : The covariance over windows of complete pairs.
     rolling_corr_np : The rolling correlation.
     cov_np : The covariance of whole series.
-    pandas.core.window.rolling.Rolling.cov : pandas's counterpart.
+    pandas.core.window.rolling.Rolling.cov : The pandas counterpart.
 
     Notes
     -----
@@ -4653,7 +4653,7 @@ def rolling_corr_np(x: NDArray[np.float64], y: NDArray[np.float64], window: int)
     rolling_corr_nan_np : The correlation over windows of complete pairs.
     rolling_cov_np : The rolling covariance.
     corr_np : The correlation of whole series.
-    pandas.core.window.rolling.Rolling.corr : pandas's counterpart.
+    pandas.core.window.rolling.Rolling.corr : The pandas counterpart.
 
     Notes
     -----
@@ -4758,7 +4758,7 @@ def cov_nan_np(x: NDArray[np.float64], y: NDArray[np.float64]) -> float:
     cov_skipna : The same computation under another name.
     cov_np : The covariance with NaN propagating.
     corr_nan_np : The correlation over the same pairs.
-    pandas.Series.cov : pandas's counterpart.
+    pandas.Series.cov : The pandas counterpart.
 
     Notes
     -----
@@ -4808,7 +4808,7 @@ def corr_nan_np(x: NDArray[np.float64], y: NDArray[np.float64]) -> float:
     corr_skipna : The same computation under another name.
     corr_np : The correlation with NaN propagating.
     cov_nan_np : The covariance over the same pairs.
-    pandas.Series.corr : pandas's counterpart.
+    pandas.Series.corr : The pandas counterpart.
 
     Notes
     -----
@@ -4865,7 +4865,7 @@ def rolling_cov_nan_np(x: NDArray[np.float64], y: NDArray[np.float64], window: i
     rolling_cov_skipna : The same computation under another name.
     rolling_cov_np : The propagating form.
     rolling_beta_skipna : A slope that tolerates missing pairs.
-    pandas.core.window.rolling.Rolling.cov : pandas's counterpart.
+    pandas.core.window.rolling.Rolling.cov : The pandas counterpart.
 
     Notes
     -----
@@ -4926,7 +4926,7 @@ def rolling_corr_nan_np(x: NDArray[np.float64], y: NDArray[np.float64], window: 
     --------
     rolling_corr_skipna : The same computation under another name.
     rolling_corr_np : The propagating form.
-    pandas.core.window.rolling.Rolling.corr : pandas's counterpart.
+    pandas.core.window.rolling.Rolling.corr : The pandas counterpart.
 
     Notes
     -----
@@ -4985,7 +4985,7 @@ def cov_skipna(x: NDArray[np.float64], y: NDArray[np.float64]) -> float:
     cov_nan_np : The same computation under another name.
     cov_np : The covariance with NaN propagating.
     corr_nan_np : The correlation over the same pairs.
-    pandas.Series.cov : pandas's counterpart.
+    pandas.Series.cov : The pandas counterpart.
 
     Notes
     -----
@@ -5035,7 +5035,7 @@ def corr_skipna(x: NDArray[np.float64], y: NDArray[np.float64]) -> float:
     corr_nan_np : The same computation under another name.
     corr_np : The correlation with NaN propagating.
     cov_nan_np : The covariance over the same pairs.
-    pandas.Series.corr : pandas's counterpart.
+    pandas.Series.corr : The pandas counterpart.
 
     Notes
     -----
@@ -5092,7 +5092,7 @@ def rolling_cov_skipna(x: NDArray[np.float64], y: NDArray[np.float64], window: i
     rolling_cov_nan_np : The same computation under another name.
     rolling_cov_np : The propagating form.
     rolling_beta_skipna : A slope that tolerates missing pairs.
-    pandas.core.window.rolling.Rolling.cov : pandas's counterpart.
+    pandas.core.window.rolling.Rolling.cov : The pandas counterpart.
 
     Notes
     -----
@@ -5153,7 +5153,7 @@ def rolling_corr_skipna(x: NDArray[np.float64], y: NDArray[np.float64], window: 
     --------
     rolling_corr_nan_np : The same computation under another name.
     rolling_corr_np : The propagating form.
-    pandas.core.window.rolling.Rolling.corr : pandas's counterpart.
+    pandas.core.window.rolling.Rolling.corr : The pandas counterpart.
 
     Notes
     -----
@@ -5346,7 +5346,7 @@ def kde_gaussian_np(x: NDArray[np.float64], points: int = ..., bandwidth: float 
     See Also
     --------
     ecdf_np : The empirical distribution function.
-    scipy.stats.gaussian_kde : SciPy's counterpart.
+    scipy.stats.gaussian_kde : The SciPy counterpart.
 
     Notes
     -----
@@ -5416,7 +5416,7 @@ def t_test_1samp_np(x: NDArray[np.float64], popmean: float, alternative: str = .
     t_test_paired_np : t-test on paired differences.
     t_test_2samp_np : Two independent samples.
     mean_diff_ci_np : The matching t confidence interval.
-    scipy.stats.ttest_1samp : SciPy's counterpart.
+    scipy.stats.ttest_1samp : The SciPy counterpart.
 
     Notes
     -----
@@ -5485,7 +5485,7 @@ def t_test_2samp_np(x: NDArray[np.float64], y: NDArray[np.float64], equal_var: b
     t_test_1samp_np, t_test_paired_np
     mean_diff_ci_np : Confidence interval for mean(x) - mean(y).
     mann_whitney_u_np : Rank-based alternative.
-    scipy.stats.ttest_ind : SciPy's counterpart.
+    scipy.stats.ttest_ind : The SciPy counterpart.
 
     Notes
     -----
@@ -5567,7 +5567,7 @@ def chi2_gof_np(observed: NDArray[np.float64], expected: NDArray[np.float64] | N
     See Also
     --------
     chi2_independence_np : Test of independence in a contingency table.
-    scipy.stats.chisquare : SciPy's counterpart.
+    scipy.stats.chisquare : The SciPy counterpart.
 
     Notes
     -----
@@ -5620,7 +5620,7 @@ def chi2_independence_np(table: NDArray[np.float64]) -> Chi2IndependenceNpResult
     --------
     chi2_gof_np : Goodness of fit of one set of counts.
     odds_ratio_np : Effect size of a 2 x 2 table.
-    scipy.stats.chi2_contingency : SciPy's counterpart.
+    scipy.stats.chi2_contingency : The SciPy counterpart.
 
     Notes
     -----
@@ -5829,7 +5829,7 @@ def mann_whitney_u_np(x: NDArray[np.float64], y: NDArray[np.float64], alternativ
     --------
     t_test_2samp_np : The parametric two-sample test.
     ks_1samp_np : Kolmogorov-Smirnov test against a distribution.
-    scipy.stats.mannwhitneyu : SciPy's counterpart.
+    scipy.stats.mannwhitneyu : The SciPy counterpart.
 
     Notes
     -----
@@ -5904,7 +5904,7 @@ def ks_1samp_np(x: NDArray[np.float64], cdf: str, params: Sequence[float], alter
     --------
     jarque_bera_np, anderson_darling_np : Normality tests.
     mann_whitney_u_np : Two-sample rank test.
-    scipy.stats.ks_1samp : SciPy's counterpart.
+    scipy.stats.ks_1samp : The SciPy counterpart.
 
     Notes
     -----
@@ -5967,7 +5967,7 @@ def f_test_oneway_np(groups: Sequence[NDArray[np.float64]]) -> FTestOnewayNpResu
     --------
     anova_effect_sizes_np : Eta- and omega-squared of the same decomposition.
     levene_test_np, bartlett_test_np : Tests of equal variances.
-    scipy.stats.f_oneway : SciPy's counterpart.
+    scipy.stats.f_oneway : The SciPy counterpart.
 
     Notes
     -----
@@ -6020,7 +6020,7 @@ def levene_test_np(groups: Sequence[NDArray[np.float64]]) -> LeveneTestNpResult:
     --------
     bartlett_test_np : Test of equal variances under normality.
     f_test_var_np : Two-sample F-test of variances.
-    scipy.stats.levene : SciPy's counterpart.
+    scipy.stats.levene : The SciPy counterpart.
 
     Notes
     -----
@@ -6075,7 +6075,7 @@ def jarque_bera_np(x: NDArray[np.float64]) -> JarqueBeraNpResult:
     anderson_darling_np : Anderson-Darling statistic.
     normality_summary_np : Both statistics from one pass of moments.
     ks_1samp_np : Kolmogorov-Smirnov test against a given normal.
-    scipy.stats.jarque_bera : SciPy's counterpart.
+    scipy.stats.jarque_bera : The SciPy counterpart.
 
     Notes
     -----
@@ -6126,8 +6126,8 @@ def anderson_darling_np(x: NDArray[np.float64]) -> AndersonDarlingNpResult:
     --------
     jarque_bera_np : Moment-based normality test with a p-value.
     normality_summary_np : Both statistics from one pass of moments.
-    scipy.stats.anderson : SciPy's counterpart.
-    statsmodels.stats.diagnostic.normal_ad : statsmodels's counterpart.
+    scipy.stats.anderson : The SciPy counterpart.
+    statsmodels.stats.diagnostic.normal_ad : The statsmodels counterpart.
 
     Notes
     -----
@@ -6183,7 +6183,7 @@ def pearson_corr_test_np(x: NDArray[np.float64], y: NDArray[np.float64]) -> Pear
     spearman_corr_test_np : Rank correlation test.
     corr_ci_np : Fisher-z interval for the correlation.
     permutation_corr_test : Permutation p-value for the correlation.
-    scipy.stats.pearsonr : SciPy's counterpart.
+    scipy.stats.pearsonr : The SciPy counterpart.
 
     Notes
     -----
@@ -6236,7 +6236,7 @@ def spearman_corr_test_np(x: NDArray[np.float64], y: NDArray[np.float64]) -> Spe
     --------
     pearson_corr_test_np : Linear correlation test.
     corr_ci_np : Interval for the correlation, method="spearman".
-    scipy.stats.spearmanr : SciPy's counterpart.
+    scipy.stats.spearmanr : The SciPy counterpart.
 
     Notes
     -----
@@ -6332,7 +6332,7 @@ def bartlett_test_np(groups: Sequence[NDArray[np.float64]]) -> BartlettTestNpRes
     --------
     levene_test_np : A test of equal variances that is robust to non-normality.
     f_test_var_np : Two samples.
-    scipy.stats.bartlett : SciPy's counterpart.
+    scipy.stats.bartlett : The SciPy counterpart.
 
     Notes
     -----
@@ -6397,7 +6397,7 @@ def t_test_paired_np(x: NDArray[np.float64], y: NDArray[np.float64], alternative
     --------
     t_test_1samp_np : The same test on a single sample.
     mean_diff_ci_np : t confidence intervals.
-    scipy.stats.ttest_rel : SciPy's counterpart.
+    scipy.stats.ttest_rel : The SciPy counterpart.
 
     Notes
     -----
@@ -6447,8 +6447,8 @@ def p_adjust_np(pvalues: NDArray[np.float64], method: str = ...) -> NDArray[np.f
     See Also
     --------
     pearson_corr_test_np, t_test_2samp_np : Tests whose p-values are often adjusted.
-    statsmodels.stats.multitest.multipletests : statsmodels's counterpart.
-    scipy.stats.false_discovery_control : SciPy's counterpart.
+    statsmodels.stats.multitest.multipletests : The statsmodels counterpart.
+    scipy.stats.false_discovery_control : The SciPy counterpart.
 
     Notes
     -----
@@ -6509,7 +6509,7 @@ def proportion_ztest_np(count: float, nobs: float, value: float = ..., alternati
     See Also
     --------
     two_proportions_ztest_np : Compare two proportions.
-    statsmodels.stats.proportion.proportions_ztest : statsmodels's counterpart.
+    statsmodels.stats.proportion.proportions_ztest : The statsmodels counterpart.
 
     Notes
     -----
@@ -6563,7 +6563,7 @@ def two_proportions_ztest_np(count1: float, nobs1: float, count2: float, nobs2: 
     See Also
     --------
     proportion_ztest_np : One proportion against a value.
-    statsmodels.stats.proportion.proportions_ztest : statsmodels's counterpart.
+    statsmodels.stats.proportion.proportions_ztest : The statsmodels counterpart.
 
     Notes
     -----
@@ -6729,7 +6729,7 @@ def odds_ratio_np(table: NDArray[np.float64], confidence: float = ...) -> OddsRa
     See Also
     --------
     chi2_independence_np : Test of independence of the same table.
-    scipy.stats.contingency.odds_ratio : SciPy's counterpart.
+    scipy.stats.contingency.odds_ratio : The SciPy counterpart.
 
     Notes
     -----
@@ -7052,7 +7052,7 @@ def bootstrap_mean_ci(x: NDArray[np.float64], n_resamples: int, conf: float = ..
     bootstrap_ci : The same interval for the median or std.
     bootstrap_t_ci_mean, bootstrap_bca_ci : Intervals with better coverage.
     moving_block_bootstrap_mean_ci : For a dependent series.
-    scipy.stats.bootstrap : SciPy's counterpart.
+    scipy.stats.bootstrap : The SciPy counterpart.
 
     Notes
     -----
@@ -7119,7 +7119,7 @@ def bootstrap_ci(x: NDArray[np.float64], stat: str = ..., n_resamples: int = ...
     bootstrap_bca_ci : Bias-corrected and accelerated interval.
     bayesian_bootstrap_ci : Bayesian bootstrap interval.
     bootstrap_se : Bootstrap standard error.
-    scipy.stats.bootstrap : SciPy's counterpart.
+    scipy.stats.bootstrap : The SciPy counterpart.
 
     Notes
     -----
@@ -7187,7 +7187,7 @@ def bootstrap_ci_with_draws(x: NDArray[np.float64], stat: str = ..., n_resamples
     See Also
     --------
     bootstrap_ci : Without the draws.
-    scipy.stats.bootstrap : SciPy's counterpart.
+    scipy.stats.bootstrap : The SciPy counterpart.
 
     Notes
     -----
@@ -7562,7 +7562,7 @@ def bootstrap_bca_ci(x: NDArray[np.float64], stat: str = ..., n_resamples: int =
     bootstrap_ci : Plain percentile interval.
     bootstrap_t_ci_mean : Studentized interval of the mean.
     bayesian_bootstrap_ci : Bayesian bootstrap.
-    scipy.stats.bootstrap : SciPy's counterpart.
+    scipy.stats.bootstrap : The SciPy counterpart.
 
     Notes
     -----
@@ -7866,7 +7866,7 @@ def permutation_corr_test(x: NDArray[np.float64], y: NDArray[np.float64], n_perm
     --------
     pearson_corr_test_np : t test of the correlation.
     bootstrap_corr : Bootstrap interval of the correlation.
-    scipy.stats.permutation_test : SciPy's counterpart.
+    scipy.stats.permutation_test : The SciPy counterpart.
 
     Notes
     -----
@@ -7931,7 +7931,7 @@ def permutation_mean_diff_test(x: NDArray[np.float64], y: NDArray[np.float64], n
     --------
     t_test_2samp_np : Parametric test of the same difference.
     mann_whitney_u_np : Rank test.
-    scipy.stats.permutation_test : SciPy's counterpart.
+    scipy.stats.permutation_test : The SciPy counterpart.
 
     Notes
     -----
@@ -8132,7 +8132,7 @@ def adf_test(x: NDArray[np.float64], regression: str = ..., max_lag: int | None 
     pp_test : Phillips-Perron test.
     zivot_andrews_test : Unit root against a broken trend.
     integration_order_test : ADF of the level and the difference.
-    statsmodels.tsa.stattools.adfuller : statsmodels's counterpart.
+    statsmodels.tsa.stattools.adfuller : The statsmodels counterpart.
 
     Notes
     -----
@@ -8214,7 +8214,7 @@ def kpss_test(x: NDArray[np.float64], regression: str = ..., max_lag: int | None
     --------
     trend_stationarity_test : KPSS with 'ct' and a verdict.
     adf_test : Test with a unit root as the null.
-    statsmodels.tsa.stattools.kpss : statsmodels's counterpart.
+    statsmodels.tsa.stattools.kpss : The statsmodels counterpart.
 
     Notes
     -----
@@ -8415,7 +8415,7 @@ def zivot_andrews_test(x: NDArray[np.float64], max_lag: int | None = ...) -> tup
     --------
     adf_test : Without a break.
     kpss_test
-    statsmodels.tsa.stattools.zivot_andrews : statsmodels's counterpart.
+    statsmodels.tsa.stattools.zivot_andrews : The statsmodels counterpart.
 
     Notes
     -----
@@ -8472,7 +8472,7 @@ def trend_stationarity_test(x: NDArray[np.float64]) -> tuple[float, float, bool]
     See Also
     --------
     kpss_test : The same test with a choice of null and lags.
-    statsmodels.tsa.stattools.kpss : statsmodels's counterpart.
+    statsmodels.tsa.stattools.kpss : The statsmodels counterpart.
 
     Notes
     -----
@@ -8683,7 +8683,7 @@ def ljung_box(x: NDArray[np.float64], lags: int = ...) -> tuple[float, float]:
     box_pierce : The unweighted portmanteau statistic.
     acf : The autocorrelations it sums.
     bg_test : Breusch-Godfrey LM test.
-    statsmodels.stats.diagnostic.acorr_ljungbox : statsmodels's counterpart.
+    statsmodels.stats.diagnostic.acorr_ljungbox : The statsmodels counterpart.
 
     Notes
     -----
@@ -8731,7 +8731,7 @@ def durbin_watson(x: NDArray[np.float64]) -> float:
     --------
     bg_test : LM test of serial correlation up to a given lag.
     ljung_box : Portmanteau test.
-    statsmodels.stats.stattools.durbin_watson : statsmodels's counterpart.
+    statsmodels.stats.stattools.durbin_watson : The statsmodels counterpart.
 
     Notes
     -----
@@ -8788,7 +8788,7 @@ def bg_test(resid: NDArray[np.float64], max_lag: int = ..., exog: NDArray[np.flo
     --------
     durbin_watson : First-order statistic.
     ljung_box, box_pierce : Portmanteau tests.
-    statsmodels.stats.diagnostic.acorr_breusch_godfrey : statsmodels's counterpart.
+    statsmodels.stats.diagnostic.acorr_breusch_godfrey : The statsmodels counterpart.
 
     Notes
     -----
@@ -8843,7 +8843,7 @@ def box_pierce(x: NDArray[np.float64], lags: int = ...) -> tuple[float, float]:
     See Also
     --------
     ljung_box : The small-sample weighted version.
-    statsmodels.stats.diagnostic.acorr_ljungbox : statsmodels's counterpart.
+    statsmodels.stats.diagnostic.acorr_ljungbox : The statsmodels counterpart.
 
     Notes
     -----
@@ -8893,7 +8893,7 @@ def runs_test(x: NDArray[np.float64]) -> tuple[int, float, float]:
     See Also
     --------
     ljung_box : Autocorrelation-based test of randomness.
-    statsmodels.sandbox.stats.runs.runstest_1samp : statsmodels's counterpart.
+    statsmodels.sandbox.stats.runs.runstest_1samp : The statsmodels counterpart.
 
     Notes
     -----
@@ -9005,7 +9005,7 @@ def acf(x: NDArray[np.float64], nlags: int = ...) -> NDArray[np.float64]:
     acf_with_ci : With Bartlett confidence bands.
     pacf : Partial autocorrelations.
     ccf : Cross-correlations.
-    statsmodels.tsa.stattools.acf : statsmodels's counterpart.
+    statsmodels.tsa.stattools.acf : The statsmodels counterpart.
 
     Notes
     -----
@@ -9055,7 +9055,7 @@ def pacf(x: NDArray[np.float64], nlags: int = ...) -> NDArray[np.float64]:
     pacf_yw : The same values by one Yule-Walker solve per lag.
     pacf_burg : Burg's estimates.
     acf : Autocorrelations.
-    statsmodels.tsa.stattools.pacf : statsmodels's counterpart.
+    statsmodels.tsa.stattools.pacf : The statsmodels counterpart.
 
     Notes
     -----
@@ -9110,7 +9110,7 @@ def pacf_yw(x: NDArray[np.float64], nlags: int = ...) -> NDArray[np.float64]:
     See Also
     --------
     pacf : The same values by the O(L^2) recursion.
-    statsmodels.tsa.stattools.pacf_yw : statsmodels's counterpart.
+    statsmodels.tsa.stattools.pacf_yw : The statsmodels counterpart.
 
     Notes
     -----
@@ -9160,7 +9160,7 @@ def acovf(x: NDArray[np.float64], nlags: int = ...) -> NDArray[np.float64]:
     See Also
     --------
     acf : Autocorrelations (acovf / acovf[0]).
-    statsmodels.tsa.stattools.acovf : statsmodels's counterpart.
+    statsmodels.tsa.stattools.acovf : The statsmodels counterpart.
 
     Notes
     -----
@@ -9209,7 +9209,7 @@ def acf_with_ci(x: NDArray[np.float64], nlags: int = ..., alpha: float = ...) ->
     --------
     acf : Without the bands.
     ljung_box : Joint test of the first lags.
-    statsmodels.tsa.stattools.acf : statsmodels's counterpart.
+    statsmodels.tsa.stattools.acf : The statsmodels counterpart.
 
     Notes
     -----
@@ -9266,7 +9266,7 @@ def ccf(x: NDArray[np.float64], y: NDArray[np.float64], nlags: int = ...) -> NDA
     --------
     acf : Autocorrelation of one series.
     rolling_correlation : Correlation in moving windows.
-    statsmodels.tsa.stattools.ccf : statsmodels's counterpart.
+    statsmodels.tsa.stattools.ccf : The statsmodels counterpart.
 
     Notes
     -----
@@ -9314,7 +9314,7 @@ def pacf_innovations(x: NDArray[np.float64], nlags: int = ...) -> NDArray[np.flo
     See Also
     --------
     pacf, pacf_burg : Partial autocorrelation estimates.
-    statsmodels.tsa.stattools.pacf : statsmodels's counterpart.
+    statsmodels.tsa.stattools.pacf : The statsmodels counterpart.
 
     Notes
     -----
@@ -9367,7 +9367,7 @@ def pacf_burg(x: NDArray[np.float64], nlags: int = ...) -> NDArray[np.float64]:
     --------
     pacf : Yule-Walker partial autocorrelations.
     pacf_yw, pacf_innovations
-    statsmodels.tsa.stattools.pacf_burg : statsmodels's counterpart.
+    statsmodels.tsa.stattools.pacf_burg : The statsmodels counterpart.
 
     Notes
     -----
@@ -9618,7 +9618,7 @@ def rolling_min(x: NDArray[np.float64], window: int = ...) -> NDArray[np.float64
     --------
     rolling_max, rolling_range : The maximum and the range.
     rolling_multi_np : Rolling min and max with a NaN policy and centred windows.
-    pandas.core.window.rolling.Rolling.min : pandas's counterpart.
+    pandas.core.window.rolling.Rolling.min : The pandas counterpart.
 
     Notes
     -----
@@ -9677,7 +9677,7 @@ def rolling_max(x: NDArray[np.float64], window: int = ...) -> NDArray[np.float64
     --------
     rolling_min, rolling_range : The minimum and the range.
     rolling_multi_np : Rolling min and max with a NaN policy and centred windows.
-    pandas.core.window.rolling.Rolling.max : pandas's counterpart.
+    pandas.core.window.rolling.Rolling.max : The pandas counterpart.
 
     Notes
     -----
@@ -9948,7 +9948,7 @@ def periodogram(x: NDArray[np.float64]) -> tuple[NDArray[np.float64], NDArray[np
     --------
     welch_psd, bartlett_psd : Averaged (smoothed) spectral estimates.
     cumulative_periodogram, dominant_frequency, spectral_peaks
-    scipy.signal.periodogram : SciPy's counterpart.
+    scipy.signal.periodogram : The SciPy counterpart.
 
     Notes
     -----
@@ -10011,7 +10011,7 @@ def welch_psd(x: NDArray[np.float64], nperseg: int = ..., noverlap: int | None =
     --------
     bartlett_psd : Non-overlapping segments.
     periodogram : The raw periodogram.
-    scipy.signal.welch : SciPy's counterpart.
+    scipy.signal.welch : The SciPy counterpart.
 
     Notes
     -----
@@ -10227,7 +10227,7 @@ def bartlett_psd(x: NDArray[np.float64], nperseg: int = ...) -> tuple[NDArray[np
     --------
     welch_psd : Overlapping segments.
     periodogram : The raw periodogram.
-    scipy.signal.welch : SciPy's counterpart.
+    scipy.signal.welch : The SciPy counterpart.
 
     Notes
     -----
@@ -10562,7 +10562,7 @@ def norm_pdf(x: NDArray[np.float64], mu: float = ..., sigma: float = ...) -> NDA
     --------
     norm_logpdf : The log-density.
     norm_cdf : The distribution function.
-    scipy.stats.norm : SciPy's counterpart.
+    scipy.stats.norm : The SciPy counterpart.
 
     Notes
     -----
@@ -10612,7 +10612,7 @@ def norm_logpdf(x: NDArray[np.float64], mu: float = ..., sigma: float = ...) -> 
     --------
     norm_pdf : The density.
     norm_logsf : The log-survival function.
-    scipy.stats.norm : SciPy's counterpart.
+    scipy.stats.norm : The SciPy counterpart.
 
     Notes
     -----
@@ -10662,7 +10662,7 @@ def norm_cdf(x: NDArray[np.float64], mu: float = ..., sigma: float = ...) -> NDA
     --------
     norm_sf : The survival function 1 - cdf, accurate in the upper tail.
     norm_ppf : The inverse.
-    scipy.stats.norm : SciPy's counterpart.
+    scipy.stats.norm : The SciPy counterpart.
 
     Notes
     -----
@@ -10712,7 +10712,7 @@ def norm_sf(x: NDArray[np.float64], mu: float = ..., sigma: float = ...) -> NDAr
     --------
     norm_cdf : The distribution function.
     norm_logsf, norm_cumhazard : Its logarithm and minus its logarithm.
-    scipy.stats.norm : SciPy's counterpart.
+    scipy.stats.norm : The SciPy counterpart.
 
     Notes
     -----
@@ -10764,7 +10764,7 @@ def norm_logsf(x: NDArray[np.float64], mu: float = ..., sigma: float = ...) -> N
     --------
     norm_sf : The survival function.
     norm_cumhazard : Minus this.
-    scipy.stats.norm : SciPy's counterpart.
+    scipy.stats.norm : The SciPy counterpart.
 
     Notes
     -----
@@ -10817,7 +10817,7 @@ def norm_cumhazard(x: NDArray[np.float64], mu: float = ..., sigma: float = ...) 
     --------
     norm_logsf : Minus this.
     norm_sf : The survival function.
-    scipy.stats.norm : SciPy's counterpart.
+    scipy.stats.norm : The SciPy counterpart.
 
     Notes
     -----
@@ -10868,7 +10868,7 @@ def norm_ppf(q: NDArray[np.float64], mu: float = ..., sigma: float = ...) -> NDA
     See Also
     --------
     norm_cdf : The distribution function it inverts.
-    scipy.stats.norm : SciPy's counterpart.
+    scipy.stats.norm : The SciPy counterpart.
 
     Notes
     -----
@@ -10915,7 +10915,7 @@ def exp_pdf(x: NDArray[np.float64], lam: float = ...) -> NDArray[np.float64]:
     --------
     exp_logpdf : The log-density.
     exp_cdf : The distribution function.
-    scipy.stats.expon : SciPy's counterpart.
+    scipy.stats.expon : The SciPy counterpart.
 
     Notes
     -----
@@ -10961,7 +10961,7 @@ def exp_logpdf(x: NDArray[np.float64], lam: float = ...) -> NDArray[np.float64]:
     See Also
     --------
     exp_pdf : The density.
-    scipy.stats.expon : SciPy's counterpart.
+    scipy.stats.expon : The SciPy counterpart.
 
     Notes
     -----
@@ -11007,7 +11007,7 @@ def exp_cdf(x: NDArray[np.float64], lam: float = ...) -> NDArray[np.float64]:
     --------
     exp_sf : The survival function.
     exp_ppf : The inverse.
-    scipy.stats.expon : SciPy's counterpart.
+    scipy.stats.expon : The SciPy counterpart.
 
     Notes
     -----
@@ -11055,7 +11055,7 @@ def exp_sf(x: NDArray[np.float64], lam: float = ...) -> NDArray[np.float64]:
     --------
     exp_cdf : The distribution function.
     exp_logsf, exp_cumhazard : Its logarithm and minus its logarithm.
-    scipy.stats.expon : SciPy's counterpart.
+    scipy.stats.expon : The SciPy counterpart.
 
     Notes
     -----
@@ -11102,7 +11102,7 @@ def exp_logsf(x: NDArray[np.float64], lam: float = ...) -> NDArray[np.float64]:
     --------
     exp_sf : The survival function.
     exp_cumhazard : Minus this.
-    scipy.stats.expon : SciPy's counterpart.
+    scipy.stats.expon : The SciPy counterpart.
 
     Notes
     -----
@@ -11148,7 +11148,7 @@ def exp_cumhazard(x: NDArray[np.float64], lam: float = ...) -> NDArray[np.float6
     --------
     exp_logsf : Minus this.
     exp_sf : The survival function.
-    scipy.stats.expon : SciPy's counterpart.
+    scipy.stats.expon : The SciPy counterpart.
 
     Notes
     -----
@@ -11197,7 +11197,7 @@ def exp_ppf(q: NDArray[np.float64], lam: float = ...) -> NDArray[np.float64]:
     See Also
     --------
     exp_cdf : The distribution function it inverts.
-    scipy.stats.expon : SciPy's counterpart.
+    scipy.stats.expon : The SciPy counterpart.
 
     Notes
     -----
@@ -11246,7 +11246,7 @@ def unif_pdf(x: NDArray[np.float64], a: float = ..., b: float = ...) -> NDArray[
     --------
     unif_logpdf : The log-density.
     unif_cdf : The distribution function.
-    scipy.stats.uniform : SciPy's counterpart.
+    scipy.stats.uniform : The SciPy counterpart.
 
     Notes
     -----
@@ -11293,7 +11293,7 @@ def unif_logpdf(x: NDArray[np.float64], a: float = ..., b: float = ...) -> NDArr
     See Also
     --------
     unif_pdf : The density.
-    scipy.stats.uniform : SciPy's counterpart.
+    scipy.stats.uniform : The SciPy counterpart.
 
     Notes
     -----
@@ -11343,7 +11343,7 @@ def unif_cdf(x: NDArray[np.float64], a: float = ..., b: float = ...) -> NDArray[
     --------
     unif_sf : The survival function.
     unif_ppf : The inverse.
-    scipy.stats.uniform : SciPy's counterpart.
+    scipy.stats.uniform : The SciPy counterpart.
 
     Notes
     -----
@@ -11392,7 +11392,7 @@ def unif_sf(x: NDArray[np.float64], a: float = ..., b: float = ...) -> NDArray[n
     --------
     unif_cdf : The distribution function.
     unif_logsf, unif_cumhazard : Its logarithm and minus its logarithm.
-    scipy.stats.uniform : SciPy's counterpart.
+    scipy.stats.uniform : The SciPy counterpart.
 
     Notes
     -----
@@ -11442,7 +11442,7 @@ def unif_logsf(x: NDArray[np.float64], a: float = ..., b: float = ...) -> NDArra
     --------
     unif_sf : The survival function.
     unif_cumhazard : The cumulative hazard.
-    scipy.stats.uniform : SciPy's counterpart.
+    scipy.stats.uniform : The SciPy counterpart.
 
     Notes
     -----
@@ -11494,7 +11494,7 @@ def unif_cumhazard(x: NDArray[np.float64], a: float, b: float) -> NDArray[np.flo
     --------
     unif_logsf : The log-survival function.
     unif_sf : The survival function.
-    scipy.stats.uniform : SciPy's counterpart.
+    scipy.stats.uniform : The SciPy counterpart.
 
     Notes
     -----
@@ -11544,7 +11544,7 @@ def unif_ppf(q: NDArray[np.float64], a: float = ..., b: float = ...) -> NDArray[
     See Also
     --------
     unif_cdf : The distribution function it inverts.
-    scipy.stats.uniform : SciPy's counterpart.
+    scipy.stats.uniform : The SciPy counterpart.
 
     Notes
     -----

@@ -54,7 +54,7 @@ TypeError
 See Also
 --------
 chi2_independence_np : Test of independence in a contingency table.
-scipy.stats.chisquare : SciPy's counterpart.
+scipy.stats.chisquare : The SciPy counterpart.
 
 Notes
 -----
@@ -107,7 +107,7 @@ See Also
 --------
 chi2_gof_np : Goodness of fit of one set of counts.
 odds_ratio_np : Effect size of a 2 x 2 table.
-scipy.stats.chi2_contingency : SciPy's counterpart.
+scipy.stats.chi2_contingency : The SciPy counterpart.
 
 Notes
 -----
@@ -255,7 +255,7 @@ See Also
 anderson_darling_np : Anderson-Darling statistic.
 normality_summary_np : Both statistics from one pass of moments.
 ks_1samp_np : Kolmogorov-Smirnov test against a given normal.
-scipy.stats.jarque_bera : SciPy's counterpart.
+scipy.stats.jarque_bera : The SciPy counterpart.
 
 Notes
 -----
@@ -306,8 +306,8 @@ See Also
 --------
 jarque_bera_np : Moment-based normality test with a p-value.
 normality_summary_np : Both statistics from one pass of moments.
-scipy.stats.anderson : SciPy's counterpart.
-statsmodels.stats.diagnostic.normal_ad : statsmodels's counterpart.
+scipy.stats.anderson : The SciPy counterpart.
+statsmodels.stats.diagnostic.normal_ad : The statsmodels counterpart.
 
 Notes
 -----
@@ -363,7 +363,7 @@ See Also
 spearman_corr_test_np : Rank correlation test.
 corr_ci_np : Fisher-z interval for the correlation.
 permutation_corr_test : Permutation p-value for the correlation.
-scipy.stats.pearsonr : SciPy's counterpart.
+scipy.stats.pearsonr : The SciPy counterpart.
 
 Notes
 -----
@@ -416,7 +416,7 @@ See Also
 --------
 pearson_corr_test_np : Linear correlation test.
 corr_ci_np : Interval for the correlation, method="spearman".
-scipy.stats.spearmanr : SciPy's counterpart.
+scipy.stats.spearmanr : The SciPy counterpart.
 
 Notes
 -----
@@ -466,8 +466,8 @@ TypeError
 See Also
 --------
 pearson_corr_test_np, t_test_2samp_np : Tests whose p-values are often adjusted.
-statsmodels.stats.multitest.multipletests : statsmodels's counterpart.
-scipy.stats.false_discovery_control : SciPy's counterpart.
+statsmodels.stats.multitest.multipletests : The statsmodels counterpart.
+scipy.stats.false_discovery_control : The SciPy counterpart.
 
 Notes
 -----
@@ -588,7 +588,7 @@ ValueError
 See Also
 --------
 chi2_independence_np : Test of independence of the same table.
-scipy.stats.contingency.odds_ratio : SciPy's counterpart.
+scipy.stats.contingency.odds_ratio : The SciPy counterpart.
 
 Notes
 -----

@@ -37,7 +37,7 @@ See Also
 box_pierce : The unweighted portmanteau statistic.
 acf : The autocorrelations it sums.
 bg_test : Breusch-Godfrey LM test.
-statsmodels.stats.diagnostic.acorr_ljungbox : statsmodels's counterpart.
+statsmodels.stats.diagnostic.acorr_ljungbox : The statsmodels counterpart.
 
 Notes
 -----
@@ -84,7 +84,7 @@ See Also
 --------
 bg_test : LM test of serial correlation up to a given lag.
 ljung_box : Portmanteau test.
-statsmodels.stats.stattools.durbin_watson : statsmodels's counterpart.
+statsmodels.stats.stattools.durbin_watson : The statsmodels counterpart.
 
 Notes
 -----
@@ -141,7 +141,7 @@ See Also
 --------
 durbin_watson : First-order statistic.
 ljung_box, box_pierce : Portmanteau tests.
-statsmodels.stats.diagnostic.acorr_breusch_godfrey : statsmodels's counterpart.
+statsmodels.stats.diagnostic.acorr_breusch_godfrey : The statsmodels counterpart.
 
 Notes
 -----
@@ -196,7 +196,7 @@ TypeError
 See Also
 --------
 ljung_box : The small-sample weighted version.
-statsmodels.stats.diagnostic.acorr_ljungbox : statsmodels's counterpart.
+statsmodels.stats.diagnostic.acorr_ljungbox : The statsmodels counterpart.
 
 Notes
 -----
@@ -245,7 +245,7 @@ TypeError
 See Also
 --------
 ljung_box : Autocorrelation-based test of randomness.
-statsmodels.sandbox.stats.runs.runstest_1samp : statsmodels's counterpart.
+statsmodels.sandbox.stats.runs.runstest_1samp : The statsmodels counterpart.
 
 Notes
 -----
@@ -356,7 +356,7 @@ acovf : Autocovariances.
 acf_with_ci : With Bartlett confidence bands.
 pacf : Partial autocorrelations.
 ccf : Cross-correlations.
-statsmodels.tsa.stattools.acf : statsmodels's counterpart.
+statsmodels.tsa.stattools.acf : The statsmodels counterpart.
 
 Notes
 -----
@@ -405,7 +405,7 @@ See Also
 pacf_yw : The same values by one Yule-Walker solve per lag.
 pacf_burg : Burg's estimates.
 acf : Autocorrelations.
-statsmodels.tsa.stattools.pacf : statsmodels's counterpart.
+statsmodels.tsa.stattools.pacf : The statsmodels counterpart.
 
 Notes
 -----
@@ -459,7 +459,7 @@ TypeError
 See Also
 --------
 pacf : The same values by the O(L^2) recursion.
-statsmodels.tsa.stattools.pacf_yw : statsmodels's counterpart.
+statsmodels.tsa.stattools.pacf_yw : The statsmodels counterpart.
 
 Notes
 -----
@@ -508,7 +508,7 @@ TypeError
 See Also
 --------
 acf : Autocorrelations (acovf / acovf[0]).
-statsmodels.tsa.stattools.acovf : statsmodels's counterpart.
+statsmodels.tsa.stattools.acovf : The statsmodels counterpart.
 
 Notes
 -----
@@ -557,7 +557,7 @@ See Also
 --------
 acf : Without the bands.
 ljung_box : Joint test of the first lags.
-statsmodels.tsa.stattools.acf : statsmodels's counterpart.
+statsmodels.tsa.stattools.acf : The statsmodels counterpart.
 
 Notes
 -----
@@ -613,7 +613,7 @@ See Also
 --------
 acf : Autocorrelation of one series.
 rolling_correlation : Correlation in moving windows.
-statsmodels.tsa.stattools.ccf : statsmodels's counterpart.
+statsmodels.tsa.stattools.ccf : The statsmodels counterpart.
 
 Notes
 -----
@@ -661,7 +661,7 @@ TypeError
 See Also
 --------
 pacf, pacf_burg : Partial autocorrelation estimates.
-statsmodels.tsa.stattools.pacf : statsmodels's counterpart.
+statsmodels.tsa.stattools.pacf : The statsmodels counterpart.
 
 Notes
 -----
@@ -713,7 +713,7 @@ See Also
 --------
 pacf : Yule-Walker partial autocorrelations.
 pacf_yw, pacf_innovations
-statsmodels.tsa.stattools.pacf_burg : statsmodels's counterpart.
+statsmodels.tsa.stattools.pacf_burg : The statsmodels counterpart.
 
 Notes
 -----
@@ -764,7 +764,7 @@ See Also
 --------
 welch_psd, bartlett_psd : Averaged (smoothed) spectral estimates.
 cumulative_periodogram, dominant_frequency, spectral_peaks
-scipy.signal.periodogram : SciPy's counterpart.
+scipy.signal.periodogram : The SciPy counterpart.
 
 Notes
 -----
@@ -827,7 +827,7 @@ See Also
 --------
 bartlett_psd : Non-overlapping segments.
 periodogram : The raw periodogram.
-scipy.signal.welch : SciPy's counterpart.
+scipy.signal.welch : The SciPy counterpart.
 
 Notes
 -----
@@ -1041,7 +1041,7 @@ See Also
 --------
 welch_psd : Overlapping segments.
 periodogram : The raw periodogram.
-scipy.signal.welch : SciPy's counterpart.
+scipy.signal.welch : The SciPy counterpart.
 
 Notes
 -----

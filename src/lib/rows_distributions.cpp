@@ -47,7 +47,7 @@ See Also
 --------
 norm_logpdf : The log-density.
 norm_cdf : The distribution function.
-scipy.stats.norm : SciPy's counterpart.
+scipy.stats.norm : The SciPy counterpart.
 
 Notes
 -----
@@ -96,7 +96,7 @@ See Also
 --------
 norm_pdf : The density.
 norm_logsf : The log-survival function.
-scipy.stats.norm : SciPy's counterpart.
+scipy.stats.norm : The SciPy counterpart.
 
 Notes
 -----
@@ -145,7 +145,7 @@ See Also
 --------
 norm_sf : The survival function 1 - cdf, accurate in the upper tail.
 norm_ppf : The inverse.
-scipy.stats.norm : SciPy's counterpart.
+scipy.stats.norm : The SciPy counterpart.
 
 Notes
 -----
@@ -194,7 +194,7 @@ See Also
 --------
 norm_cdf : The distribution function.
 norm_logsf, norm_cumhazard : Its logarithm and minus its logarithm.
-scipy.stats.norm : SciPy's counterpart.
+scipy.stats.norm : The SciPy counterpart.
 
 Notes
 -----
@@ -245,7 +245,7 @@ See Also
 --------
 norm_sf : The survival function.
 norm_cumhazard : Minus this.
-scipy.stats.norm : SciPy's counterpart.
+scipy.stats.norm : The SciPy counterpart.
 
 Notes
 -----
@@ -298,7 +298,7 @@ See Also
 --------
 norm_logsf : Minus this.
 norm_sf : The survival function.
-scipy.stats.norm : SciPy's counterpart.
+scipy.stats.norm : The SciPy counterpart.
 
 Notes
 -----
@@ -348,7 +348,7 @@ TypeError
 See Also
 --------
 norm_cdf : The distribution function it inverts.
-scipy.stats.norm : SciPy's counterpart.
+scipy.stats.norm : The SciPy counterpart.
 
 Notes
 -----
@@ -394,7 +394,7 @@ See Also
 --------
 exp_logpdf : The log-density.
 exp_cdf : The distribution function.
-scipy.stats.expon : SciPy's counterpart.
+scipy.stats.expon : The SciPy counterpart.
 
 Notes
 -----
@@ -440,7 +440,7 @@ TypeError
 See Also
 --------
 exp_pdf : The density.
-scipy.stats.expon : SciPy's counterpart.
+scipy.stats.expon : The SciPy counterpart.
 
 Notes
 -----
@@ -485,7 +485,7 @@ See Also
 --------
 exp_sf : The survival function.
 exp_ppf : The inverse.
-scipy.stats.expon : SciPy's counterpart.
+scipy.stats.expon : The SciPy counterpart.
 
 Notes
 -----
@@ -532,7 +532,7 @@ See Also
 --------
 exp_cdf : The distribution function.
 exp_logsf, exp_cumhazard : Its logarithm and minus its logarithm.
-scipy.stats.expon : SciPy's counterpart.
+scipy.stats.expon : The SciPy counterpart.
 
 Notes
 -----
@@ -578,7 +578,7 @@ See Also
 --------
 exp_sf : The survival function.
 exp_cumhazard : Minus this.
-scipy.stats.expon : SciPy's counterpart.
+scipy.stats.expon : The SciPy counterpart.
 
 Notes
 -----
@@ -624,7 +624,7 @@ See Also
 --------
 exp_logsf : Minus this.
 exp_sf : The survival function.
-scipy.stats.expon : SciPy's counterpart.
+scipy.stats.expon : The SciPy counterpart.
 
 Notes
 -----
@@ -672,7 +672,7 @@ TypeError
 See Also
 --------
 exp_cdf : The distribution function it inverts.
-scipy.stats.expon : SciPy's counterpart.
+scipy.stats.expon : The SciPy counterpart.
 
 Notes
 -----
@@ -720,7 +720,7 @@ See Also
 --------
 unif_logpdf : The log-density.
 unif_cdf : The distribution function.
-scipy.stats.uniform : SciPy's counterpart.
+scipy.stats.uniform : The SciPy counterpart.
 
 Notes
 -----
@@ -766,7 +766,7 @@ TypeError
 See Also
 --------
 unif_pdf : The density.
-scipy.stats.uniform : SciPy's counterpart.
+scipy.stats.uniform : The SciPy counterpart.
 
 Notes
 -----
@@ -815,7 +815,7 @@ See Also
 --------
 unif_sf : The survival function.
 unif_ppf : The inverse.
-scipy.stats.uniform : SciPy's counterpart.
+scipy.stats.uniform : The SciPy counterpart.
 
 Notes
 -----
@@ -863,7 +863,7 @@ See Also
 --------
 unif_cdf : The distribution function.
 unif_logsf, unif_cumhazard : Its logarithm and minus its logarithm.
-scipy.stats.uniform : SciPy's counterpart.
+scipy.stats.uniform : The SciPy counterpart.
 
 Notes
 -----
@@ -912,7 +912,7 @@ See Also
 --------
 unif_sf : The survival function.
 unif_cumhazard : The cumulative hazard.
-scipy.stats.uniform : SciPy's counterpart.
+scipy.stats.uniform : The SciPy counterpart.
 
 Notes
 -----
@@ -964,7 +964,7 @@ See Also
 --------
 unif_logsf : The log-survival function.
 unif_sf : The survival function.
-scipy.stats.uniform : SciPy's counterpart.
+scipy.stats.uniform : The SciPy counterpart.
 
 Notes
 -----
@@ -1013,7 +1013,7 @@ TypeError
 See Also
 --------
 unif_cdf : The distribution function it inverts.
-scipy.stats.uniform : SciPy's counterpart.
+scipy.stats.uniform : The SciPy counterpart.
 
 Notes
 -----

@@ -37,8 +37,8 @@ See Also
 cov_matrix_bias_np : Divisor R.
 cov_matrix_skipna_np : Pairwise-complete covariance ignoring NaN and +-inf.
 corr_matrix_np : Correlation matrix.
-numpy.cov : NumPy's counterpart.
-pandas.DataFrame.cov : pandas's counterpart.
+numpy.cov : The NumPy counterpart.
+pandas.DataFrame.cov : The pandas counterpart.
 
 Notes
 -----
@@ -159,7 +159,7 @@ See Also
 --------
 cov_matrix_np : NaN propagates.
 corr_matrix_skipna_np : The matching correlation.
-pandas.DataFrame.cov : pandas's counterpart.
+pandas.DataFrame.cov : The pandas counterpart.
 
 Notes
 -----
@@ -278,7 +278,7 @@ See Also
 --------
 pairwise_cosine_cols_np : Cosine distances.
 corr_distance_np : 1 - correlation.
-scipy.spatial.distance.cdist : SciPy's counterpart.
+scipy.spatial.distance.cdist : The SciPy counterpart.
 
 Notes
 -----
@@ -320,7 +320,7 @@ See Also
 --------
 pairwise_euclidean_cols_np : Euclidean distances.
 corr_distance_np : 1 - correlation (cosine distance of centred columns).
-scipy.spatial.distance.cdist : SciPy's counterpart.
+scipy.spatial.distance.cdist : The SciPy counterpart.
 
 Notes
 -----
@@ -363,8 +363,8 @@ See Also
 corr_matrix_skipna_np : Ignoring NaN and +-inf.
 corr_distance_np : 1 - correlation.
 cov_matrix_np : The covariance it is built from.
-numpy.corrcoef : NumPy's counterpart.
-pandas.DataFrame.corr : pandas's counterpart.
+numpy.corrcoef : The NumPy counterpart.
+pandas.DataFrame.corr : The pandas counterpart.
 
 Notes
 -----
@@ -406,7 +406,7 @@ See Also
 --------
 cov_matrix_skipna_np : The covariance it is built from.
 corr_matrix_np : NaN propagates.
-pandas.DataFrame.corr : pandas's counterpart.
+pandas.DataFrame.corr : The pandas counterpart.
 
 Notes
 -----
@@ -489,7 +489,7 @@ ValueError
 See Also
 --------
 trace_np : Sum of the diagonal.
-numpy.diag : NumPy's counterpart.
+numpy.diag : The NumPy counterpart.
 
 Notes
 -----
@@ -524,7 +524,7 @@ ValueError
 See Also
 --------
 diag_np : The diagonal itself.
-numpy.trace : NumPy's counterpart.
+numpy.trace : The NumPy counterpart.
 
 Notes
 -----
@@ -616,7 +616,7 @@ TypeError
 See Also
 --------
 ecdf_np : The empirical distribution function.
-scipy.stats.gaussian_kde : SciPy's counterpart.
+scipy.stats.gaussian_kde : The SciPy counterpart.
 
 Notes
 -----

@@ -51,7 +51,7 @@ See Also
 t_test_paired_np : t-test on paired differences.
 t_test_2samp_np : Two independent samples.
 mean_diff_ci_np : The matching t confidence interval.
-scipy.stats.ttest_1samp : SciPy's counterpart.
+scipy.stats.ttest_1samp : The SciPy counterpart.
 
 Notes
 -----
@@ -121,7 +121,7 @@ See Also
 t_test_1samp_np, t_test_paired_np
 mean_diff_ci_np : Confidence interval for mean(x) - mean(y).
 mann_whitney_u_np : Rank-based alternative.
-scipy.stats.ttest_ind : SciPy's counterpart.
+scipy.stats.ttest_ind : The SciPy counterpart.
 
 Notes
 -----
@@ -253,7 +253,7 @@ See Also
 --------
 t_test_2samp_np : The parametric two-sample test.
 ks_1samp_np : Kolmogorov-Smirnov test against a distribution.
-scipy.stats.mannwhitneyu : SciPy's counterpart.
+scipy.stats.mannwhitneyu : The SciPy counterpart.
 
 Notes
 -----
@@ -328,7 +328,7 @@ See Also
 --------
 jarque_bera_np, anderson_darling_np : Normality tests.
 mann_whitney_u_np : Two-sample rank test.
-scipy.stats.ks_1samp : SciPy's counterpart.
+scipy.stats.ks_1samp : The SciPy counterpart.
 
 Notes
 -----
@@ -391,7 +391,7 @@ See Also
 --------
 anova_effect_sizes_np : Eta- and omega-squared of the same decomposition.
 levene_test_np, bartlett_test_np : Tests of equal variances.
-scipy.stats.f_oneway : SciPy's counterpart.
+scipy.stats.f_oneway : The SciPy counterpart.
 
 Notes
 -----
@@ -444,7 +444,7 @@ See Also
 --------
 bartlett_test_np : Test of equal variances under normality.
 f_test_var_np : Two-sample F-test of variances.
-scipy.stats.levene : SciPy's counterpart.
+scipy.stats.levene : The SciPy counterpart.
 
 Notes
 -----
@@ -544,7 +544,7 @@ See Also
 --------
 levene_test_np : A test of equal variances that is robust to non-normality.
 f_test_var_np : Two samples.
-scipy.stats.bartlett : SciPy's counterpart.
+scipy.stats.bartlett : The SciPy counterpart.
 
 Notes
 -----
@@ -609,7 +609,7 @@ See Also
 --------
 t_test_1samp_np : The same test on a single sample.
 mean_diff_ci_np : t confidence intervals.
-scipy.stats.ttest_rel : SciPy's counterpart.
+scipy.stats.ttest_rel : The SciPy counterpart.
 
 Notes
 -----
@@ -663,7 +663,7 @@ ValueError
 See Also
 --------
 two_proportions_ztest_np : Compare two proportions.
-statsmodels.stats.proportion.proportions_ztest : statsmodels's counterpart.
+statsmodels.stats.proportion.proportions_ztest : The statsmodels counterpart.
 
 Notes
 -----
@@ -719,7 +719,7 @@ ValueError
 See Also
 --------
 proportion_ztest_np : One proportion against a value.
-statsmodels.stats.proportion.proportions_ztest : statsmodels's counterpart.
+statsmodels.stats.proportion.proportions_ztest : The statsmodels counterpart.
 
 Notes
 -----

@@ -36,7 +36,7 @@ See Also
 --------
 mean_skipna_np : The mean of the values that are not NaN.
 mean_axis_np : Means of the columns or rows of a 2-D array.
-numpy.mean : NumPy's counterpart.
+numpy.mean : The NumPy counterpart.
 
 Notes
 -----
@@ -77,7 +77,7 @@ See Also
 --------
 mean_nan_np : The same computation under another name.
 mean_np : The mean with NaN propagating.
-numpy.nanmean : NumPy's counterpart.
+numpy.nanmean : The NumPy counterpart.
 
 Notes
 -----
@@ -120,7 +120,7 @@ See Also
 --------
 mean_skipna_np : The same computation under another name.
 mean_np : The mean with NaN propagating.
-numpy.nanmean : NumPy's counterpart.
+numpy.nanmean : The NumPy counterpart.
 
 Notes
 -----
@@ -161,7 +161,7 @@ See Also
 --------
 var_skipna_np : The sample variance of the values that are not NaN.
 std_np : Its square root.
-numpy.var : NumPy's counterpart.
+numpy.var : The NumPy counterpart.
 
 Notes
 -----
@@ -204,7 +204,7 @@ See Also
 --------
 var_nan_np : The same computation under another name.
 var_np : The variance with NaN propagating.
-numpy.nanvar : NumPy's counterpart.
+numpy.nanvar : The NumPy counterpart.
 
 Notes
 -----
@@ -247,7 +247,7 @@ See Also
 --------
 var_skipna_np : The same computation under another name.
 var_np : The variance with NaN propagating.
-numpy.nanvar : NumPy's counterpart.
+numpy.nanvar : The NumPy counterpart.
 
 Notes
 -----
@@ -288,7 +288,7 @@ See Also
 --------
 var_np : The sample variance.
 std_skipna_np : The standard deviation of the values that are not NaN.
-numpy.std : NumPy's counterpart.
+numpy.std : The NumPy counterpart.
 
 Notes
 -----
@@ -331,7 +331,7 @@ See Also
 --------
 std_nan_np : The same computation under another name.
 std_np : The standard deviation with NaN propagating.
-numpy.nanstd : NumPy's counterpart.
+numpy.nanstd : The NumPy counterpart.
 
 Notes
 -----
@@ -373,7 +373,7 @@ See Also
 --------
 std_skipna_np : The same computation under another name.
 std_np : The standard deviation with NaN propagating.
-numpy.nanstd : NumPy's counterpart.
+numpy.nanstd : The NumPy counterpart.
 
 Notes
 -----
@@ -416,7 +416,7 @@ See Also
 --------
 zscore_skipna_np : Z-scores over the values that are not NaN.
 robust_score : Z-scores from a robust location and scale.
-scipy.stats.zscore : SciPy's counterpart.
+scipy.stats.zscore : The SciPy counterpart.
 
 Notes
 -----
@@ -462,7 +462,7 @@ See Also
 --------
 zscore_np : Z-scores with NaN propagating.
 mean_skipna_np, std_skipna_np : The location and spread used here.
-scipy.stats.zscore : SciPy's counterpart.
+scipy.stats.zscore : The SciPy counterpart.
 
 Notes
 -----
@@ -502,7 +502,7 @@ TypeError
 See Also
 --------
 kurtosis_np : The biased excess kurtosis g2.
-scipy.stats.skew : SciPy's counterpart.
+scipy.stats.skew : The SciPy counterpart.
 
 Notes
 -----
@@ -549,7 +549,7 @@ TypeError
 See Also
 --------
 skew_np : The biased skewness g1.
-scipy.stats.kurtosis : SciPy's counterpart.
+scipy.stats.kurtosis : The SciPy counterpart.
 
 Notes
 -----
@@ -610,7 +610,7 @@ See Also
 --------
 mean_np, mean_skipna_np : The mean of a 1-D array.
 mean_over_last_axis_dyn_np : Means over the last axis of an array of any rank.
-numpy.mean : NumPy's counterpart.
+numpy.mean : The NumPy counterpart.
 
 Notes
 -----

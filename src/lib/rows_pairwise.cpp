@@ -42,7 +42,7 @@ See Also
 cov_nan_np : The covariance over the pairs where neither value is NaN.
 corr_np : The Pearson correlation.
 cov_matrix_np : The covariance matrix of many columns.
-numpy.cov : NumPy's counterpart.
+numpy.cov : The NumPy counterpart.
 
 Notes
 -----
@@ -95,8 +95,8 @@ See Also
 corr_nan_np : The correlation over the pairs where neither value is NaN.
 cov_np : The sample covariance.
 pearson_corr_test_np : The correlation with its test and interval.
-scipy.stats.pearsonr : SciPy's counterpart.
-numpy.corrcoef : NumPy's counterpart.
+scipy.stats.pearsonr : The SciPy counterpart.
+numpy.corrcoef : The NumPy counterpart.
 
 Notes
 -----
@@ -198,7 +198,7 @@ See Also
 cov_skipna : The same computation under another name.
 cov_np : The covariance with NaN propagating.
 corr_nan_np : The correlation over the same pairs.
-pandas.Series.cov : pandas's counterpart.
+pandas.Series.cov : The pandas counterpart.
 
 Notes
 -----
@@ -248,7 +248,7 @@ See Also
 corr_skipna : The same computation under another name.
 corr_np : The correlation with NaN propagating.
 cov_nan_np : The covariance over the same pairs.
-pandas.Series.corr : pandas's counterpart.
+pandas.Series.corr : The pandas counterpart.
 
 Notes
 -----
@@ -299,7 +299,7 @@ See Also
 cov_nan_np : The same computation under another name.
 cov_np : The covariance with NaN propagating.
 corr_nan_np : The correlation over the same pairs.
-pandas.Series.cov : pandas's counterpart.
+pandas.Series.cov : The pandas counterpart.
 
 Notes
 -----
@@ -349,7 +349,7 @@ See Also
 corr_nan_np : The same computation under another name.
 corr_np : The correlation with NaN propagating.
 cov_nan_np : The covariance over the same pairs.
-pandas.Series.corr : pandas's counterpart.
+pandas.Series.corr : The pandas counterpart.
 
 Notes
 -----

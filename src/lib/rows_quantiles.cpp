@@ -47,7 +47,7 @@ See Also
 --------
 median_np : The 50th percentile.
 iqr_np : The quartiles and their distance.
-numpy.percentile : NumPy's counterpart.
+numpy.percentile : The NumPy counterpart.
 
 Notes
 -----
@@ -105,7 +105,7 @@ See Also
 iqr_width_np : Only the range, 0.0 for one value.
 iqr_robust_np : Only the range, NaN below two values.
 percentile_np : Any percentile by the same rule.
-scipy.stats.iqr : SciPy's counterpart.
+scipy.stats.iqr : The SciPy counterpart.
 
 Notes
 -----
@@ -149,7 +149,7 @@ See Also
 iqr_np : The quartiles together with their distance.
 iqr_robust_np : The same range, but NaN for fewer than two values.
 iqr_skipna_np : The range of the finite values.
-scipy.stats.iqr : SciPy's counterpart.
+scipy.stats.iqr : The SciPy counterpart.
 
 Notes
 -----
@@ -190,7 +190,7 @@ See Also
 --------
 mad_std_np : The MAD scaled to estimate a normal standard deviation.
 mad_skipna_np : The MAD of the finite values.
-scipy.stats.median_abs_deviation : SciPy's counterpart.
+scipy.stats.median_abs_deviation : The SciPy counterpart.
 
 Notes
 -----
@@ -246,7 +246,7 @@ See Also
 trimmed_mean_skipna_np : The trimmed mean of the finite values.
 trimmed_std_np : The standard deviation of the same kept values.
 winsorized_mean_np : Clip the tails instead of cutting them.
-scipy.stats.trim_mean : SciPy's counterpart.
+scipy.stats.trim_mean : The SciPy counterpart.
 
 Notes
 -----
@@ -297,7 +297,7 @@ See Also
 --------
 median_skipna_np : The median of the finite values.
 percentile_np : Any percentile.
-numpy.median : NumPy's counterpart.
+numpy.median : The NumPy counterpart.
 
 Notes
 -----
@@ -389,7 +389,7 @@ See Also
 --------
 winsorize_np : The clipped values themselves.
 trimmed_mean_np : Cut the tails instead of clipping them.
-scipy.stats.mstats.winsorize : SciPy's counterpart.
+scipy.stats.mstats.winsorize : The SciPy counterpart.
 
 Notes
 -----
@@ -500,7 +500,7 @@ See Also
 --------
 mad_np : The unscaled MAD.
 qn_scale_np, biweight_midvariance_np : Other robust scales.
-scipy.stats.median_abs_deviation : SciPy's counterpart.
+scipy.stats.median_abs_deviation : The SciPy counterpart.
 
 Notes
 -----
@@ -610,7 +610,7 @@ See Also
 --------
 mad_std_np, biweight_midvariance_np : Other robust scales.
 robust_fit : Location and scale with ``scale="qn"``.
-statsmodels.robust.scale.qn_scale : statsmodels's counterpart.
+statsmodels.robust.scale.qn_scale : The statsmodels counterpart.
 
 Notes
 -----
@@ -672,7 +672,7 @@ See Also
 --------
 robust_fit : Huber location with a choice of scale and stopping tolerance.
 median_np, trimmed_mean_np : Other robust locations.
-statsmodels.robust.scale.Huber : statsmodels's counterpart.
+statsmodels.robust.scale.Huber : The statsmodels counterpart.
 
 Notes
 -----
@@ -727,7 +727,7 @@ TypeError
 See Also
 --------
 median_np : The median with the NaN guard.
-numpy.nanmedian : NumPy's counterpart.
+numpy.nanmedian : The NumPy counterpart.
 
 Notes
 -----
@@ -767,7 +767,7 @@ See Also
 --------
 mad_np : The MAD with the NaN guard.
 mad_std_np : The MAD scaled to a normal standard deviation.
-scipy.stats.median_abs_deviation : SciPy's counterpart.
+scipy.stats.median_abs_deviation : The SciPy counterpart.
 
 Notes
 -----
@@ -816,7 +816,7 @@ TypeError
 See Also
 --------
 trimmed_mean_np : The trimmed mean with the NaN guard.
-scipy.stats.trim_mean : SciPy's counterpart.
+scipy.stats.trim_mean : The SciPy counterpart.
 
 Notes
 -----
@@ -863,7 +863,7 @@ See Also
 --------
 iqr_robust_np : The same range with the NaN guard.
 iqr_np : The quartiles and their distance.
-scipy.stats.iqr : SciPy's counterpart.
+scipy.stats.iqr : The SciPy counterpart.
 
 Notes
 -----

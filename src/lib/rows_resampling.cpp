@@ -98,7 +98,7 @@ See Also
 bootstrap_ci : The same interval for the median or std.
 bootstrap_t_ci_mean, bootstrap_bca_ci : Intervals with better coverage.
 moving_block_bootstrap_mean_ci : For a dependent series.
-scipy.stats.bootstrap : SciPy's counterpart.
+scipy.stats.bootstrap : The SciPy counterpart.
 
 Notes
 -----
@@ -165,7 +165,7 @@ bootstrap_ci_with_draws : The same result with the draws.
 bootstrap_bca_ci : Bias-corrected and accelerated interval.
 bayesian_bootstrap_ci : Bayesian bootstrap interval.
 bootstrap_se : Bootstrap standard error.
-scipy.stats.bootstrap : SciPy's counterpart.
+scipy.stats.bootstrap : The SciPy counterpart.
 
 Notes
 -----
@@ -234,7 +234,7 @@ OverflowError
 See Also
 --------
 bootstrap_ci : Without the draws.
-scipy.stats.bootstrap : SciPy's counterpart.
+scipy.stats.bootstrap : The SciPy counterpart.
 
 Notes
 -----
@@ -610,7 +610,7 @@ See Also
 bootstrap_ci : Plain percentile interval.
 bootstrap_t_ci_mean : Studentized interval of the mean.
 bayesian_bootstrap_ci : Bayesian bootstrap.
-scipy.stats.bootstrap : SciPy's counterpart.
+scipy.stats.bootstrap : The SciPy counterpart.
 
 Notes
 -----
@@ -919,7 +919,7 @@ See Also
 --------
 pearson_corr_test_np : t test of the correlation.
 bootstrap_corr : Bootstrap interval of the correlation.
-scipy.stats.permutation_test : SciPy's counterpart.
+scipy.stats.permutation_test : The SciPy counterpart.
 
 Notes
 -----
@@ -985,7 +985,7 @@ See Also
 --------
 t_test_2samp_np : Parametric test of the same difference.
 mann_whitney_u_np : Rank test.
-scipy.stats.permutation_test : SciPy's counterpart.
+scipy.stats.permutation_test : The SciPy counterpart.
 
 Notes
 -----

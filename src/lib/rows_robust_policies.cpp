@@ -251,7 +251,7 @@ See Also
 --------
 rolling_multi_np : Rolling mean, std, var, count, min and max in one pass.
 median_np : The median of a whole array.
-pandas.core.window.rolling.Rolling.median : pandas's counterpart.
+pandas.core.window.rolling.Rolling.median : The pandas counterpart.
 
 Notes
 -----

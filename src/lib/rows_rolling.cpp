@@ -44,7 +44,7 @@ See Also
 rolling_mean_nan_np : Means of the non-NaN values, one per position.
 rolling_mean_std_np : Means and standard deviations in one pass.
 rolling_multi_np : Several rolling statistics, trailing or centred, with a NaN policy.
-pandas.core.window.rolling.Rolling.mean : pandas's counterpart.
+pandas.core.window.rolling.Rolling.mean : The pandas counterpart.
 
 Notes
 -----
@@ -102,7 +102,7 @@ See Also
 --------
 rolling_std_np : Its square root.
 var_np : The sample variance of a whole array.
-pandas.core.window.rolling.Rolling.var : pandas's counterpart.
+pandas.core.window.rolling.Rolling.var : The pandas counterpart.
 
 Notes
 -----
@@ -160,7 +160,7 @@ See Also
 rolling_var_np : The rolling sample variance.
 rolling_std_nan_np : Standard deviations of the non-NaN values, one per position.
 rolling_mean_std_np : Means and standard deviations in one pass.
-pandas.core.window.rolling.Rolling.std : pandas's counterpart.
+pandas.core.window.rolling.Rolling.std : The pandas counterpart.
 
 Notes
 -----
@@ -344,7 +344,7 @@ See Also
 --------
 rolling_mean_np : Full-window means with NaN confined to its windows.
 mean_skipna_np : The mean of the non-NaN values of a whole array.
-pandas.core.window.rolling.Rolling.mean : pandas's counterpart.
+pandas.core.window.rolling.Rolling.mean : The pandas counterpart.
 
 Notes
 -----
@@ -399,7 +399,7 @@ See Also
 --------
 rolling_std_np : Full-window standard deviations.
 std_skipna_np : The standard deviation of the non-NaN values of a whole array.
-pandas.core.window.rolling.Rolling.std : pandas's counterpart.
+pandas.core.window.rolling.Rolling.std : The pandas counterpart.
 
 Notes
 -----
@@ -505,7 +505,7 @@ TypeError
 See Also
 --------
 rolling_mean_np : The unweighted moving average.
-pandas.core.window.ewm.ExponentialMovingWindow.mean : pandas's counterpart.
+pandas.core.window.ewm.ExponentialMovingWindow.mean : The pandas counterpart.
 
 Notes
 -----

@@ -266,7 +266,7 @@ See Also
 rolling_multi_axis0_np : The same for every column of a 2-D array.
 rolling_mean_std_np : Trailing mean and standard deviation from running sums, O(n).
 rolling_min, rolling_max : O(n) extremes.
-pandas.core.window.rolling.Rolling.agg : pandas's counterpart.
+pandas.core.window.rolling.Rolling.agg : The pandas counterpart.
 
 Notes
 -----
@@ -420,7 +420,7 @@ See Also
 rolling_cov_nan_np : The covariance over windows of complete pairs.
 rolling_corr_np : The rolling correlation.
 cov_np : The covariance of whole series.
-pandas.core.window.rolling.Rolling.cov : pandas's counterpart.
+pandas.core.window.rolling.Rolling.cov : The pandas counterpart.
 
 Notes
 -----
@@ -480,7 +480,7 @@ See Also
 rolling_corr_nan_np : The correlation over windows of complete pairs.
 rolling_cov_np : The rolling covariance.
 corr_np : The correlation of whole series.
-pandas.core.window.rolling.Rolling.corr : pandas's counterpart.
+pandas.core.window.rolling.Rolling.corr : The pandas counterpart.
 
 Notes
 -----
@@ -543,7 +543,7 @@ See Also
 rolling_cov_skipna : The same computation under another name.
 rolling_cov_np : The propagating form.
 rolling_beta_skipna : A slope that tolerates missing pairs.
-pandas.core.window.rolling.Rolling.cov : pandas's counterpart.
+pandas.core.window.rolling.Rolling.cov : The pandas counterpart.
 
 Notes
 -----
@@ -604,7 +604,7 @@ See Also
 --------
 rolling_corr_skipna : The same computation under another name.
 rolling_corr_np : The propagating form.
-pandas.core.window.rolling.Rolling.corr : pandas's counterpart.
+pandas.core.window.rolling.Rolling.corr : The pandas counterpart.
 
 Notes
 -----
@@ -669,7 +669,7 @@ See Also
 rolling_cov_nan_np : The same computation under another name.
 rolling_cov_np : The propagating form.
 rolling_beta_skipna : A slope that tolerates missing pairs.
-pandas.core.window.rolling.Rolling.cov : pandas's counterpart.
+pandas.core.window.rolling.Rolling.cov : The pandas counterpart.
 
 Notes
 -----
@@ -730,7 +730,7 @@ See Also
 --------
 rolling_corr_nan_np : The same computation under another name.
 rolling_corr_np : The propagating form.
-pandas.core.window.rolling.Rolling.corr : pandas's counterpart.
+pandas.core.window.rolling.Rolling.corr : The pandas counterpart.
 
 Notes
 -----
@@ -1106,7 +1106,7 @@ See Also
 --------
 rolling_max, rolling_range : The maximum and the range.
 rolling_multi_np : Rolling min and max with a NaN policy and centred windows.
-pandas.core.window.rolling.Rolling.min : pandas's counterpart.
+pandas.core.window.rolling.Rolling.min : The pandas counterpart.
 
 Notes
 -----
@@ -1163,7 +1163,7 @@ See Also
 --------
 rolling_min, rolling_range : The minimum and the range.
 rolling_multi_np : Rolling min and max with a NaN policy and centred windows.
-pandas.core.window.rolling.Rolling.max : pandas's counterpart.
+pandas.core.window.rolling.Rolling.max : The pandas counterpart.
 
 Notes
 -----

@@ -43,7 +43,7 @@ kpss_test : Test with stationarity as the null.
 pp_test : Phillips-Perron test.
 zivot_andrews_test : Unit root against a broken trend.
 integration_order_test : ADF of the level and the difference.
-statsmodels.tsa.stattools.adfuller : statsmodels's counterpart.
+statsmodels.tsa.stattools.adfuller : The statsmodels counterpart.
 
 Notes
 -----
@@ -125,7 +125,7 @@ See Also
 --------
 trend_stationarity_test : KPSS with 'ct' and a verdict.
 adf_test : Test with a unit root as the null.
-statsmodels.tsa.stattools.kpss : statsmodels's counterpart.
+statsmodels.tsa.stattools.kpss : The statsmodels counterpart.
 
 Notes
 -----
@@ -325,7 +325,7 @@ See Also
 --------
 adf_test : Without a break.
 kpss_test
-statsmodels.tsa.stattools.zivot_andrews : statsmodels's counterpart.
+statsmodels.tsa.stattools.zivot_andrews : The statsmodels counterpart.
 
 Notes
 -----
@@ -382,7 +382,7 @@ TypeError
 See Also
 --------
 kpss_test : The same test with a choice of null and lags.
-statsmodels.tsa.stattools.kpss : statsmodels's counterpart.
+statsmodels.tsa.stattools.kpss : The statsmodels counterpart.
 
 Notes
 -----

@@ -244,7 +244,7 @@ See Also
 --------
 winsorize_clip_np : Clip to given bounds.
 winsorized_mean_np : The mean of the winsorized values.
-scipy.stats.mstats.winsorize : SciPy's counterpart.
+scipy.stats.mstats.winsorize : The SciPy counterpart.
 
 Notes
 -----
@@ -293,7 +293,7 @@ TypeError
 See Also
 --------
 winsorize_np : Clip to quantiles of the data.
-numpy.clip : NumPy's counterpart.
+numpy.clip : The NumPy counterpart.
 
 Notes
 -----
@@ -338,7 +338,7 @@ TypeError
 See Also
 --------
 pct_change_np : Relative changes.
-numpy.diff : NumPy's counterpart.
+numpy.diff : The NumPy counterpart.
 
 Notes
 -----
@@ -384,7 +384,7 @@ TypeError
 See Also
 --------
 diff_np : Absolute differences.
-pandas.Series.pct_change : pandas's counterpart.
+pandas.Series.pct_change : The pandas counterpart.
 
 Notes
 -----
@@ -425,7 +425,7 @@ TypeError
 See Also
 --------
 cummean_np : The running mean.
-numpy.cumsum : NumPy's counterpart.
+numpy.cumsum : The NumPy counterpart.
 
 Notes
 -----
@@ -500,7 +500,7 @@ TypeError
 See Also
 --------
 percentile_np : The linear-rule quantiles.
-scipy.stats.ecdf : SciPy's counterpart.
+scipy.stats.ecdf : The SciPy counterpart.
 
 Notes
 -----
@@ -549,7 +549,7 @@ OverflowError
 See Also
 --------
 percentile_np : Quantiles of the data.
-pandas.qcut : pandas's counterpart.
+pandas.qcut : The pandas counterpart.
 
 Notes
 -----
@@ -590,7 +590,7 @@ TypeError
 See Also
 --------
 demean_with_signs_np : Signs of the deviations from the mean.
-numpy.sign : NumPy's counterpart.
+numpy.sign : The NumPy counterpart.
 
 Notes
 -----
