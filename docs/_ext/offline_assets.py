@@ -87,7 +87,9 @@ def builder_inited(app) -> None:
         from sphinx.errors import ExtensionError
         raise ExtensionError("MathJax not found: install Debian's libjs-mathjax (apt install libjs-mathjax) "
                              "or set TARNEL_MATHJAX_DIR to a MathJax 2 folder")
-    app.config.mathjax_path = MATHJAX_PATH
+    if app.config.mathjax_path != MATHJAX_PATH:
+        from sphinx.errors import ExtensionError
+        raise ExtensionError(f"conf.py must set mathjax_path = {MATHJAX_PATH!r}, the copy this extension serves")
     app._tarnel_mathjax = source
 
 
