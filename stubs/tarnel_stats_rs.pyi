@@ -983,7 +983,7 @@ def zscore_np(a: NDArray[np.float64]) -> NDArray[np.float64]:
     Notes
     -----
     The spread uses ``ddof=1``; ``scipy.stats.zscore`` defaults to ``ddof=0``, so its scores are
-    larger by a factor sqrt(n / (n - 1)).
+    larger by a factor :math:`\\sqrt{n / (n - 1)}`.
 
     NaN policy: propagate; one NaN makes every score NaN.
 
@@ -2957,7 +2957,7 @@ def rolling_std_nan_np(a: NDArray[np.float64], window: int) -> NDArray[np.float6
     A variance that rounding leaves slightly negative gives 0.0.
 
     Running sums of the values shifted by the first finite value of the array and of their squares,
-    var = (s2 - s1**2 / k) / (k - 1); after a window with an infinity the sums are rebuilt from
+    :math:`\\mathrm{var} = (s_2 - s_1^2 / k) / (k - 1)` over the k values kept in the window; after a window with an infinity the sums are rebuilt from
     scratch. O(n) time whatever the window; bit-identical results from run to run.
 
     Examples
@@ -3322,8 +3322,8 @@ def zscore_outliers_np(a: NDArray[np.float64], threshold: float = ...) -> NDArra
     Notes
     -----
     The spread uses ``ddof=1``, so the scores are smaller than those of ``scipy.stats.zscore``
-    (``ddof=0``) by a factor sqrt((n - 1) / n). In a sample of n values no |z-score| can exceed
-    (n - 1) / sqrt(n), so the default threshold flags nothing below n = 11.
+    (``ddof=0``) by a factor :math:`\\sqrt{(n - 1) / n}`. In a sample of n values no z-score can
+    exceed :math:`(n - 1) / \\sqrt{n}` in absolute value, so the default threshold flags nothing below n = 11.
 
     NaN policy: a NaN makes the variance NaN and the mask all False.
 
@@ -3917,7 +3917,8 @@ def cov_np(x: NDArray[np.float64], y: NDArray[np.float64]) -> float:
     Infinities are used as values (and usually give NaN or an infinity).
 
     One pass of shifted sums: every value is shifted by the first finite value of its series, and
-    cov = (sxy - sx * sy / n) / (n - 1) with sx, sy, sxy summed left to right in index order. The
+    :math:`\\mathrm{cov} = (s_{xy} - s_x s_y / n) / (n - 1)` with the sums :math:`s_x`, :math:`s_y`,
+    :math:`s_{xy}` of the shifted values and their products taken left to right in index order. The
     shift keeps the sums well conditioned for data far from zero. O(n) time, no allocation;
     bit-identical results from run to run.
 
@@ -4712,9 +4713,11 @@ def welford_np(a: NDArray[np.float64]) -> tuple[float, float, int]:
     -----
     NaN policy: skip. NaN values are dropped; infinities are kept (and make the variance NaN).
 
-    Welford's one-pass update in index order: for each value v, delta = v - mean, count += 1,
-    mean += delta / count, m2 += (v - mean) * delta; var = m2 / (count - 1). The result can differ
-    in the last bits from ``var_skipna_np``, which sums in two passes. O(n) time, no allocation.
+    Welford's one-pass update in index order: for each value v, with :math:`\\delta = v - \\bar x`,
+    the count k grows by one, :math:`\\bar x \\mathrel{+}= \\delta / k` and
+    :math:`M_2 \\mathrel{+}= (v - \\bar x)\\, \\delta` (with the updated mean); the variance is
+    :math:`M_2 / (k - 1)`. The result can differ in the last bits from ``var_skipna_np``, which
+    sums in two passes. O(n) time, no allocation.
 
     References
     ----------
@@ -4767,7 +4770,8 @@ def cov_nan_np(x: NDArray[np.float64], y: NDArray[np.float64]) -> float:
     ``cov_nan_np`` and ``cov_skipna`` give identical results.
 
     One pass of shifted sums: each series is shifted by its first finite value (taken over the whole
-    series, dropped positions included), and cov = (sxy - sx * sy / k) / (k - 1) with the sums
+    series, dropped positions included), and
+    :math:`\\mathrm{cov} = (s_{xy} - s_x s_y / k) / (k - 1)` over the k complete pairs, with the sums
     taken left to right in index order. O(n) time, no allocation; bit-identical results.
 
     Examples
@@ -4994,7 +4998,8 @@ def cov_skipna(x: NDArray[np.float64], y: NDArray[np.float64]) -> float:
     ``cov_nan_np`` and ``cov_skipna`` give identical results.
 
     One pass of shifted sums: each series is shifted by its first finite value (taken over the whole
-    series, dropped positions included), and cov = (sxy - sx * sy / k) / (k - 1) with the sums
+    series, dropped positions included), and
+    :math:`\\mathrm{cov} = (s_{xy} - s_x s_y / k) / (k - 1)` over the k complete pairs, with the sums
     taken left to right in index order. O(n) time, no allocation; bit-identical results.
 
     Examples
@@ -9435,8 +9440,9 @@ def rolling_autocorr(x: NDArray[np.float64], lag: int = ..., window: int = ...) 
     Full-window layout: entry i describes x[i], ..., x[i + window - 1]; n - window + 1 entries and
     no NaN padding.
 
-    Each window is centred on its own mean m; with s = sum((v - m)**2) over all `window` values, the
-    entry is sum((v[k] - m) * (v[k + lag] - m)) / s over the window - lag pairs inside the window.
+    Each window v of w = `window` values is centred on its own mean m, and the entry is
+    :math:`\\sum_{k=0}^{w - \\ell - 1} (v_k - m)(v_{k+\\ell} - m) / \\sum_{k=0}^{w-1} (v_k - m)^2` for the
+    lag :math:`\\ell`: the window - lag pairs inside the window over the sum of squares of all w values.
     This is the biased estimator of ``statsmodels.tsa.stattools.acf`` applied to each window; it
     differs from ``pandas.Series.rolling(window).apply(lambda w: w.autocorr(lag))``, which
     correlates the two overlapping segments with their own means. A constant window gives NaN;
@@ -9499,7 +9505,8 @@ def rolling_correlation(x: NDArray[np.float64], y: NDArray[np.float64], window: 
     Full-window layout: entry i describes x[i], ..., x[i + window - 1]; n - window + 1 entries and
     no NaN padding.
 
-    r = sxy / sqrt(sxx * syy) with the sums of the deviations from each window's own means; it
+    :math:`r = s_{xy} / \\sqrt{s_{xx} s_{yy}}` with the sums of the deviations from each window's own
+    means; it
     equals ``pandas.Series.rolling(window).corr(other)`` up to rounding. Deviations beyond about
     1e154 overflow the sums of squares, and such windows give 0.0 or NaN.
 
@@ -9562,8 +9569,9 @@ def rolling_autocorr_multi(x: NDArray[np.float64], lags: Sequence[int], window: 
     Full-window layout: entry i describes x[i], ..., x[i + window - 1]; n - window + 1 entries and
     no NaN padding.
 
-    Each window is centred on its own mean m; with s = sum((v - m)**2) over all `window` values, the
-    entry is sum((v[k] - m) * (v[k + lag] - m)) / s over the window - lag pairs inside the window.
+    Each window v of w = `window` values is centred on its own mean m, and the entry is
+    :math:`\\sum_{k=0}^{w - \\ell - 1} (v_k - m)(v_{k+\\ell} - m) / \\sum_{k=0}^{w-1} (v_k - m)^2` for the
+    lag :math:`\\ell`: the window - lag pairs inside the window over the sum of squares of all w values.
     This is the biased estimator of ``statsmodels.tsa.stattools.acf`` applied to each window; it
     differs from ``pandas.Series.rolling(window).apply(lambda w: w.autocorr(lag))``, which
     correlates the two overlapping segments with their own means. A constant window gives NaN;

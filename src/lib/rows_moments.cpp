@@ -421,7 +421,7 @@ scipy.stats.zscore : The SciPy counterpart.
 Notes
 -----
 The spread uses ``ddof=1``; ``scipy.stats.zscore`` defaults to ``ddof=0``, so its scores are
-larger by a factor sqrt(n / (n - 1)).
+larger by a factor :math:`\sqrt{n / (n - 1)}`.
 
 NaN policy: propagate; one NaN makes every score NaN.
 

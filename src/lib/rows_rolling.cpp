@@ -413,7 +413,7 @@ positions); infinities are counted like other values.
 A variance that rounding leaves slightly negative gives 0.0.
 
 Running sums of the values shifted by the first finite value of the array and of their squares,
-var = (s2 - s1**2 / k) / (k - 1); after a window with an infinity the sums are rebuilt from
+:math:`\mathrm{var} = (s_2 - s_1^2 / k) / (k - 1)` over the k values kept in the window; after a window with an infinity the sums are rebuilt from
 scratch. O(n) time whatever the window; bit-identical results from run to run.
 
 Examples

@@ -929,8 +929,9 @@ Notes
 Full-window layout: entry i describes x[i], ..., x[i + window - 1]; n - window + 1 entries and
 no NaN padding.
 
-Each window is centred on its own mean m; with s = sum((v - m)**2) over all `window` values, the
-entry is sum((v[k] - m) * (v[k + lag] - m)) / s over the window - lag pairs inside the window.
+Each window v of w = `window` values is centred on its own mean m, and the entry is
+:math:`\sum_{k=0}^{w - \ell - 1} (v_k - m)(v_{k+\ell} - m) / \sum_{k=0}^{w-1} (v_k - m)^2` for the
+lag :math:`\ell`: the window - lag pairs inside the window over the sum of squares of all w values.
 This is the biased estimator of ``statsmodels.tsa.stattools.acf`` applied to each window; it
 differs from ``pandas.Series.rolling(window).apply(lambda w: w.autocorr(lag))``, which
 correlates the two overlapping segments with their own means. A constant window gives NaN;
@@ -991,7 +992,8 @@ Notes
 Full-window layout: entry i describes x[i], ..., x[i + window - 1]; n - window + 1 entries and
 no NaN padding.
 
-r = sxy / sqrt(sxx * syy) with the sums of the deviations from each window's own means; it
+:math:`r = s_{xy} / \sqrt{s_{xx} s_{yy}}` with the sums of the deviations from each window's own
+means; it
 equals ``pandas.Series.rolling(window).corr(other)`` up to rounding. Deviations beyond about
 1e154 overflow the sums of squares, and such windows give 0.0 or NaN.
 
@@ -1052,8 +1054,9 @@ squares are computed once per window and shared by all lags.
 Full-window layout: entry i describes x[i], ..., x[i + window - 1]; n - window + 1 entries and
 no NaN padding.
 
-Each window is centred on its own mean m; with s = sum((v - m)**2) over all `window` values, the
-entry is sum((v[k] - m) * (v[k + lag] - m)) / s over the window - lag pairs inside the window.
+Each window v of w = `window` values is centred on its own mean m, and the entry is
+:math:`\sum_{k=0}^{w - \ell - 1} (v_k - m)(v_{k+\ell} - m) / \sum_{k=0}^{w-1} (v_k - m)^2` for the
+lag :math:`\ell`: the window - lag pairs inside the window over the sum of squares of all w values.
 This is the biased estimator of ``statsmodels.tsa.stattools.acf`` applied to each window; it
 differs from ``pandas.Series.rolling(window).apply(lambda w: w.autocorr(lag))``, which
 correlates the two overlapping segments with their own means. A constant window gives NaN;

@@ -93,8 +93,8 @@ zscore_np : The z-scores themselves.
 Notes
 -----
 The spread uses ``ddof=1``, so the scores are smaller than those of ``scipy.stats.zscore``
-(``ddof=0``) by a factor sqrt((n - 1) / n). In a sample of n values no |z-score| can exceed
-(n - 1) / sqrt(n), so the default threshold flags nothing below n = 11.
+(``ddof=0``) by a factor :math:`\sqrt{(n - 1) / n}`. In a sample of n values no z-score can
+exceed :math:`(n - 1) / \sqrt{n}` in absolute value, so the default threshold flags nothing below n = 11.
 
 NaN policy: a NaN makes the variance NaN and the mask all False.
 
