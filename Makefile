@@ -11,6 +11,8 @@ VENV := .venv
 PY ?= $(VENV)/bin/python
 PIP := $(PY) -m pip
 DEB_PACKAGES := libboost-math-dev libeigen3-dev libtbb-dev libhwy-dev pkg-config g++ cmake python3-venv
+# The site serves MathJax itself, so it typesets without the network.
+DOCS_DEB_PACKAGES := libjs-mathjax
 # The build installed into .venv has its own folder; an isolated `pip wheel .`
 # or `pip install .` builds in build/<wheel tag>, so neither rebuilds the other.
 BUILD_DIR := build/venv
@@ -25,10 +27,11 @@ export CMAKE_CXX_COMPILER_LAUNCHER ?= ccache
 export CCACHE_BASEDIR ?= $(CURDIR)
 endif
 
-.PHONY: demo test test-sanitize bench build dev wheel sdist check-wheel check-sdist system-packages clean docs
+.PHONY: demo test test-sanitize bench build dev wheel sdist check-wheel check-sdist system-packages \
+  docs-system-packages clean docs
 
-system-packages:
-	@missing=""; for p in $(DEB_PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
+system-packages docs-system-packages:
+	@missing=""; for p in $(if $(filter docs-%,$@),$(DOCS_DEB_PACKAGES),$(DEB_PACKAGES)); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
 	if [ -n "$$missing" ]; then \
 	  echo "installing:$$missing"; \
 	  if [ "$$(id -u)" = 0 ]; then SUDO=""; else SUDO=sudo; fi; \
@@ -131,11 +134,12 @@ test-sanitize: $(VENV)/.test-ready | system-packages
 
 # The documentation site: Sphinx on the PyData theme, numpydoc, and a gallery whose
 # examples run at build time (matplotlib, statsmodels' bundled data sets).  Warnings
-# are errors, so a broken reference or an undocumented name fails the build.
+# are errors, so a broken reference or an undocumented name fails the build, and so
+# does a page that would load anything from the network (docs/_ext/offline_assets.py).
 $(VENV)/.docs-ready: pyproject.toml $(VENV)/.demo-ready
 	$(PIP) install -q --group docs
 	touch $@
 
-docs: build $(VENV)/.docs-ready
+docs: build $(VENV)/.docs-ready | docs-system-packages
 	MPLBACKEND=Agg $(dir $(PY))sphinx-build -W --keep-going -q -b html docs docs/_build/html
 	@echo "documentation: docs/_build/html/index.html"

@@ -25,8 +25,9 @@ def draw(years: np.ndarray, spots: np.ndarray, path: pathlib.Path) -> None:
     fig, (top, bottom) = plt.subplots(2, 1, figsize=(10, 7), layout="constrained")
     top.plot(years, spots, color="0.6", lw=0.8, label="yearly sunspot number")
     top.plot(centre, means, color="C0", lw=2, label=f"{window}-year rolling mean")
-    top.fill_between(centre, means - 2 * stds, means + 2 * stds, color="C0", alpha=0.15,
-                     label="rolling mean ± 2 rolling std")
+    # counts are never negative, so the band's lower edge stops at zero
+    top.fill_between(centre, np.maximum(means - 2 * stds, 0.0), means + 2 * stds, color="C0", alpha=0.15,
+                     label="rolling mean ± 2 rolling std (clipped at 0)")
     top.set(xlabel="year", ylabel="sunspot number", xlim=(years[0], years[-1]),
             title=f"Yearly sunspot numbers {years[0]}-{years[-1]}")
     top.legend(loc="upper left", fontsize=8)
@@ -71,7 +72,9 @@ def main() -> None:
     print(f"  robust scale: MAD x 1.4826 = {ts.mad_std_np(spots):.2f}, Qn = {ts.qn_scale_np(spots):.2f}, "
           f"biweight midvariance = {ts.biweight_midvariance_np(spots):.1f}")
     print(f"  robust location: 10% trimmed mean {ts.trimmed_mean_np(spots, 0.1):.2f}, "
-          f"5-95% winsorized mean {ts.winsorized_mean_np(spots, 5, 95):.2f}, Huber {ts.huber_location_np(spots):.2f}")
+          f"5-95% winsorized mean {ts.winsorized_mean_np(spots, 5, 95):.2f}")
+    print(f"  Huber {ts.huber_location_np(spots, 1.345, 30):.2f} (k 1.345 x 1.4826 MAD scale, "
+          "at most 30 iterations)")
 
     print("\nThe solar cycle through rolling windows")
     window = 11  # about one solar cycle
@@ -101,10 +104,12 @@ def main() -> None:
 
     # Section: robust policies and transforms.
     print("\nRobust policies and transforms")
-    huber = ts.RobustStats(location="huber", scale="qn")
+    c, max_iter, tol = 1.345, 50, 1e-6  # the class's defaults, spelled out to print them
+    huber = ts.RobustStats(location="huber", scale="qn", c=c, max_iter=max_iter, tol=tol)
     loc, scale = huber.fit(spots)
     print(f"  {huber!r}")
-    print(f"  Huber location {loc:.2f} with Qn scale {scale:.2f}; median/MAD gives "
+    print(f"  Huber location {loc:.2f} (c {c} x Qn scale {scale:.2f}, at most {max_iter} iterations, "
+          f"tol {tol:g}); median/MAD gives "
           + "{:.2f} / {:.2f}".format(*ts.robust_fit(spots)))
     z = huber.score(spots)
     print(f"  robust z-scores above 3 in {', '.join(str(y) for y in years[z > 3])}")

@@ -25,12 +25,14 @@ release = version = tomllib.loads((DOCS.parent / "pyproject.toml").read_text())[
 extensions = [
     "sphinx.ext.autodoc",
     "sphinx.ext.autosummary",
+    "sphinx.ext.intersphinx",
     "sphinx.ext.mathjax",
     "numpydoc",
     "sphinx_gallery.gen_gallery",
     "api_pages",
     "bench_page",
     "translation_page",
+    "offline_assets",
 ]
 
 # option strings and error texts are quoted as the module writes them: no curly quotes, no dashes
@@ -46,6 +48,22 @@ autodoc_docstring_signature = False
 autodoc_default_options = {"member-order": "bysource"}
 autoclass_content = "class"
 autosummary_generate = False
+
+# See Also entries link to the SciPy, NumPy, pandas and statsmodels references.  The build is offline, so
+# the inventories are files of this repository, written by tools/gen_inventories.py.
+intersphinx_mapping = {
+    project: (url, str(DOCS / "_inventories" / f"{project}.inv"))
+    for project, url in {
+        "numpy": "https://numpy.org/doc/stable/",
+        "scipy": "https://docs.scipy.org/doc/scipy/",
+        "pandas": "https://pandas.pydata.org/docs/",
+        "statsmodels": "https://www.statsmodels.org/stable/",
+    }.items()
+}
+intersphinx_timeout = 1
+
+# MathJax 2 is served from the site itself (see _ext/offline_assets.py): the site reads offline.
+mathjax_path = "mathjax/MathJax.js?config=TeX-AMS_CHTML"
 
 numpydoc_show_class_members = False
 numpydoc_class_members_toctree = False
@@ -91,6 +109,9 @@ sphinx_gallery_conf = {
     "capture_repr": (),
     "plot_gallery": "True",
     "default_thumb_file": None,
+    # the run-time table of the examples loads its scripts from a CDN; the examples' times are of no use
+    # to a reader
+    "write_computation_times": False,
 }
 
 # fail loudly on a module that is not the one built from this checkout

@@ -2,7 +2,8 @@
 
     python docs/screenshots.py [--out DIR] [page.html ...]
 
-Without pages: the home page, one API page and one gallery page of docs/_build/html.  Needs Debian's
+Without pages: the home page, the API index, one function's page, the performance page and one
+gallery page of docs/_build/html.  Needs Debian's
 ``chromium`` (apt install chromium).
 """
 from __future__ import annotations
@@ -17,8 +18,10 @@ import tempfile
 HTML = pathlib.Path(__file__).resolve().parent / "_build" / "html"
 PAGES = {
     "home": ("index.html", 1400),
-    "api_moments": ("api/moments.html", 2400),
-    "gallery_solar_cycle": ("auto_examples/plot_solar_cycle.html", 3000),
+    "api_index": ("api/index.html", 2000),
+    "api_bootstrap_bca_ci": ("api/generated/bootstrap_bca_ci.html", 2400),
+    "performance": ("user_guide/performance.html", 2400),
+    "gallery_bootstrap_intervals": ("auto_examples/plot_bootstrap_intervals.html", 3000),
 }
 
 

@@ -453,8 +453,9 @@ class RobustStats:
     - "median": the middle value, or the mean of the two middle values.
     - "trimmed_mean": as ``trimmed_mean_np(x, trim)``, but an invalid `trim` gives NaN.
     - "huber": mu starts at the median and the scale s is the chosen `scale` estimate, fixed for
-      all iterations. With u = (x - mu) / s, psi = u and weight 1 where |u| <= c, else
-      psi = sign(u) * c and weight c / |u|; mu += s * sum(psi) / sum(weight). It stops after the
+      all iterations. With :math:`u_i = (x_i - \\mu) / s`, :math:`\\psi_i = u_i` and weight 1 where
+      :math:`|u_i| \\le c`, else :math:`\\psi_i = c \\operatorname{sign}(u_i)` and weight
+      :math:`c / |u_i|`; :math:`\\mu \\mathrel{+}= s \\sum \\psi_i / \\sum w_i`. It stops after the
       update whose step is below ``tol * s``, after `max_iter` updates, or without updating when
       the weight sum is 0; when s is not a positive finite number the median is returned. This
       differs from ``huber_location_np``, which always uses 1.4826 * MAD, a fixed tolerance 1e-6
@@ -591,6 +592,7 @@ def mean_np(a: NDArray[np.float64]) -> float:
     --------
     mean_skipna_np : The mean of the values that are not NaN.
     mean_axis_np : Means of the columns or rows of a 2-D array.
+    numpy.mean : The NumPy counterpart.
 
     Notes
     -----
@@ -632,6 +634,7 @@ def mean_skipna_np(a: NDArray[np.float64]) -> float:
     --------
     mean_nan_np : The same computation under another name.
     mean_np : The mean with NaN propagating.
+    numpy.nanmean : The NumPy counterpart.
 
     Notes
     -----
@@ -675,6 +678,7 @@ def mean_nan_np(a: NDArray[np.float64]) -> float:
     --------
     mean_skipna_np : The same computation under another name.
     mean_np : The mean with NaN propagating.
+    numpy.nanmean : The NumPy counterpart.
 
     Notes
     -----
@@ -716,6 +720,7 @@ def var_np(a: NDArray[np.float64]) -> float:
     --------
     var_skipna_np : The sample variance of the values that are not NaN.
     std_np : Its square root.
+    numpy.var : The NumPy counterpart.
 
     Notes
     -----
@@ -759,6 +764,7 @@ def var_skipna_np(a: NDArray[np.float64]) -> float:
     --------
     var_nan_np : The same computation under another name.
     var_np : The variance with NaN propagating.
+    numpy.nanvar : The NumPy counterpart.
 
     Notes
     -----
@@ -802,6 +808,7 @@ def var_nan_np(a: NDArray[np.float64]) -> float:
     --------
     var_skipna_np : The same computation under another name.
     var_np : The variance with NaN propagating.
+    numpy.nanvar : The NumPy counterpart.
 
     Notes
     -----
@@ -843,6 +850,7 @@ def std_np(a: NDArray[np.float64]) -> float:
     --------
     var_np : The sample variance.
     std_skipna_np : The standard deviation of the values that are not NaN.
+    numpy.std : The NumPy counterpart.
 
     Notes
     -----
@@ -886,6 +894,7 @@ def std_skipna_np(a: NDArray[np.float64]) -> float:
     --------
     std_nan_np : The same computation under another name.
     std_np : The standard deviation with NaN propagating.
+    numpy.nanstd : The NumPy counterpart.
 
     Notes
     -----
@@ -928,6 +937,7 @@ def std_nan_np(a: NDArray[np.float64]) -> float:
     --------
     std_skipna_np : The same computation under another name.
     std_np : The standard deviation with NaN propagating.
+    numpy.nanstd : The NumPy counterpart.
 
     Notes
     -----
@@ -971,11 +981,12 @@ def zscore_np(a: NDArray[np.float64]) -> NDArray[np.float64]:
     --------
     zscore_skipna_np : Z-scores over the values that are not NaN.
     robust_score : Z-scores from a robust location and scale.
+    scipy.stats.zscore : The SciPy counterpart.
 
     Notes
     -----
     The spread uses ``ddof=1``; ``scipy.stats.zscore`` defaults to ``ddof=0``, so its scores are
-    larger by a factor sqrt(n / (n - 1)).
+    larger by a factor :math:`\\sqrt{n / (n - 1)}`.
 
     NaN policy: propagate; one NaN makes every score NaN.
 
@@ -1017,6 +1028,7 @@ def zscore_skipna_np(a: NDArray[np.float64]) -> NDArray[np.float64]:
     --------
     zscore_np : Z-scores with NaN propagating.
     mean_skipna_np, std_skipna_np : The location and spread used here.
+    scipy.stats.zscore : The SciPy counterpart.
 
     Notes
     -----
@@ -1057,6 +1069,7 @@ def skew_np(a: NDArray[np.float64]) -> float:
     See Also
     --------
     kurtosis_np : The biased excess kurtosis g2.
+    scipy.stats.skew : The SciPy counterpart.
 
     Notes
     -----
@@ -1067,6 +1080,11 @@ def skew_np(a: NDArray[np.float64]) -> float:
 
     Two passes: the mean (one accumulator in index order), then the sums of d**2 and d**3 with
     d = x - mean, each one accumulator; m2**1.5 is computed with ``pow``. O(n), no allocation.
+
+    References
+    ----------
+    .. [1] Joanes, D. N. and Gill, C. A., "Comparing measures of sample skewness and kurtosis", Journal
+       of the Royal Statistical Society D 47(1), 183-189, 1998.
 
     Examples
     --------
@@ -1099,6 +1117,7 @@ def kurtosis_np(a: NDArray[np.float64]) -> float:
     See Also
     --------
     skew_np : The biased skewness g1.
+    scipy.stats.kurtosis : The SciPy counterpart.
 
     Notes
     -----
@@ -1110,6 +1129,11 @@ def kurtosis_np(a: NDArray[np.float64]) -> float:
 
     Two passes: the mean (one accumulator in index order), then the sums of d**2 and (d**2)**2 with
     d = x - mean, each one accumulator. O(n), no allocation.
+
+    References
+    ----------
+    .. [1] Joanes, D. N. and Gill, C. A., "Comparing measures of sample skewness and kurtosis", Journal
+       of the Royal Statistical Society D 47(1), 183-189, 1998.
 
     Examples
     --------
@@ -1149,6 +1173,7 @@ def percentile_np(a: NDArray[np.float64], q: float) -> float:
     --------
     median_np : The 50th percentile.
     iqr_np : The quartiles and their distance.
+    numpy.percentile : The NumPy counterpart.
 
     Notes
     -----
@@ -1161,6 +1186,11 @@ def percentile_np(a: NDArray[np.float64], q: float) -> float:
 
     The two order statistics are found by selection on a copy, not by a full sort: O(n) expected
     time, O(n) scratch memory.
+
+    References
+    ----------
+    .. [1] Hyndman, R. J. and Fan, Y., "Sample quantiles in statistical packages", American Statistician
+       50(4), 361-365, 1996.
 
     Examples
     --------
@@ -1202,6 +1232,7 @@ def iqr_np(a: NDArray[np.float64]) -> tuple[float, float, float]:
     iqr_width_np : Only the range, 0.0 for one value.
     iqr_robust_np : Only the range, NaN below two values.
     percentile_np : Any percentile by the same rule.
+    scipy.stats.iqr : The SciPy counterpart.
 
     Notes
     -----
@@ -1246,6 +1277,7 @@ def iqr_width_np(a: NDArray[np.float64]) -> float:
     iqr_np : The quartiles together with their distance.
     iqr_robust_np : The same range, but NaN for fewer than two values.
     iqr_skipna_np : The range of the finite values.
+    scipy.stats.iqr : The SciPy counterpart.
 
     Notes
     -----
@@ -1287,6 +1319,7 @@ def mad_np(a: NDArray[np.float64]) -> float:
     --------
     mad_std_np : The MAD scaled to estimate a normal standard deviation.
     mad_skipna_np : The MAD of the finite values.
+    scipy.stats.median_abs_deviation : The SciPy counterpart.
 
     Notes
     -----
@@ -1297,6 +1330,11 @@ def mad_np(a: NDArray[np.float64]) -> float:
 
     Two medians of copies (the data, then the absolute deviations): O(n log n) time, O(n) scratch
     memory.
+
+    References
+    ----------
+    .. [1] Hampel, F. R., "The influence curve and its role in robust estimation", Journal of the
+       American Statistical Association 69(346), 383-393, 1974.
 
     Examples
     --------
@@ -1337,6 +1375,7 @@ def trimmed_mean_np(a: NDArray[np.float64], proportion_to_cut: float) -> float:
     trimmed_mean_skipna_np : The trimmed mean of the finite values.
     trimmed_std_np : The standard deviation of the same kept values.
     winsorized_mean_np : Clip the tails instead of cutting them.
+    scipy.stats.trim_mean : The SciPy counterpart.
 
     Notes
     -----
@@ -1348,6 +1387,13 @@ def trimmed_mean_np(a: NDArray[np.float64], proportion_to_cut: float) -> float:
     A copy is sorted (IEEE total order) and the kept values are summed in ascending order by one
     accumulator, so even with ``proportion_to_cut=0`` the result may differ from ``mean_np`` in the
     last bits. O(n log n) time, O(n) scratch memory.
+
+    References
+    ----------
+    .. [1] Tukey, J. W. and McLaughlin, D. H., "Less vulnerable confidence and significance procedures
+       for location based on a single sample: trimming/Winsorization 1", Sankhya A 25(3), 331-352, 1963.
+    .. [2] Wilcox, R. R., *Introduction to Robust Estimation and Hypothesis Testing*, 3rd ed., Academic
+       Press, 2012.
 
     Examples
     --------
@@ -1381,6 +1427,7 @@ def median_np(a: NDArray[np.float64]) -> float:
     --------
     median_skipna_np : The median of the finite values.
     percentile_np : Any percentile.
+    numpy.median : The NumPy counterpart.
 
     Notes
     -----
@@ -1476,6 +1523,7 @@ def winsorized_mean_np(a: NDArray[np.float64], lower_percentile: float, upper_pe
     --------
     winsorize_np : The clipped values themselves.
     trimmed_mean_np : Cut the tails instead of clipping them.
+    scipy.stats.mstats.winsorize : The SciPy counterpart.
 
     Notes
     -----
@@ -1488,6 +1536,13 @@ def winsorized_mean_np(a: NDArray[np.float64], lower_percentile: float, upper_pe
 
     A copy is sorted (IEEE total order), clipped and summed in ascending order by one accumulator:
     O(n log n) time, O(n) scratch memory.
+
+    References
+    ----------
+    .. [1] Tukey, J. W. and McLaughlin, D. H., "Less vulnerable confidence and significance procedures
+       for location based on a single sample: trimming/Winsorization 1", Sankhya A 25(3), 331-352, 1963.
+    .. [2] Wilcox, R. R., *Introduction to Robust Estimation and Hypothesis Testing*, 3rd ed., Academic
+       Press, 2012.
 
     Examples
     --------
@@ -1541,6 +1596,13 @@ def trimmed_std_np(a: NDArray[np.float64], proportion_to_cut: float) -> float:
     A copy is sorted (IEEE total order); two passes over the kept values (mean, then squared
     deviations), each one accumulator in ascending order. O(n log n) time, O(n) scratch memory.
 
+    References
+    ----------
+    .. [1] Tukey, J. W. and McLaughlin, D. H., "Less vulnerable confidence and significance procedures
+       for location based on a single sample: trimming/Winsorization 1", Sankhya A 25(3), 331-352, 1963.
+    .. [2] Wilcox, R. R., *Introduction to Robust Estimation and Hypothesis Testing*, 3rd ed., Academic
+       Press, 2012.
+
     Examples
     --------
     >>> ts.trimmed_std_np(np.array([1.0, 2.0, 3.0, 4.0, 100.0]), 0.2)
@@ -1573,16 +1635,24 @@ def mad_std_np(a: NDArray[np.float64]) -> float:
     --------
     mad_np : The unscaled MAD.
     qn_scale_np, biweight_midvariance_np : Other robust scales.
+    scipy.stats.median_abs_deviation : The SciPy counterpart.
 
     Notes
     -----
-    The factor is 1 / Phi^-1(3/4) = 1.482602218505602, as ``scipy.stats.median_abs_deviation(a,
+    The factor is :math:`1 / \\Phi^{-1}(3/4) = 1.482602218505602`, as ``scipy.stats.median_abs_deviation(a,
     scale="normal")``. Note that ``huber_location_np`` uses the rounded factor 1.4826 for its own
     MAD scale.
 
     NaN guard: any NaN gives NaN; infinities are ordinary values.
 
     Two medians of copies: O(n log n) time, O(n) scratch memory.
+
+    References
+    ----------
+    .. [1] Hampel, F. R., "The influence curve and its role in robust estimation", Journal of the
+       American Statistical Association 69(346), 383-393, 1974.
+    .. [2] Rousseeuw, P. J. and Croux, C., "Alternatives to the median absolute deviation", Journal of
+       the American Statistical Association 88(424), 1273-1283, 1993.
 
     Examples
     --------
@@ -1622,10 +1692,12 @@ def biweight_midvariance_np(a: NDArray[np.float64], c: float | None = ...) -> fl
 
     Notes
     -----
-    With M the median, D the unscaled MAD, d = x - M and u = d / (c * D), only elements with
-    |u| < 1 contribute:
+    With M the median, D the unscaled MAD, :math:`d_i = x_i - M` and :math:`u_i = d_i / (c D)`,
+    only elements with :math:`|u_i| < 1` contribute to the sums:
 
-        n * sum(d**2 * (1 - u**2)**4) / sum((1 - u**2) * (1 - 5 * u**2))**2
+    .. math::
+
+        n \\, \\frac{\\sum d_i^2 (1 - u_i^2)^4}{\\big(\\sum (1 - u_i^2)(1 - 5 u_i^2)\\big)^2}
 
     where n counts all elements, contributing or not (no reduction of the sample size).
 
@@ -1633,6 +1705,12 @@ def biweight_midvariance_np(a: NDArray[np.float64], c: float | None = ...) -> fl
 
     Two medians of copies, then one pass with two accumulators in index order: O(n log n) time,
     O(n) scratch memory.
+
+    References
+    ----------
+    .. [1] Mosteller, F. and Tukey, J. W., *Data Analysis and Regression*, Addison-Wesley, 1977.
+    .. [2] Beers, T. C.; Flynn, K. and Gebhardt, K., "Measures of location and scale for velocities in
+       clusters of galaxies: a robust approach", Astronomical Journal 100, 32-46, 1990.
 
     Examples
     --------
@@ -1670,6 +1748,7 @@ def qn_scale_np(a: NDArray[np.float64]) -> float:
     --------
     mad_std_np, biweight_midvariance_np : Other robust scales.
     robust_fit : Location and scale with ``scale="qn"``.
+    statsmodels.robust.scale.qn_scale : The statsmodels counterpart.
 
     Notes
     -----
@@ -1686,6 +1765,11 @@ def qn_scale_np(a: NDArray[np.float64]) -> float:
     The order statistic is selected without listing the differences: the sorted values define an
     implicit matrix of differences with sorted rows and columns, searched by weighted-median trial
     values. O(n log n) time and O(n) memory.
+
+    References
+    ----------
+    .. [1] Rousseeuw, P. J. and Croux, C., "Alternatives to the median absolute deviation", Journal of
+       the American Statistical Association 88(424), 1273-1283, 1993.
 
     Examples
     --------
@@ -1731,20 +1815,28 @@ def huber_location_np(a: NDArray[np.float64], k: float | None = ..., max_iter: i
     --------
     robust_fit : Huber location with a choice of scale and stopping tolerance.
     median_np, trimmed_mean_np : Other robust locations.
+    statsmodels.robust.scale.Huber : The statsmodels counterpart.
 
     Notes
     -----
     Starting from the median, the scale is fixed at s = 1.4826 * MAD (the rounded factor, unlike
     the 1.482602218505602 of ``mad_std_np``) and is not re-estimated, unlike the joint
     location-scale estimate of ``statsmodels.robust.scale.Huber``. Each iteration, with
-    u = (x - mu) / s, takes psi = u and weight 1 where |u| <= k, else psi = sign(u) * k and weight
-    k / |u|, and moves mu by s * sum(psi) / sum(weight); it stops after the step in which
-    |step| < 1e-6 * s, or after `max_iter` steps.
+    :math:`u_i = (x_i - \\mu) / s`, takes :math:`\\psi_i = u_i` and weight 1 where :math:`|u_i| \\le k`,
+    else :math:`\\psi_i = k \\operatorname{sign}(u_i)` and weight :math:`k / |u_i|`, and moves
+    :math:`\\mu` by :math:`s \\sum \\psi_i / \\sum w_i`; it stops after the step in which
+    :math:`|\\text{step}| < 10^{-6} s`, or after `max_iter` steps.
 
     NaN guard: any NaN gives NaN; infinities are ordinary values (their psi is bounded by k).
 
     Two medians of copies, then O(n) per iteration with accumulators in index order:
     O(n log n + max_iter * n) time, O(n) scratch memory.
+
+    References
+    ----------
+    .. [1] Huber, P. J., "Robust estimation of a location parameter", Annals of Mathematical Statistics
+       35(1), 73-101, 1964.
+    .. [2] Huber, P. J., *Robust Statistics*, Wiley, 1981.
 
     Examples
     --------
@@ -1779,6 +1871,7 @@ def median_skipna_np(a: NDArray[np.float64]) -> float:
     See Also
     --------
     median_np : The median with the NaN guard.
+    numpy.nanmedian : The NumPy counterpart.
 
     Notes
     -----
@@ -1819,6 +1912,7 @@ def mad_skipna_np(a: NDArray[np.float64]) -> float:
     --------
     mad_np : The MAD with the NaN guard.
     mad_std_np : The MAD scaled to a normal standard deviation.
+    scipy.stats.median_abs_deviation : The SciPy counterpart.
 
     Notes
     -----
@@ -1826,6 +1920,11 @@ def mad_skipna_np(a: NDArray[np.float64]) -> float:
     with ``nan_policy="omit"`` keeps infinities). No scale factor is applied.
 
     Two medians of copies of the kept values: O(n log n) time, O(n) scratch memory.
+
+    References
+    ----------
+    .. [1] Hampel, F. R., "The influence curve and its role in robust estimation", Journal of the
+       American Statistical Association 69(346), 383-393, 1974.
 
     Examples
     --------
@@ -1862,6 +1961,7 @@ def trimmed_mean_skipna_np(a: NDArray[np.float64], proportion_to_cut: float) -> 
     See Also
     --------
     trimmed_mean_np : The trimmed mean with the NaN guard.
+    scipy.stats.trim_mean : The SciPy counterpart.
 
     Notes
     -----
@@ -1870,6 +1970,13 @@ def trimmed_mean_skipna_np(a: NDArray[np.float64], proportion_to_cut: float) -> 
 
     A copy of the finite values is sorted (IEEE total order) and the kept values summed in
     ascending order by one accumulator: O(n log n) time, O(n) scratch memory.
+
+    References
+    ----------
+    .. [1] Tukey, J. W. and McLaughlin, D. H., "Less vulnerable confidence and significance procedures
+       for location based on a single sample: trimming/Winsorization 1", Sankhya A 25(3), 331-352, 1963.
+    .. [2] Wilcox, R. R., *Introduction to Robust Estimation and Hypothesis Testing*, 3rd ed., Academic
+       Press, 2012.
 
     Examples
     --------
@@ -1902,6 +2009,7 @@ def iqr_skipna_np(a: NDArray[np.float64]) -> float:
     --------
     iqr_robust_np : The same range with the NaN guard.
     iqr_np : The quartiles and their distance.
+    scipy.stats.iqr : The SciPy counterpart.
 
     Notes
     -----
@@ -1986,8 +2094,9 @@ def robust_fit(x: NDArray[np.float64], location: str = ..., scale: str = ..., c:
     - "median": the middle value, or the mean of the two middle values.
     - "trimmed_mean": as ``trimmed_mean_np(x, trim)``, but an invalid `trim` gives NaN.
     - "huber": mu starts at the median and the scale s is the chosen `scale` estimate, fixed for
-      all iterations. With u = (x - mu) / s, psi = u and weight 1 where |u| <= c, else
-      psi = sign(u) * c and weight c / |u|; mu += s * sum(psi) / sum(weight). It stops after the
+      all iterations. With :math:`u_i = (x_i - \\mu) / s`, :math:`\\psi_i = u_i` and weight 1 where
+      :math:`|u_i| \\le c`, else :math:`\\psi_i = c \\operatorname{sign}(u_i)` and weight
+      :math:`c / |u_i|`; :math:`\\mu \\mathrel{+}= s \\sum \\psi_i / \\sum w_i`. It stops after the
       update whose step is below ``tol * s``, after `max_iter` updates, or without updating when
       the weight sum is 0; when s is not a positive finite number the median is returned. This
       differs from ``huber_location_np``, which always uses 1.4826 * MAD, a fixed tolerance 1e-6
@@ -2001,6 +2110,15 @@ def robust_fit(x: NDArray[np.float64], location: str = ..., scale: str = ..., c:
     The order statistics use selection on copies of `x` (O(n) expected; the IQR sorts, O(n log n));
     "qn" costs O(n log n); "huber" adds O(n) per iteration. Results are bit-identical from run to
     run.
+
+    References
+    ----------
+    .. [1] Huber, P. J., "Robust estimation of a location parameter", Annals of Mathematical Statistics
+       35(1), 73-101, 1964.
+    .. [2] Rousseeuw, P. J. and Croux, C., "Alternatives to the median absolute deviation", Journal of
+       the American Statistical Association 88(424), 1273-1283, 1993.
+    .. [3] Hampel, F. R., "The influence curve and its role in robust estimation", Journal of the
+       American Statistical Association 69(346), 383-393, 1974.
 
     Examples
     --------
@@ -2081,8 +2199,9 @@ def robust_score(x: NDArray[np.float64], location: str = ..., scale: str = ..., 
     - "median": the middle value, or the mean of the two middle values.
     - "trimmed_mean": as ``trimmed_mean_np(x, trim)``, but an invalid `trim` gives NaN.
     - "huber": mu starts at the median and the scale s is the chosen `scale` estimate, fixed for
-      all iterations. With u = (x - mu) / s, psi = u and weight 1 where |u| <= c, else
-      psi = sign(u) * c and weight c / |u|; mu += s * sum(psi) / sum(weight). It stops after the
+      all iterations. With :math:`u_i = (x_i - \\mu) / s`, :math:`\\psi_i = u_i` and weight 1 where
+      :math:`|u_i| \\le c`, else :math:`\\psi_i = c \\operatorname{sign}(u_i)` and weight
+      :math:`c / |u_i|`; :math:`\\mu \\mathrel{+}= s \\sum \\psi_i / \\sum w_i`. It stops after the
       update whose step is below ``tol * s``, after `max_iter` updates, or without updating when
       the weight sum is 0; when s is not a positive finite number the median is returned. This
       differs from ``huber_location_np``, which always uses 1.4826 * MAD, a fixed tolerance 1e-6
@@ -2096,6 +2215,15 @@ def robust_score(x: NDArray[np.float64], location: str = ..., scale: str = ..., 
     The order statistics use selection on copies of `x` (O(n) expected; the IQR sorts, O(n log n));
     "qn" costs O(n log n); "huber" adds O(n) per iteration. Results are bit-identical from run to
     run. Writing the scores is one more O(n) pass.
+
+    References
+    ----------
+    .. [1] Huber, P. J., "Robust estimation of a location parameter", Annals of Mathematical Statistics
+       35(1), 73-101, 1964.
+    .. [2] Rousseeuw, P. J. and Croux, C., "Alternatives to the median absolute deviation", Journal of
+       the American Statistical Association 88(424), 1273-1283, 1993.
+    .. [3] Hampel, F. R., "The influence curve and its role in robust estimation", Journal of the
+       American Statistical Association 69(346), 383-393, 1974.
 
     Examples
     --------
@@ -2139,6 +2267,7 @@ def rolling_median(x: NDArray[np.float64], window: int) -> NDArray[np.float64]:
     --------
     rolling_multi_np : Rolling mean, std, var, count, min and max in one pass.
     median_np : The median of a whole array.
+    pandas.core.window.rolling.Rolling.median : The pandas counterpart.
 
     Notes
     -----
@@ -2193,6 +2322,7 @@ def mean_axis_np(x: NDArray[np.float64], axis: int, skipna: bool | None = ...) -
     --------
     mean_np, mean_skipna_np : The mean of a 1-D array.
     mean_over_last_axis_dyn_np : Means over the last axis of an array of any rank.
+    numpy.mean : The NumPy counterpart.
 
     Notes
     -----
@@ -2285,6 +2415,7 @@ def rolling_mean_np(a: NDArray[np.float64], window: int) -> NDArray[np.float64]:
     rolling_mean_nan_np : Means of the non-NaN values, one per position.
     rolling_mean_std_np : Means and standard deviations in one pass.
     rolling_multi_np : Several rolling statistics, trailing or centred, with a NaN policy.
+    pandas.core.window.rolling.Rolling.mean : The pandas counterpart.
 
     Notes
     -----
@@ -2343,6 +2474,7 @@ def rolling_var_np(a: NDArray[np.float64], window: int) -> NDArray[np.float64]:
     --------
     rolling_std_np : Its square root.
     var_np : The sample variance of a whole array.
+    pandas.core.window.rolling.Rolling.var : The pandas counterpart.
 
     Notes
     -----
@@ -2401,6 +2533,7 @@ def rolling_std_np(a: NDArray[np.float64], window: int) -> NDArray[np.float64]:
     rolling_var_np : The rolling sample variance.
     rolling_std_nan_np : Standard deviations of the non-NaN values, one per position.
     rolling_mean_std_np : Means and standard deviations in one pass.
+    pandas.core.window.rolling.Rolling.std : The pandas counterpart.
 
     Notes
     -----
@@ -2774,6 +2907,7 @@ def rolling_mean_nan_np(a: NDArray[np.float64], window: int) -> NDArray[np.float
     --------
     rolling_mean_np : Full-window means with NaN confined to its windows.
     mean_skipna_np : The mean of the non-NaN values of a whole array.
+    pandas.core.window.rolling.Rolling.mean : The pandas counterpart.
 
     Notes
     -----
@@ -2828,6 +2962,7 @@ def rolling_std_nan_np(a: NDArray[np.float64], window: int) -> NDArray[np.float6
     --------
     rolling_std_np : Full-window standard deviations.
     std_skipna_np : The standard deviation of the non-NaN values of a whole array.
+    pandas.core.window.rolling.Rolling.std : The pandas counterpart.
 
     Notes
     -----
@@ -2841,7 +2976,7 @@ def rolling_std_nan_np(a: NDArray[np.float64], window: int) -> NDArray[np.float6
     A variance that rounding leaves slightly negative gives 0.0.
 
     Running sums of the values shifted by the first finite value of the array and of their squares,
-    var = (s2 - s1**2 / k) / (k - 1); after a window with an infinity the sums are rebuilt from
+    :math:`\\mathrm{var} = (s_2 - s_1^2 / k) / (k - 1)` over the k values kept in the window; after a window with an infinity the sums are rebuilt from
     scratch. O(n) time whatever the window; bit-identical results from run to run.
 
     Examples
@@ -2934,6 +3069,7 @@ def ewma_np(a: NDArray[np.float64], alpha: float) -> NDArray[np.float64]:
     See Also
     --------
     rolling_mean_np : The unweighted moving average.
+    pandas.core.window.ewm.ExponentialMovingWindow.mean : The pandas counterpart.
 
     Notes
     -----
@@ -3008,6 +3144,7 @@ def rolling_multi_np(x: NDArray[np.float64], window: int, min_periods: int | Non
     rolling_multi_axis0_np : The same for every column of a 2-D array.
     rolling_mean_std_np : Trailing mean and standard deviation from running sums, O(n).
     rolling_min, rolling_max : O(n) extremes.
+    pandas.core.window.rolling.Rolling.agg : The pandas counterpart.
 
     Notes
     -----
@@ -3161,6 +3298,10 @@ def iqr_outliers_np(a: NDArray[np.float64], k: float = ...) -> NDArray[np.bool_]
     One sort of a copy and one pass: O(n log n) time, O(n) scratch memory;
     bit-identical results from run to run.
 
+    References
+    ----------
+    .. [1] Tukey, J. W., *Exploratory Data Analysis*, Addison-Wesley, 1977.
+
     Examples
     --------
     >>> ts.iqr_outliers_np(np.array([1.0, 2.0, 3.0, 4.0, 100.0]))
@@ -3200,8 +3341,8 @@ def zscore_outliers_np(a: NDArray[np.float64], threshold: float = ...) -> NDArra
     Notes
     -----
     The spread uses ``ddof=1``, so the scores are smaller than those of ``scipy.stats.zscore``
-    (``ddof=0``) by a factor sqrt((n - 1) / n). In a sample of n values no |z-score| can exceed
-    (n - 1) / sqrt(n), so the default threshold flags nothing below n = 11.
+    (``ddof=0``) by a factor :math:`\\sqrt{(n - 1) / n}`. In a sample of n values no z-score can
+    exceed :math:`(n - 1) / \\sqrt{n}` in absolute value, so the default threshold flags nothing below n = 11.
 
     NaN policy: a NaN makes the variance NaN and the mask all False.
 
@@ -3355,6 +3496,7 @@ def winsorize_np(a: NDArray[np.float64], lower_q: float, upper_q: float) -> NDAr
     --------
     winsorize_clip_np : Clip to given bounds.
     winsorized_mean_np : The mean of the winsorized values.
+    scipy.stats.mstats.winsorize : The SciPy counterpart.
 
     Notes
     -----
@@ -3365,6 +3507,11 @@ def winsorize_np(a: NDArray[np.float64], lower_q: float, upper_q: float) -> NDAr
 
     Two selections and one pass: O(n) expected time, O(n) scratch memory;
     bit-identical results from run to run.
+
+    References
+    ----------
+    .. [1] Tukey, J. W. and McLaughlin, D. H., "Less vulnerable confidence and significance procedures
+       for location based on a single sample: trimming/Winsorization 1", Sankhya A 25(3), 331-352, 1963.
 
     Examples
     --------
@@ -3399,6 +3546,7 @@ def winsorize_clip_np(a: NDArray[np.float64], lower: float, upper: float) -> NDA
     See Also
     --------
     winsorize_np : Clip to quantiles of the data.
+    numpy.clip : The NumPy counterpart.
 
     Notes
     -----
@@ -3443,6 +3591,7 @@ def diff_np(a: NDArray[np.float64], periods: int = ...) -> NDArray[np.float64]:
     See Also
     --------
     pct_change_np : Relative changes.
+    numpy.diff : The NumPy counterpart.
 
     Notes
     -----
@@ -3488,6 +3637,7 @@ def pct_change_np(a: NDArray[np.float64], periods: int) -> NDArray[np.float64]:
     See Also
     --------
     diff_np : Absolute differences.
+    pandas.Series.pct_change : The pandas counterpart.
 
     Notes
     -----
@@ -3529,6 +3679,7 @@ def cumsum_np(a: NDArray[np.float64]) -> NDArray[np.float64]:
     See Also
     --------
     cummean_np : The running mean.
+    numpy.cumsum : The NumPy counterpart.
 
     Notes
     -----
@@ -3605,6 +3756,7 @@ def ecdf_np(a: NDArray[np.float64]) -> tuple[NDArray[np.float64], NDArray[np.flo
     See Also
     --------
     percentile_np : The linear-rule quantiles.
+    scipy.stats.ecdf : The SciPy counterpart.
 
     Notes
     -----
@@ -3653,6 +3805,7 @@ def quantile_bins_np(a: NDArray[np.float64], n_bins: int) -> NDArray[np.int64]:
     See Also
     --------
     percentile_np : Quantiles of the data.
+    pandas.qcut : The pandas counterpart.
 
     Notes
     -----
@@ -3694,6 +3847,7 @@ def sign_mask_np(a: NDArray[np.float64]) -> NDArray[np.int8]:
     See Also
     --------
     demean_with_signs_np : Signs of the deviations from the mean.
+    numpy.sign : The NumPy counterpart.
 
     Notes
     -----
@@ -3775,6 +3929,7 @@ def cov_np(x: NDArray[np.float64], y: NDArray[np.float64]) -> float:
     cov_nan_np : The covariance over the pairs where neither value is NaN.
     corr_np : The Pearson correlation.
     cov_matrix_np : The covariance matrix of many columns.
+    numpy.cov : The NumPy counterpart.
 
     Notes
     -----
@@ -3785,7 +3940,8 @@ def cov_np(x: NDArray[np.float64], y: NDArray[np.float64]) -> float:
     Infinities are used as values (and usually give NaN or an infinity).
 
     One pass of shifted sums: every value is shifted by the first finite value of its series, and
-    cov = (sxy - sx * sy / n) / (n - 1) with sx, sy, sxy summed left to right in index order. The
+    :math:`\\mathrm{cov} = (s_{xy} - s_x s_y / n) / (n - 1)` with the sums :math:`s_x`, :math:`s_y`,
+    :math:`s_{xy}` of the shifted values and their products taken left to right in index order. The
     shift keeps the sums well conditioned for data far from zero. O(n) time, no allocation;
     bit-identical results from run to run.
 
@@ -3828,6 +3984,8 @@ def corr_np(x: NDArray[np.float64], y: NDArray[np.float64]) -> float:
     corr_nan_np : The correlation over the pairs where neither value is NaN.
     cov_np : The sample covariance.
     pearson_corr_test_np : The correlation with its test and interval.
+    scipy.stats.pearsonr : The SciPy counterpart.
+    numpy.corrcoef : The NumPy counterpart.
 
     Notes
     -----
@@ -3877,6 +4035,8 @@ def cov_matrix_np(x: NDArray[np.float64]) -> NDArray[np.float64]:
     cov_matrix_bias_np : Divisor R.
     cov_matrix_skipna_np : Pairwise-complete covariance ignoring NaN and +-inf.
     corr_matrix_np : Correlation matrix.
+    numpy.cov : The NumPy counterpart.
+    pandas.DataFrame.cov : The pandas counterpart.
 
     Notes
     -----
@@ -3997,6 +4157,7 @@ def cov_matrix_skipna_np(x: NDArray[np.float64]) -> NDArray[np.float64]:
     --------
     cov_matrix_np : NaN propagates.
     corr_matrix_skipna_np : The matching correlation.
+    pandas.DataFrame.cov : The pandas counterpart.
 
     Notes
     -----
@@ -4117,6 +4278,7 @@ def pairwise_euclidean_cols_np(x: NDArray[np.float64]) -> NDArray[np.float64]:
     --------
     pairwise_cosine_cols_np : Cosine distances.
     corr_distance_np : 1 - correlation.
+    scipy.spatial.distance.cdist : The SciPy counterpart.
 
     Notes
     -----
@@ -4158,6 +4320,7 @@ def pairwise_cosine_cols_np(x: NDArray[np.float64]) -> NDArray[np.float64]:
     --------
     pairwise_euclidean_cols_np : Euclidean distances.
     corr_distance_np : 1 - correlation (cosine distance of centred columns).
+    scipy.spatial.distance.cdist : The SciPy counterpart.
 
     Notes
     -----
@@ -4201,6 +4364,8 @@ def corr_matrix_np(a: NDArray[np.float64]) -> NDArray[np.float64]:
     corr_matrix_skipna_np : Ignoring NaN and +-inf.
     corr_distance_np : 1 - correlation.
     cov_matrix_np : The covariance it is built from.
+    numpy.corrcoef : The NumPy counterpart.
+    pandas.DataFrame.corr : The pandas counterpart.
 
     Notes
     -----
@@ -4242,6 +4407,7 @@ def corr_matrix_skipna_np(a: NDArray[np.float64]) -> NDArray[np.float64]:
     --------
     cov_matrix_skipna_np : The covariance it is built from.
     corr_matrix_np : NaN propagates.
+    pandas.DataFrame.corr : The pandas counterpart.
 
     Notes
     -----
@@ -4326,6 +4492,7 @@ def diag_np(a: NDArray[np.float64]) -> NDArray[np.float64]:
     See Also
     --------
     trace_np : Sum of the diagonal.
+    numpy.diag : The NumPy counterpart.
 
     Notes
     -----
@@ -4361,6 +4528,7 @@ def trace_np(a: NDArray[np.float64]) -> float:
     See Also
     --------
     diag_np : The diagonal itself.
+    numpy.trace : The NumPy counterpart.
 
     Notes
     -----
@@ -4449,6 +4617,7 @@ def rolling_cov_np(x: NDArray[np.float64], y: NDArray[np.float64], window: int) 
     rolling_cov_nan_np : The covariance over windows of complete pairs.
     rolling_corr_np : The rolling correlation.
     cov_np : The covariance of whole series.
+    pandas.core.window.rolling.Rolling.cov : The pandas counterpart.
 
     Notes
     -----
@@ -4508,6 +4677,7 @@ def rolling_corr_np(x: NDArray[np.float64], y: NDArray[np.float64], window: int)
     rolling_corr_nan_np : The correlation over windows of complete pairs.
     rolling_cov_np : The rolling covariance.
     corr_np : The correlation of whole series.
+    pandas.core.window.rolling.Rolling.corr : The pandas counterpart.
 
     Notes
     -----
@@ -4566,9 +4736,16 @@ def welford_np(a: NDArray[np.float64]) -> tuple[float, float, int]:
     -----
     NaN policy: skip. NaN values are dropped; infinities are kept (and make the variance NaN).
 
-    Welford's one-pass update in index order: for each value v, delta = v - mean, count += 1,
-    mean += delta / count, m2 += (v - mean) * delta; var = m2 / (count - 1). The result can differ
-    in the last bits from ``var_skipna_np``, which sums in two passes. O(n) time, no allocation.
+    Welford's one-pass update in index order: for each value v, with :math:`\\delta = v - \\bar x`,
+    the count k grows by one, :math:`\\bar x \\mathrel{+}= \\delta / k` and
+    :math:`M_2 \\mathrel{+}= (v - \\bar x)\\, \\delta` (with the updated mean); the variance is
+    :math:`M_2 / (k - 1)`. The result can differ in the last bits from ``var_skipna_np``, which
+    sums in two passes. O(n) time, no allocation.
+
+    References
+    ----------
+    .. [1] Welford, B. P., "Note on a method for calculating corrected sums of squares and products",
+       Technometrics 4(3), 419-420, 1962.
 
     Examples
     --------
@@ -4607,6 +4784,7 @@ def cov_nan_np(x: NDArray[np.float64], y: NDArray[np.float64]) -> float:
     cov_skipna : The same computation under another name.
     cov_np : The covariance with NaN propagating.
     corr_nan_np : The correlation over the same pairs.
+    pandas.Series.cov : The pandas counterpart.
 
     Notes
     -----
@@ -4615,7 +4793,8 @@ def cov_nan_np(x: NDArray[np.float64], y: NDArray[np.float64]) -> float:
     ``cov_nan_np`` and ``cov_skipna`` give identical results.
 
     One pass of shifted sums: each series is shifted by its first finite value (taken over the whole
-    series, dropped positions included), and cov = (sxy - sx * sy / k) / (k - 1) with the sums
+    series, dropped positions included), and
+    :math:`\\mathrm{cov} = (s_{xy} - s_x s_y / k) / (k - 1)` over the k complete pairs, with the sums
     taken left to right in index order. O(n) time, no allocation; bit-identical results.
 
     Examples
@@ -4656,6 +4835,7 @@ def corr_nan_np(x: NDArray[np.float64], y: NDArray[np.float64]) -> float:
     corr_skipna : The same computation under another name.
     corr_np : The correlation with NaN propagating.
     cov_nan_np : The covariance over the same pairs.
+    pandas.Series.corr : The pandas counterpart.
 
     Notes
     -----
@@ -4712,6 +4892,7 @@ def rolling_cov_nan_np(x: NDArray[np.float64], y: NDArray[np.float64], window: i
     rolling_cov_skipna : The same computation under another name.
     rolling_cov_np : The propagating form.
     rolling_beta_skipna : A slope that tolerates missing pairs.
+    pandas.core.window.rolling.Rolling.cov : The pandas counterpart.
 
     Notes
     -----
@@ -4772,6 +4953,7 @@ def rolling_corr_nan_np(x: NDArray[np.float64], y: NDArray[np.float64], window: 
     --------
     rolling_corr_skipna : The same computation under another name.
     rolling_corr_np : The propagating form.
+    pandas.core.window.rolling.Rolling.corr : The pandas counterpart.
 
     Notes
     -----
@@ -4830,6 +5012,7 @@ def cov_skipna(x: NDArray[np.float64], y: NDArray[np.float64]) -> float:
     cov_nan_np : The same computation under another name.
     cov_np : The covariance with NaN propagating.
     corr_nan_np : The correlation over the same pairs.
+    pandas.Series.cov : The pandas counterpart.
 
     Notes
     -----
@@ -4838,7 +5021,8 @@ def cov_skipna(x: NDArray[np.float64], y: NDArray[np.float64]) -> float:
     ``cov_nan_np`` and ``cov_skipna`` give identical results.
 
     One pass of shifted sums: each series is shifted by its first finite value (taken over the whole
-    series, dropped positions included), and cov = (sxy - sx * sy / k) / (k - 1) with the sums
+    series, dropped positions included), and
+    :math:`\\mathrm{cov} = (s_{xy} - s_x s_y / k) / (k - 1)` over the k complete pairs, with the sums
     taken left to right in index order. O(n) time, no allocation; bit-identical results.
 
     Examples
@@ -4879,6 +5063,7 @@ def corr_skipna(x: NDArray[np.float64], y: NDArray[np.float64]) -> float:
     corr_nan_np : The same computation under another name.
     corr_np : The correlation with NaN propagating.
     cov_nan_np : The covariance over the same pairs.
+    pandas.Series.corr : The pandas counterpart.
 
     Notes
     -----
@@ -4935,6 +5120,7 @@ def rolling_cov_skipna(x: NDArray[np.float64], y: NDArray[np.float64], window: i
     rolling_cov_nan_np : The same computation under another name.
     rolling_cov_np : The propagating form.
     rolling_beta_skipna : A slope that tolerates missing pairs.
+    pandas.core.window.rolling.Rolling.cov : The pandas counterpart.
 
     Notes
     -----
@@ -4995,6 +5181,7 @@ def rolling_corr_skipna(x: NDArray[np.float64], y: NDArray[np.float64], window: 
     --------
     rolling_corr_nan_np : The same computation under another name.
     rolling_corr_np : The propagating form.
+    pandas.core.window.rolling.Rolling.corr : The pandas counterpart.
 
     Notes
     -----
@@ -5187,6 +5374,7 @@ def kde_gaussian_np(x: NDArray[np.float64], points: int = ..., bandwidth: float 
     See Also
     --------
     ecdf_np : The empirical distribution function.
+    scipy.stats.gaussian_kde : The SciPy counterpart.
 
     Notes
     -----
@@ -5195,6 +5383,15 @@ def kde_gaussian_np(x: NDArray[np.float64], points: int = ..., bandwidth: float 
     deviation as SciPy's ``gaussian_kde(bw_method=...)`` takes it); Scott's rule gives the same
     density as ``gaussian_kde(x)``. The kernel sum is evaluated directly, without binning or
     truncation: O(n P) exponentials, on the calling thread. Deterministic.
+
+    References
+    ----------
+    .. [1] Rosenblatt, M., "Remarks on some nonparametric estimates of a density function", Annals of
+       Mathematical Statistics 27(3), 832-837, 1956.
+    .. [2] Parzen, E., "On estimation of a probability density function and mode", Annals of
+       Mathematical Statistics 33(3), 1065-1076, 1962.
+    .. [3] Scott, D. W., *Multivariate Density Estimation: Theory, Practice, and Visualization*, Wiley,
+       1992.
 
     Examples
     --------
@@ -5247,6 +5444,7 @@ def t_test_1samp_np(x: NDArray[np.float64], popmean: float, alternative: str = .
     t_test_paired_np : t-test on paired differences.
     t_test_2samp_np : Two independent samples.
     mean_diff_ci_np : The matching t confidence interval.
+    scipy.stats.ttest_1samp : The SciPy counterpart.
 
     Notes
     -----
@@ -5259,6 +5457,10 @@ def t_test_1samp_np(x: NDArray[np.float64], popmean: float, alternative: str = .
     Zero variance: when the sample is constant the statistic is 0 (p-value 1, two-sided) if the
     mean equals `popmean`, and +-inf otherwise (two-sided p-value 0; a one-sided p-value is 0 or 1
     by the direction), where SciPy's ``ttest_1samp`` returns NaN for the first case.
+
+    References
+    ----------
+    .. [1] Student, "The probable error of a mean", Biometrika 6(1), 1-25, 1908.
 
     Examples
     --------
@@ -5311,18 +5513,35 @@ def t_test_2samp_np(x: NDArray[np.float64], y: NDArray[np.float64], equal_var: b
     t_test_1samp_np, t_test_paired_np
     mean_diff_ci_np : Confidence interval for mean(x) - mean(y).
     mann_whitney_u_np : Rank-based alternative.
+    scipy.stats.ttest_ind : The SciPy counterpart.
 
     Notes
     -----
     NaN and +-inf are rejected with ValueError (`x` first, then `y`).
 
-    Pooled: se^2 = (1/nx + 1/ny) * ((nx - 1) sx^2 + (ny - 1) sy^2) / (nx + ny - 2).
-    Welch: se^2 = sx^2/nx + sy^2/ny, and df = se^4 / (sx^4/(nx^2 (nx-1)) + sy^4/(ny^2 (ny-1)))
-    clamped to [1, nx + ny - 2] (left at nx + ny - 2 when the denominator is 0 or not finite).
-    Sums of squares use Kahan summation. Cost: O(nx + ny) time, no extra memory. Deterministic.
+    The statistic is :math:`t = (\\bar x - \\bar y) / \\mathrm{se}` with
+
+    .. math::
+
+        \\text{pooled:}\\quad \\mathrm{se}^2 = \\Big(\\frac{1}{n_x} + \\frac{1}{n_y}\\Big)
+        \\frac{(n_x - 1) s_x^2 + (n_y - 1) s_y^2}{n_x + n_y - 2},
+
+    .. math::
+
+        \\text{Welch:}\\quad \\mathrm{se}^2 = \\frac{s_x^2}{n_x} + \\frac{s_y^2}{n_y},\\qquad
+        \\mathrm{df} = \\frac{\\mathrm{se}^4}{s_x^4 / (n_x^2 (n_x - 1)) + s_y^4 / (n_y^2 (n_y - 1))},
+
+    the Welch df clamped to [1, nx + ny - 2] (left at nx + ny - 2 when the denominator is 0 or not
+    finite). Sums of squares use Kahan summation. Cost: O(nx + ny) time, no extra memory. Deterministic.
 
     When se is 0 (both samples constant), the statistic is 0 if the means differ by less than
     1e-15 and +-inf otherwise; SciPy's ``ttest_ind`` returns NaN in the first case.
+
+    References
+    ----------
+    .. [1] Student, "The probable error of a mean", Biometrika 6(1), 1-25, 1908.
+    .. [2] Welch, B. L., "The generalization of 'Student's' problem when several different population
+       variances are involved", Biometrika 34(1/2), 28-35, 1947.
 
     Examples
     --------
@@ -5376,12 +5595,19 @@ def chi2_gof_np(observed: NDArray[np.float64], expected: NDArray[np.float64] | N
     See Also
     --------
     chi2_independence_np : Test of independence in a contingency table.
+    scipy.stats.chisquare : The SciPy counterpart.
 
     Notes
     -----
     NaN and +-inf are rejected with ValueError. The statistic is Kahan-summed in index order;
     no degrees of freedom are subtracted for estimated parameters. The relative difference of the
     sum check is |O - E| / min(O, E), as in SciPy's ``chisquare``. Cost: O(k). Deterministic.
+
+    References
+    ----------
+    .. [1] Pearson, K., "On the criterion that a given system of deviations from the probable in the
+       case of a correlated system of variables is such that it can be reasonably supposed to have
+       arisen from random sampling", Philosophical Magazine, Series 5, 50(302), 157-175, 1900.
 
     Examples
     --------
@@ -5422,6 +5648,7 @@ def chi2_independence_np(table: NDArray[np.float64]) -> Chi2IndependenceNpResult
     --------
     chi2_gof_np : Goodness of fit of one set of counts.
     odds_ratio_np : Effect size of a 2 x 2 table.
+    scipy.stats.chi2_contingency : The SciPy counterpart.
 
     Notes
     -----
@@ -5429,6 +5656,13 @@ def chi2_independence_np(table: NDArray[np.float64]) -> Chi2IndependenceNpResult
     2 x 2 table, where SciPy's ``chi2_contingency`` applies Yates' correction by default (its
     ``correction=False`` gives this statistic). Cells with an expected count of 0 (an all-zero
     row or column) are skipped. Cost: O(r c). Deterministic.
+
+    References
+    ----------
+    .. [1] Pearson, K., "On the criterion that a given system of deviations from the probable in the
+       case of a correlated system of variables is such that it can be reasonably supposed to have
+       arisen from random sampling", Philosophical Magazine, Series 5, 50(302), 157-175, 1900.
+    .. [2] Agresti, A., *Categorical Data Analysis*, 3rd ed., Wiley, 2013.
 
     Examples
     --------
@@ -5481,6 +5715,12 @@ def mean_diff_ci_np(x: NDArray[np.float64], y: NDArray[np.float64] | None = ...,
     :func:`t_test_2samp_np` (Welch df clamped to [1, nx + ny - 2]). No variance check is made:
     constant data give a zero-width interval. Cost: O(nx + ny). Deterministic.
 
+    References
+    ----------
+    .. [1] Student, "The probable error of a mean", Biometrika 6(1), 1-25, 1908.
+    .. [2] Welch, B. L., "The generalization of 'Student's' problem when several different population
+       variances are involved", Biometrika 34(1/2), 28-35, 1947.
+
     Examples
     --------
     >>> x = np.array([5.1, 4.9, 5.6, 5.8, 6.0, 5.3])
@@ -5527,6 +5767,11 @@ def cohens_d_2samp_np(x: NDArray[np.float64], y: NDArray[np.float64], pooled: bo
     divisor n - 1 with Kahan-summed squares. Two constant samples give 0.0 even when their means
     differ (rather than +-inf). Cost: O(nx + ny). Deterministic.
 
+    References
+    ----------
+    .. [1] Cohen, J., *Statistical Power Analysis for the Behavioral Sciences*, 2nd ed., Lawrence
+       Erlbaum, 1988.
+
     Examples
     --------
     >>> x = np.array([5.1, 4.9, 5.6, 5.8, 6.0, 5.3])
@@ -5568,6 +5813,11 @@ def hedges_g_2samp_np2(x: NDArray[np.float64], y: NDArray[np.float64], pooled: b
     NaN and +-inf are rejected with ValueError. The correction factor depends only on the sample
     sizes, whatever `pooled` is. Constant samples give 0.0. Cost: O(nx + ny). Deterministic.
 
+    References
+    ----------
+    .. [1] Hedges, L. V., "Distribution theory for Glass's estimator of effect size and related
+       estimators", Journal of Educational Statistics 6(2), 107-128, 1981.
+
     Examples
     --------
     >>> x = np.array([5.1, 4.9, 5.6, 5.8, 6.0, 5.3])
@@ -5607,13 +5857,15 @@ def mann_whitney_u_np(x: NDArray[np.float64], y: NDArray[np.float64], alternativ
     --------
     t_test_2samp_np : The parametric two-sample test.
     ks_1samp_np : Kolmogorov-Smirnov test against a distribution.
+    scipy.stats.mannwhitneyu : The SciPy counterpart.
 
     Notes
     -----
     NaN and +-inf are rejected with ValueError.
 
-    Ties get average ranks; the variance is (nx ny / 12) ((N + 1) - T / (N (N - 1))) with
-    T = sum(t^3 - t) over runs of tied values, and the continuity correction is 0.5. When all
+    Ties get average ranks; the variance of U is
+    :math:`\\frac{n_x n_y}{12} \\big((N + 1) - \\frac{T}{N (N - 1)}\\big)` with
+    :math:`T = \\sum (t^3 - t)` over runs of t tied values, and the continuity correction is 0.5. When all
     values are tied (variance 0) the p-value is 1 (two-sided) or 0.5 (one-sided). Cost:
     O(N log N) for one sort of the pooled N = nx + ny values, O(N) memory. Deterministic.
 
@@ -5621,6 +5873,13 @@ def mann_whitney_u_np(x: NDArray[np.float64], y: NDArray[np.float64], alternativ
     and the p-value always comes from the normal approximation (SciPy uses the exact
     distribution for small samples without ties by default; its ``method="asymptotic"`` gives
     the p-values of this function).
+
+    References
+    ----------
+    .. [1] Mann, H. B. and Whitney, D. R., "On a test of whether one of two random variables is
+       stochastically larger than the other", Annals of Mathematical Statistics 18(1), 50-60, 1947.
+    .. [2] Wilcoxon, F., "Individual comparisons by ranking methods", Biometrics Bulletin 1(6), 80-83,
+       1945.
 
     Examples
     --------
@@ -5673,6 +5932,7 @@ def ks_1samp_np(x: NDArray[np.float64], cdf: str, params: Sequence[float], alter
     --------
     jarque_bera_np, anderson_darling_np : Normality tests.
     mann_whitney_u_np : Two-sample rank test.
+    scipy.stats.ks_1samp : The SciPy counterpart.
 
     Notes
     -----
@@ -5682,8 +5942,17 @@ def ks_1samp_np(x: NDArray[np.float64], cdf: str, params: Sequence[float], alter
     uses the Marsaglia-Tsang-Wang matrix method for n <= 10000, which costs O(m^3 log n) time
     and three m x m matrices with m = 2 floor(n D) + 1, so a large statistic near n = 10000 is
     slow; above n = 10000 the Kolmogorov series with the finite-n modification
-    lambda = D (sqrt(n) + 0.12 + 0.11 / sqrt(n)) is used. The parameters are taken as known, not
+    :math:`\\lambda = D (\\sqrt{n} + 0.12 + 0.11 / \\sqrt{n})` is used. The parameters are taken as known, not
     estimated from `x` (no Lilliefors correction). Deterministic.
+
+    References
+    ----------
+    .. [1] Kolmogorov, A. N., "Sulla determinazione empirica di una legge di distribuzione", Giornale
+       dell'Istituto Italiano degli Attuari 4, 83-91, 1933.
+    .. [2] Smirnov, N., "Table for estimating the goodness of fit of empirical distributions", Annals of
+       Mathematical Statistics 19(2), 279-281, 1948.
+    .. [3] Marsaglia, G.; Tsang, W. W. and Wang, J., "Evaluating Kolmogorov's distribution", Journal of
+       Statistical Software 8(18), 1-4, 2003.
 
     Examples
     --------
@@ -5726,6 +5995,7 @@ def f_test_oneway_np(groups: Sequence[NDArray[np.float64]]) -> FTestOnewayNpResu
     --------
     anova_effect_sizes_np : Eta- and omega-squared of the same decomposition.
     levene_test_np, bartlett_test_np : Tests of equal variances.
+    scipy.stats.f_oneway : The SciPy counterpart.
 
     Notes
     -----
@@ -5735,6 +6005,10 @@ def f_test_oneway_np(groups: Sequence[NDArray[np.float64]]) -> FTestOnewayNpResu
     Within-group sums of squares use Kahan summation. When SS_within is 0 the statistic is 0 (p-value
     1) if SS_between is also 0 and +inf (p-value 0) otherwise, where SciPy returns NaN or inf with a
     warning. Cost: O(N) time and a copy of the groups. Deterministic.
+
+    References
+    ----------
+    .. [1] Fisher, R. A., *Statistical Methods for Research Workers*, Oliver and Boyd, 1925.
 
     Examples
     --------
@@ -5774,6 +6048,7 @@ def levene_test_np(groups: Sequence[NDArray[np.float64]]) -> LeveneTestNpResult:
     --------
     bartlett_test_np : Test of equal variances under normality.
     f_test_var_np : Two-sample F-test of variances.
+    scipy.stats.levene : The SciPy counterpart.
 
     Notes
     -----
@@ -5782,6 +6057,13 @@ def levene_test_np(groups: Sequence[NDArray[np.float64]]) -> LeveneTestNpResult:
     This is the Brown-Forsythe variant (deviations from the group medians, the same as SciPy's
     default ``center="median"``); a group may hold a single value. When all deviations equal
     their group means, W = 0 with p-value 1. Cost: one sort per group, O(N log N). Deterministic.
+
+    References
+    ----------
+    .. [1] Levene, H., "Robust tests for equality of variances", in I. Olkin (ed.), *Contributions to
+       Probability and Statistics*, Stanford University Press, 278-292, 1960.
+    .. [2] Brown, M. B. and Forsythe, A. B., "Robust tests for the equality of variances", Journal of
+       the American Statistical Association 69(346), 364-367, 1974.
 
     Examples
     --------
@@ -5821,6 +6103,7 @@ def jarque_bera_np(x: NDArray[np.float64]) -> JarqueBeraNpResult:
     anderson_darling_np : Anderson-Darling statistic.
     normality_summary_np : Both statistics from one pass of moments.
     ks_1samp_np : Kolmogorov-Smirnov test against a given normal.
+    scipy.stats.jarque_bera : The SciPy counterpart.
 
     Notes
     -----
@@ -5828,6 +6111,13 @@ def jarque_bera_np(x: NDArray[np.float64]) -> JarqueBeraNpResult:
     equal SciPy's ``jarque_bera``; note that ``kurtosis`` here is not excess kurtosis (SciPy's
     ``kurtosis`` defaults to excess). The asymptotic chi-square p-value is poor for small n.
     Cost: O(n). Deterministic.
+
+    References
+    ----------
+    .. [1] Jarque, C. M. and Bera, A. K., "Efficient tests for normality, homoscedasticity and serial
+       independence of regression residuals", Economics Letters 6(3), 255-259, 1980.
+    .. [2] Jarque, C. M. and Bera, A. K., "A test for normality of observations and regression
+       residuals", International Statistical Review 55(2), 163-172, 1987.
 
     Examples
     --------
@@ -5864,16 +6154,25 @@ def anderson_darling_np(x: NDArray[np.float64]) -> AndersonDarlingNpResult:
     --------
     jarque_bera_np : Moment-based normality test with a p-value.
     normality_summary_np : Both statistics from one pass of moments.
+    scipy.stats.anderson : The SciPy counterpart.
+    statsmodels.stats.diagnostic.normal_ad : The statsmodels counterpart.
 
     Notes
     -----
     NaN and +-inf are rejected with ValueError (after the size check).
 
     The definition differs from SciPy's ``anderson(x, "norm")``, which returns the unadjusted
-    A^2: this statistic is A^2 (1 + 4/n - 25/n^2). No p-value and no critical values are
+    statistic :math:`A^2`: this statistic is :math:`A^2 (1 + 4/n - 25/n^2)`. No p-value and no critical values are
     returned. Normal probabilities are clipped to [1e-300, 1] before the logarithm, so extreme
     outliers give a large but finite statistic. Cost: one sort, O(n log n) time, O(n) memory.
     Deterministic.
+
+    References
+    ----------
+    .. [1] Anderson, T. W. and Darling, D. A., "A test of goodness of fit", Journal of the American
+       Statistical Association 49(268), 765-769, 1954.
+    .. [2] Stephens, M. A., "EDF statistics for goodness of fit and some comparisons", Journal of the
+       American Statistical Association 69(347), 730-737, 1974.
 
     Examples
     --------
@@ -5912,12 +6211,20 @@ def pearson_corr_test_np(x: NDArray[np.float64], y: NDArray[np.float64]) -> Pear
     spearman_corr_test_np : Rank correlation test.
     corr_ci_np : Fisher-z interval for the correlation.
     permutation_corr_test : Permutation p-value for the correlation.
+    scipy.stats.pearsonr : The SciPy counterpart.
 
     Notes
     -----
     NaN and +-inf are rejected with ValueError. r is computed in two passes (means, then plain
     sums of centred products). The test is two-sided only. Results match SciPy's ``pearsonr``
     to rounding. Cost: O(n). Deterministic.
+
+    References
+    ----------
+    .. [1] Pearson, K., "Note on regression and inheritance in the case of two parents", Proceedings of
+       the Royal Society of London 58, 240-242, 1895.
+    .. [2] Fisher, R. A., "Frequency distribution of the values of the correlation coefficient in
+       samples from an indefinitely large population", Biometrika 10(4), 507-521, 1915.
 
     Examples
     --------
@@ -5957,12 +6264,18 @@ def spearman_corr_test_np(x: NDArray[np.float64], y: NDArray[np.float64]) -> Spe
     --------
     pearson_corr_test_np : Linear correlation test.
     corr_ci_np : Interval for the correlation, method="spearman".
+    scipy.stats.spearmanr : The SciPy counterpart.
 
     Notes
     -----
     NaN and +-inf are rejected with ValueError. Ties get average ranks (a stable sort, O(n log n)
     time, O(n) memory). The p-value uses the t approximation, as SciPy's ``spearmanr`` does.
     Two-sided only. Deterministic.
+
+    References
+    ----------
+    .. [1] Spearman, C., "The proof and measurement of association between two things", American Journal
+       of Psychology 15(1), 72-101, 1904.
 
     Examples
     --------
@@ -6047,14 +6360,29 @@ def bartlett_test_np(groups: Sequence[NDArray[np.float64]]) -> BartlettTestNpRes
     --------
     levene_test_np : A test of equal variances that is robust to non-normality.
     f_test_var_np : Two samples.
+    scipy.stats.bartlett : The SciPy counterpart.
 
     Notes
     -----
     NaN and +-inf are rejected with ValueError; groups are checked in order.
 
-    T = ((N - k) ln sp^2 - sum((n_g - 1) ln s_g^2)) / C with
-    C = 1 + (sum(1 / (n_g - 1)) - 1 / (N - k)) / (3 (k - 1)), the same statistic as SciPy's
-    ``bartlett``. Cost: O(N). Deterministic.
+    With k groups of sizes :math:`n_g` and variances :math:`s_g^2`, N values in all and the
+    pooled variance :math:`s_p^2`:
+
+    .. math::
+
+        T = \\frac{(N - k) \\ln s_p^2 - \\sum_g (n_g - 1) \\ln s_g^2}{C},
+
+    .. math::
+
+        C = 1 + \\frac{\\sum_g 1 / (n_g - 1) - 1 / (N - k)}{3 (k - 1)},
+
+    the same statistic as SciPy's ``bartlett``. Cost: O(N). Deterministic.
+
+    References
+    ----------
+    .. [1] Bartlett, M. S., "Properties of sufficiency and statistical tests", Proceedings of the Royal
+       Society of London A 160(901), 268-282, 1937.
 
     Examples
     --------
@@ -6097,6 +6425,7 @@ def t_test_paired_np(x: NDArray[np.float64], y: NDArray[np.float64], alternative
     --------
     t_test_1samp_np : The same test on a single sample.
     mean_diff_ci_np : t confidence intervals.
+    scipy.stats.ttest_rel : The SciPy counterpart.
 
     Notes
     -----
@@ -6104,6 +6433,10 @@ def t_test_paired_np(x: NDArray[np.float64], y: NDArray[np.float64], alternative
     differences are stored in one temporary array; their squared deviations are Kahan-summed.
     Constant differences give a statistic of 0 (mean 0, p-value 1) or +-inf, where SciPy's
     ``ttest_rel`` returns NaN for the first case. Cost: O(n) time and memory. Deterministic.
+
+    References
+    ----------
+    .. [1] Student, "The probable error of a mean", Biometrika 6(1), 1-25, 1908.
 
     Examples
     --------
@@ -6142,6 +6475,8 @@ def p_adjust_np(pvalues: NDArray[np.float64], method: str = ...) -> NDArray[np.f
     See Also
     --------
     pearson_corr_test_np, t_test_2samp_np : Tests whose p-values are often adjusted.
+    statsmodels.stats.multitest.multipletests : The statsmodels counterpart.
+    scipy.stats.false_discovery_control : The SciPy counterpart.
 
     Notes
     -----
@@ -6150,6 +6485,14 @@ def p_adjust_np(pvalues: NDArray[np.float64], method: str = ...) -> NDArray[np.f
     over the p-values sorted ascending. BH: running minimum of min(p n / rank, 1) from the largest
     p-value down. Ties keep their input order (stable sort). The results match statsmodels'
     ``multipletests`` with "bonferroni", "holm" and "fdr_bh". Cost: O(n log n). Deterministic.
+
+    References
+    ----------
+    .. [1] Holm, S., "A simple sequentially rejective multiple test procedure", Scandinavian Journal of
+       Statistics 6(2), 65-70, 1979.
+    .. [2] Benjamini, Y. and Hochberg, Y., "Controlling the false discovery rate: a practical and
+       powerful approach to multiple testing", Journal of the Royal Statistical Society B 57(1),
+       289-300, 1995.
 
     Examples
     --------
@@ -6194,12 +6537,17 @@ def proportion_ztest_np(count: float, nobs: float, value: float = ..., alternati
     See Also
     --------
     two_proportions_ztest_np : Compare two proportions.
+    statsmodels.stats.proportion.proportions_ztest : The statsmodels counterpart.
 
     Notes
     -----
     The standard error is taken from the hypothesised `value` (the score test), not from the
     observed proportion as in statsmodels' ``proportions_ztest`` default, so the statistics
     differ. No continuity correction is applied. Constant time. Deterministic.
+
+    References
+    ----------
+    .. [1] Agresti, A., *Categorical Data Analysis*, 3rd ed., Wiley, 2013.
 
     Examples
     --------
@@ -6243,6 +6591,7 @@ def two_proportions_ztest_np(count1: float, nobs1: float, count2: float, nobs2: 
     See Also
     --------
     proportion_ztest_np : One proportion against a value.
+    statsmodels.stats.proportion.proportions_ztest : The statsmodels counterpart.
 
     Notes
     -----
@@ -6250,6 +6599,10 @@ def two_proportions_ztest_np(count1: float, nobs1: float, count2: float, nobs2: 
     statistic 0.0 and p-value 1.0 rather than NaN. No continuity correction. The statistic equals
     statsmodels' two-sample ``proportions_ztest`` with its default pooled variance. Constant time.
     Deterministic.
+
+    References
+    ----------
+    .. [1] Agresti, A., *Categorical Data Analysis*, 3rd ed., Wiley, 2013.
 
     Examples
     --------
@@ -6298,10 +6651,19 @@ def corr_ci_np(x: NDArray[np.float64], y: NDArray[np.float64], method: str = ...
 
     Notes
     -----
-    NaN and +-inf are rejected with ValueError. q is the standard normal quantile at
-    1 - (1 - confidence) / 2. The same standard error 1 / sqrt(n - 3) is used for Spearman's rho
+    NaN and +-inf are rejected with ValueError. The interval is
+    :math:`\\tanh(\\operatorname{artanh}(r) \\pm q / \\sqrt{n - 3})`, with q the standard normal
+    quantile at 1 - (1 - confidence) / 2. The same standard error :math:`1 / \\sqrt{n - 3}` is
+    used for Spearman's rho
     (no Fieller or Bonett-Wright adjustment). A perfect correlation gives a finite z from the
     clamped value. Cost: O(n), O(n log n) for Spearman. Deterministic.
+
+    References
+    ----------
+    .. [1] Fisher, R. A., "Frequency distribution of the values of the correlation coefficient in
+       samples from an indefinitely large population", Biometrika 10(4), 507-521, 1915.
+    .. [2] Fisher, R. A., "On the 'probable error' of a coefficient of correlation deduced from a small
+       sample", Metron 1, 3-32, 1921.
 
     Examples
     --------
@@ -6395,6 +6757,7 @@ def odds_ratio_np(table: NDArray[np.float64], confidence: float = ...) -> OddsRa
     See Also
     --------
     chi2_independence_np : Test of independence of the same table.
+    scipy.stats.contingency.odds_ratio : The SciPy counterpart.
 
     Notes
     -----
@@ -6403,6 +6766,13 @@ def odds_ratio_np(table: NDArray[np.float64], confidence: float = ...) -> OddsRa
     ``contingency.odds_ratio`` returns the conditional maximum-likelihood estimate by default and
     no correction, so its values differ. q is the standard normal quantile at
     1 - (1 - confidence) / 2. Constant time. Deterministic.
+
+    References
+    ----------
+    .. [1] Woolf, B., "On estimating the relation between blood group and disease", Annals of Human
+       Genetics 19(4), 251-253, 1955.
+    .. [2] Haldane, J. B. S., "The estimation and significance of the logarithm of a ratio of
+       frequencies", Annals of Human Genetics 20(4), 309-311, 1956.
 
     Examples
     --------
@@ -6447,6 +6817,11 @@ def rank_biserial_np(x: NDArray[np.float64], y: NDArray[np.float64]) -> RankBise
     1 - 2U/(nx ny), so a positive value means x tends to be smaller than y; many texts use
     2U/(nx ny) - 1, the opposite sign. Cost: O(N log N) for one sort of the pooled N values.
     Deterministic.
+
+    References
+    ----------
+    .. [1] Glass, G. V., "Note on rank biserial correlation", Educational and Psychological Measurement
+       26(3), 623-631, 1966.
 
     Examples
     --------
@@ -6494,6 +6869,11 @@ def cliffs_delta_np(x: NDArray[np.float64], y: NDArray[np.float64]) -> CliffsDel
     NaN and +-inf are rejected with ValueError. Every pair is compared: O(nx ny) time, no extra
     memory. Deterministic.
 
+    References
+    ----------
+    .. [1] Cliff, N., "Dominance statistics: ordinal analyses to answer ordinal questions",
+       Psychological Bulletin 114(3), 494-509, 1993.
+
     Examples
     --------
     >>> x = np.array([5.1, 4.9, 5.6, 5.8, 6.0, 5.3])
@@ -6539,6 +6919,13 @@ def anova_effect_sizes_np(groups: Sequence[NDArray[np.float64]]) -> AnovaEffectS
     NaN and +-inf are rejected with ValueError; groups are checked in order.
     MS_within = SS_within / (N - k). Omega-squared is clipped at 0 where the textbook formula can
     be negative. Cost: O(N). Deterministic.
+
+    References
+    ----------
+    .. [1] Cohen, J., *Statistical Power Analysis for the Behavioral Sciences*, 2nd ed., Lawrence
+       Erlbaum, 1988.
+    .. [2] Olejnik, S. and Algina, J., "Generalized eta and omega squared statistics: measures of effect
+       size for some common research designs", Psychological Methods 8(4), 434-447, 2003.
 
     Examples
     --------
@@ -6588,6 +6975,13 @@ def normality_summary_np(x: NDArray[np.float64]) -> NormalitySummaryNpResult:
     ``excess_kurtosis`` here). The Anderson-Darling statistic differs from SciPy's
     ``anderson``, which returns A^2 without the small-sample factor. Cost: O(n log n) (one sort).
     Deterministic.
+
+    References
+    ----------
+    .. [1] Jarque, C. M. and Bera, A. K., "A test for normality of observations and regression
+       residuals", International Statistical Review 55(2), 163-172, 1987.
+    .. [2] Stephens, M. A., "EDF statistics for goodness of fit and some comparisons", Journal of the
+       American Statistical Association 69(347), 730-737, 1974.
 
     Examples
     --------
@@ -6639,6 +7033,12 @@ def bootstrap_mean(x: NDArray[np.float64], n_resamples: int, random_state: int |
     NaN and +-inf are not screened: they flow into the sums. Cost: O(B n) time on the thread
     pool, O(B) memory.
 
+    References
+    ----------
+    .. [1] Efron, B., "Bootstrap methods: another look at the jackknife", Annals of Statistics 7(1),
+       1-26, 1979.
+    .. [2] Efron, B. and Tibshirani, R. J., *An Introduction to the Bootstrap*, Chapman & Hall, 1993.
+
     Examples
     --------
     >>> x = np.array([2.3, 3.1, 1.8, 4.2, 2.9, 3.6, 2.2, 5.1, 3.3, 2.7])
@@ -6683,6 +7083,7 @@ def bootstrap_mean_ci(x: NDArray[np.float64], n_resamples: int, conf: float = ..
     bootstrap_ci : The same interval for the median or std.
     bootstrap_t_ci_mean, bootstrap_bca_ci : Intervals with better coverage.
     moving_block_bootstrap_mean_ci : For a dependent series.
+    scipy.stats.bootstrap : The SciPy counterpart.
 
     Notes
     -----
@@ -6697,6 +7098,12 @@ def bootstrap_mean_ci(x: NDArray[np.float64], n_resamples: int, conf: float = ..
     NaN and +-inf are not screened: a draw that touches a NaN is NaN and takes part in the sort,
     so the bounds are not meaningful; remove non-finite values first. Cost: O(B n) time on the
     thread pool plus one sort of the B draws.
+
+    References
+    ----------
+    .. [1] Efron, B., "Bootstrap methods: another look at the jackknife", Annals of Statistics 7(1),
+       1-26, 1979.
+    .. [2] Efron, B. and Tibshirani, R. J., *An Introduction to the Bootstrap*, Chapman & Hall, 1993.
 
     Examples
     --------
@@ -6745,6 +7152,7 @@ def bootstrap_ci(x: NDArray[np.float64], stat: str = ..., n_resamples: int = ...
     bootstrap_bca_ci : Bias-corrected and accelerated interval.
     bayesian_bootstrap_ci : Bayesian bootstrap interval.
     bootstrap_se : Bootstrap standard error.
+    scipy.stats.bootstrap : The SciPy counterpart.
 
     Notes
     -----
@@ -6761,6 +7169,12 @@ def bootstrap_ci(x: NDArray[np.float64], stat: str = ..., n_resamples: int = ...
 
     NaN and +-inf are not screened: they make draws NaN, which stay in the sort. Cost: O(B n)
     for "mean" and "std", O(B n log n) for "median", on the thread pool.
+
+    References
+    ----------
+    .. [1] Efron, B., "Bootstrap methods: another look at the jackknife", Annals of Statistics 7(1),
+       1-26, 1979.
+    .. [2] Efron, B. and Tibshirani, R. J., *An Introduction to the Bootstrap*, Chapman & Hall, 1993.
 
     Examples
     --------
@@ -6810,6 +7224,7 @@ def bootstrap_ci_with_draws(x: NDArray[np.float64], stat: str = ..., n_resamples
     See Also
     --------
     bootstrap_ci : Without the draws.
+    scipy.stats.bootstrap : The SciPy counterpart.
 
     Notes
     -----
@@ -6818,6 +7233,12 @@ def bootstrap_ci_with_draws(x: NDArray[np.float64], stat: str = ..., n_resamples
     is the mean of the draws, not the statistic of `x`. Resample b is seeded from (random_state, b), so the draws are
     bit-identical on any number of threads and the first k draws do not depend on B. NaN and
     +-inf are not screened. Cost: as ``bootstrap_ci`` plus O(B) memory for the returned draws.
+
+    References
+    ----------
+    .. [1] Efron, B., "Bootstrap methods: another look at the jackknife", Annals of Statistics 7(1),
+       1-26, 1979.
+    .. [2] Efron, B. and Tibshirani, R. J., *An Introduction to the Bootstrap*, Chapman & Hall, 1993.
 
     Examples
     --------
@@ -6874,6 +7295,12 @@ def bootstrap_corr(x: NDArray[np.float64], y: NDArray[np.float64], n_resamples: 
     (random_state, b): bit-identical on any number of threads; None means seed 0. NaN and +-inf
     in the data are not screened (they produce dropped draws). Cost: O(B n) on the thread pool.
 
+    References
+    ----------
+    .. [1] Efron, B., "Bootstrap methods: another look at the jackknife", Annals of Statistics 7(1),
+       1-26, 1979.
+    .. [2] Efron, B. and Tibshirani, R. J., *An Introduction to the Bootstrap*, Chapman & Hall, 1993.
+
     Examples
     --------
     >>> x = np.array([2.3, 3.1, 1.8, 4.2, 2.9, 3.6, 2.2, 5.1, 3.3, 2.7])
@@ -6913,6 +7340,12 @@ def jackknife_mean(x: NDArray[np.float64]) -> tuple[float, float, float]:
     Deterministic (no random numbers). For the mean, the jackknife standard error equals
     std(x, ddof=1) / sqrt(n) up to rounding. NaN and +-inf are not screened: they propagate.
     Cost: O(n) time and memory.
+
+    References
+    ----------
+    .. [1] Quenouille, M. H., "Notes on bias in estimation", Biometrika 43(3/4), 353-360, 1956.
+    .. [2] Tukey, J. W., "Bias and confidence in not-quite large samples" (abstract), Annals of
+       Mathematical Statistics 29(2), 614, 1958.
 
     Examples
     --------
@@ -6956,6 +7389,12 @@ def jackknife_mean_ci(x: NDArray[np.float64], conf: float = ...) -> tuple[float,
     spread of the data; they are much narrower than a confidence interval for the mean and are
     not the usual jackknife interval estimate +- t * se (build that from ``jackknife_mean``).
     Deterministic. NaN and +-inf are not screened. Cost: O(n log n).
+
+    References
+    ----------
+    .. [1] Quenouille, M. H., "Notes on bias in estimation", Biometrika 43(3/4), 353-360, 1956.
+    .. [2] Tukey, J. W., "Bias and confidence in not-quite large samples" (abstract), Annals of
+       Mathematical Statistics 29(2), 614, 1958.
 
     Examples
     --------
@@ -7007,6 +7446,12 @@ def bootstrap_se(x: NDArray[np.float64], stat: str = ..., n_resamples: int = ...
     means seed 0. NaN and +-inf are not screened. Cost: O(B n), O(B n log n) for "median", on
     the thread pool.
 
+    References
+    ----------
+    .. [1] Efron, B., "Bootstrap methods: another look at the jackknife", Annals of Statistics 7(1),
+       1-26, 1979.
+    .. [2] Efron, B. and Tibshirani, R. J., *An Introduction to the Bootstrap*, Chapman & Hall, 1993.
+
     Examples
     --------
     >>> x = np.array([2.3, 3.1, 1.8, 4.2, 2.9, 3.6, 2.2, 5.1, 3.3, 2.7])
@@ -7053,6 +7498,12 @@ def bootstrap_var(x: NDArray[np.float64], stat: str = ..., n_resamples: int = ..
     Computed as the square of the bootstrap standard error (divisor B - 1), so the two functions
     agree exactly for the same arguments. Reproducible as ``bootstrap_se``: identical on any
     number of threads; None means seed 0. NaN and +-inf are not screened. Cost: O(B n).
+
+    References
+    ----------
+    .. [1] Efron, B., "Bootstrap methods: another look at the jackknife", Annals of Statistics 7(1),
+       1-26, 1979.
+    .. [2] Efron, B. and Tibshirani, R. J., *An Introduction to the Bootstrap*, Chapman & Hall, 1993.
 
     Examples
     --------
@@ -7108,6 +7559,12 @@ def bootstrap_t_ci_mean(x: NDArray[np.float64], n_resamples: int = ..., conf: fl
     number of threads; None means seed 0. NaN and +-inf are not screened. Cost: O(B n) on the
     thread pool.
 
+    References
+    ----------
+    .. [1] Hall, P., "Theoretical comparison of bootstrap confidence intervals", Annals of Statistics
+       16(3), 927-953, 1988.
+    .. [2] Efron, B. and Tibshirani, R. J., *An Introduction to the Bootstrap*, Chapman & Hall, 1993.
+
     Examples
     --------
     >>> x = np.array([2.3, 3.1, 1.8, 4.2, 2.9, 3.6, 2.2, 5.1, 3.3, 2.7])
@@ -7154,6 +7611,7 @@ def bootstrap_bca_ci(x: NDArray[np.float64], stat: str = ..., n_resamples: int =
     bootstrap_ci : Plain percentile interval.
     bootstrap_t_ci_mean : Studentized interval of the mean.
     bayesian_bootstrap_ci : Bayesian bootstrap.
+    scipy.stats.bootstrap : The SciPy counterpart.
 
     Notes
     -----
@@ -7161,18 +7619,27 @@ def bootstrap_bca_ci(x: NDArray[np.float64], stat: str = ..., n_resamples: int =
     ``bootstrap_ci`` and ``bootstrap_ci_with_draws``, whose estimate is the mean of the draws and
     whose "std" has divisor n; the two functions' "std" intervals are therefore not comparable.
 
-    Bias correction z0 = Phi^-1(p0) with p0 the share of draws strictly below the estimate
-    (clamped to [1e-10, 1 - 1e-10]); acceleration from the leave-one-out values,
-    sum(d^3) / (6 (sum(d^2))^1.5). The adjusted levels Phi(z0 + (z0 + z) / (1 - acc (z0 + z)))
+    Bias correction :math:`z_0 = \\Phi^{-1}(p_0)` with :math:`p_0` the share of draws strictly below
+    the estimate (clamped to [1e-10, 1 - 1e-10]); acceleration
+    :math:`a = \\sum d_i^3 / \\big(6 (\\sum d_i^2)^{3/2}\\big)` with
+    :math:`d_i = \\bar\\theta - \\theta_{(i)}`, the mean of the leave-one-out values
+    :math:`\\theta_{(i)}` less each of them. The adjusted levels
+    :math:`\\Phi\\big(z_0 + (z_0 + z) / (1 - a (z_0 + z))\\big)`, z the normal quantile of each end,
     select the bounds by linear interpolation between order statistics of the sorted draws.
-    Phi^-1 is Acklam's rational approximation (relative error about 1e-9) and Phi the
-    Abramowitz-Stegun 26.2.17 approximation (absolute error below 1e-7), so the levels differ
+    :math:`\\Phi^{-1}` is Acklam's rational approximation (relative error about 1e-9) and
+    :math:`\\Phi` the Abramowitz-Stegun 26.2.17 approximation (absolute error below 1e-7), so the levels differ
     slightly from SciPy's ``bootstrap(method="BCa")``, which also differs in its resampling.
 
     Reproducibility: resample b uses its own PCG64 generator seeded from (random_state, b):
     bit-identical on any number of threads; None means seed 0. NaN and +-inf are not screened.
     Cost: O(B n) ("median": O(B n log n)) on the thread pool; all n leave-one-out medians come
     from one sort.
+
+    References
+    ----------
+    .. [1] Efron, B., "Better bootstrap confidence intervals", Journal of the American Statistical
+       Association 82(397), 171-185, 1987.
+    .. [2] Efron, B. and Tibshirani, R. J., *An Introduction to the Bootstrap*, Chapman & Hall, 1993.
 
     Examples
     --------
@@ -7235,6 +7702,10 @@ def bayesian_bootstrap_ci(x: NDArray[np.float64], stat: str = ..., n_resamples: 
     a NaN value makes every draw NaN (the weighted median as the weighted mean), and non-finite
     draws are dropped. Cost: O(B n) ("median": O(B n log n)) on the thread pool.
 
+    References
+    ----------
+    .. [1] Rubin, D. B., "The Bayesian bootstrap", Annals of Statistics 9(1), 130-134, 1981.
+
     Examples
     --------
     >>> x = np.array([2.3, 3.1, 1.8, 4.2, 2.9, 3.6, 2.2, 5.1, 3.3, 2.7])
@@ -7291,6 +7762,11 @@ def moving_block_bootstrap_mean_ci(x: NDArray[np.float64], block_len: int, n_res
     resamples in turn, on the calling thread: results are bit-identical for the same arguments,
     and the first draws do not depend on B. NaN and +-inf are not screened. Cost: O(B n).
 
+    References
+    ----------
+    .. [1] Künsch, H. R., "The jackknife and the bootstrap for general stationary observations", Annals
+       of Statistics 17(3), 1217-1241, 1989.
+
     Examples
     --------
     >>> s = np.arange(10.0)
@@ -7344,6 +7820,12 @@ def circular_block_bootstrap_mean_ci(x: NDArray[np.float64], block_len: int, n_r
     Reproducibility: one PCG64 generator seeded from random_state (None means 0) feeds all
     resamples in turn, on the calling thread: bit-identical results for the same arguments.
     NaN and +-inf are not screened. Cost: O(B n).
+
+    References
+    ----------
+    .. [1] Politis, D. N. and Romano, J. P., "A circular block-resampling procedure for stationary
+       data", in R. LePage and L. Billard (eds.), *Exploring the Limits of Bootstrap*, Wiley, 263-270,
+       1992.
 
     Examples
     --------
@@ -7400,6 +7882,11 @@ def stationary_bootstrap_mean_ci(x: NDArray[np.float64], block_len: int, n_resam
     resamples in turn, on the calling thread: bit-identical results for the same arguments.
     NaN and +-inf are not screened. Cost: O(B n).
 
+    References
+    ----------
+    .. [1] Politis, D. N. and Romano, J. P., "The stationary bootstrap", Journal of the American
+       Statistical Association 89(428), 1303-1313, 1994.
+
     Examples
     --------
     >>> s = np.arange(10.0)
@@ -7443,6 +7930,7 @@ def permutation_corr_test(x: NDArray[np.float64], y: NDArray[np.float64], n_perm
     --------
     pearson_corr_test_np : t test of the correlation.
     bootstrap_corr : Bootstrap interval of the correlation.
+    scipy.stats.permutation_test : The SciPy counterpart.
 
     Notes
     -----
@@ -7452,6 +7940,14 @@ def permutation_corr_test(x: NDArray[np.float64], y: NDArray[np.float64], n_perm
     numerator and denominator counts the observed arrangement, as in SciPy's
     ``permutation_test``. Bit-identical on any number of threads; None means seed 0. NaN and
     +-inf are not screened. Cost: O(P n) on the thread pool.
+
+    References
+    ----------
+    .. [1] Pitman, E. J. G., "Significance tests which may be applied to samples from any populations",
+       Supplement to the Journal of the Royal Statistical Society 4(1), 119-130, 1937.
+    .. [2] Phipson, B. and Smyth, G. K., "Permutation p-values should never be zero: calculating exact
+       p-values when permutations are randomly drawn", Statistical Applications in Genetics and
+       Molecular Biology 9(1), article 39, 2010.
 
     Examples
     --------
@@ -7499,6 +7995,7 @@ def permutation_mean_diff_test(x: NDArray[np.float64], y: NDArray[np.float64], n
     --------
     t_test_2samp_np : Parametric test of the same difference.
     mann_whitney_u_np : Rank test.
+    scipy.stats.permutation_test : The SciPy counterpart.
 
     Notes
     -----
@@ -7507,6 +8004,14 @@ def permutation_mean_diff_test(x: NDArray[np.float64], y: NDArray[np.float64], n
     splits it into the first nx and the remaining ny values. Identical samples give D = 0 and a
     two-sided p-value of exactly 1. Bit-identical on any number of threads; None means seed 0.
     NaN and +-inf are not screened. Cost: O(P (nx + ny)) on the thread pool.
+
+    References
+    ----------
+    .. [1] Pitman, E. J. G., "Significance tests which may be applied to samples from any populations",
+       Supplement to the Journal of the Royal Statistical Society 4(1), 119-130, 1937.
+    .. [2] Phipson, B. and Smyth, G. K., "Permutation p-values should never be zero: calculating exact
+       p-values when permutations are randomly drawn", Statistical Applications in Genetics and
+       Molecular Biology 9(1), article 39, 2010.
 
     Examples
     --------
@@ -7544,6 +8049,11 @@ def influence_mean(x: NDArray[np.float64]) -> NDArray[np.float64]:
     -----
     The jackknife (empirical) influence values of the mean. Deterministic. NaN and +-inf are
     not screened: they propagate. Cost: O(n).
+
+    References
+    ----------
+    .. [1] Hampel, F. R., "The influence curve and its role in robust estimation", Journal of the
+       American Statistical Association 69(346), 383-393, 1974.
 
     Examples
     --------
@@ -7586,6 +8096,11 @@ def delete_d_jackknife_mean(x: NDArray[np.float64], d: int) -> tuple[float, floa
     dependent series; it is not the delete-d jackknife over all subsets of size d. Only finite
     block estimates take part. With d = 1 it equals ``jackknife_mean``. Deterministic. NaN and
     +-inf are not screened. Cost: O(n).
+
+    References
+    ----------
+    .. [1] Shao, J. and Wu, C. F. J., "A general theory for jackknife variance estimation", Annals of
+       Statistics 17(3), 1176-1197, 1989.
 
     Examples
     --------
@@ -7635,6 +8150,11 @@ def jackknife_after_bootstrap_se_mean(x: NDArray[np.float64], n_resamples: int =
     of threads; None means seed 0. NaN and +-inf are not screened. Cost: O(n^2 B) index draws,
     parallel over the deleted indices.
 
+    References
+    ----------
+    .. [1] Efron, B., "Jackknife-after-bootstrap standard errors and influence functions", Journal of
+       the Royal Statistical Society B 54(1), 83-127, 1992.
+
     Examples
     --------
     >>> x = np.array([2.3, 3.1, 1.8, 4.2, 2.9, 3.6, 2.2, 5.1, 3.3, 2.7])
@@ -7676,6 +8196,7 @@ def adf_test(x: NDArray[np.float64], regression: str = ..., max_lag: int | None 
     pp_test : Phillips-Perron test.
     zivot_andrews_test : Unit root against a broken trend.
     integration_order_test : ADF of the level and the difference.
+    statsmodels.tsa.stattools.adfuller : The statsmodels counterpart.
 
     Notes
     -----
@@ -7687,7 +8208,13 @@ def adf_test(x: NDArray[np.float64], regression: str = ..., max_lag: int | None 
     The Dickey-Fuller regression of the difference x[t] - x[t-1] on the deterministic terms
     (constant; constant and linear trend t, the 0-based position), the lagged level x[t-1] and p
     lagged differences is solved by least squares through the normal equations (LU with partial
-    pivoting); the statistic is the t ratio of the lagged-level coefficient. Cost: O(n p^2 + p^3).
+    pivoting); the statistic is the t ratio of the lagged-level coefficient :math:`\\gamma` in
+
+    .. math::
+
+        \\Delta x_t = \\alpha + \\beta t + \\gamma x_{t-1} + \\sum_{i=1}^{p} \\delta_i \\Delta x_{t-i} + e_t
+
+    (:math:`\\alpha` and :math:`\\beta t` as `regression` asks). Cost: O(n p^2 + p^3).
 
     The p-value is MacKinnon's (1994) response-surface approximation for one variable, the one
     statsmodels' ``mackinnonp`` uses: Phi of a polynomial in t, exactly 1 above and 0 below the
@@ -7696,6 +8223,15 @@ def adf_test(x: NDArray[np.float64], regression: str = ..., max_lag: int | None 
     Null hypothesis: a unit root. There is no automatic lag selection: statsmodels' ``adfuller``
     picks the lag by AIC by default, and equals this function only with ``adfuller(x, maxlag=p,
     autolag=None, regression=...)``.
+
+    References
+    ----------
+    .. [1] Dickey, D. A. and Fuller, W. A., "Distribution of the estimators for autoregressive time
+       series with a unit root", Journal of the American Statistical Association 74(366), 427-431, 1979.
+    .. [2] Said, S. E. and Dickey, D. A., "Testing for unit roots in autoregressive-moving average
+       models of unknown order", Biometrika 71(3), 599-607, 1984.
+    .. [3] MacKinnon, J. G., "Approximate asymptotic distribution functions for unit-root and
+       cointegration tests", Journal of Business & Economic Statistics 12(2), 167-176, 1994.
 
     Examples
     --------
@@ -7742,6 +8278,7 @@ def kpss_test(x: NDArray[np.float64], regression: str = ..., max_lag: int | None
     --------
     trend_stationarity_test : KPSS with 'ct' and a verdict.
     adf_test : Test with a unit root as the null.
+    statsmodels.tsa.stattools.kpss : The statsmodels counterpart.
 
     Notes
     -----
@@ -7750,8 +8287,9 @@ def kpss_test(x: NDArray[np.float64], regression: str = ..., max_lag: int | None
     non-positive variance) return NaN rather than raising. Deterministic; runs on the calling
     thread.
 
-    KPSS statistic sum(S_j^2) / (n^2 lambda) of the partial sums S of the residuals from the mean
-    ('c') or a least-squares line ('ct'), with the long-run variance lambda from Bartlett-weighted
+    KPSS statistic :math:`\\sum_j S_j^2 / (n^2 \\lambda)` of the partial sums :math:`S_j` of the
+    residuals from the mean ('c') or a least-squares line ('ct'), with the long-run variance
+    :math:`\\lambda` from Bartlett-weighted
     autocovariances up to the lag count. The automatic lag count is the data-dependent rule of
     Hobijn, Franses and Ooms (1998), as statsmodels' ``kpss(nlags='auto')``, whose statistics and
     p-values these equal. Cost: O(n L).
@@ -7762,6 +8300,14 @@ def kpss_test(x: NDArray[np.float64], regression: str = ..., max_lag: int | None
 
     Null hypothesis: stationarity (the reverse of ``adf_test``). Unlike the ADF functions, 'n' and
     the empty string are refused.
+
+    References
+    ----------
+    .. [1] Kwiatkowski, D.; Phillips, P. C. B.; Schmidt, P. and Shin, Y., "Testing the null hypothesis
+       of stationarity against the alternative of a unit root", Journal of Econometrics 54(1-3),
+       159-178, 1992.
+    .. [2] Hobijn, B.; Franses, P. H. and Ooms, M., "Generalizations of the KPSS-test for stationarity",
+       Statistica Neerlandica 58(4), 483-502, 2004.
 
     Examples
     --------
@@ -7811,12 +8357,30 @@ def pp_test(x: NDArray[np.float64], regression: str = ...) -> tuple[float, float
     thread.
 
     The Dickey-Fuller regression without lagged differences is fitted, and its t statistic is
-    corrected for serial correlation: Z = t sqrt(g0 / l2) - se (l2 - g0) nobs / (2 sigma sqrt(l2)),
-    with g0 the residual variance and l2 the Newey-West long-run variance with Bartlett weights
-    over min(nobs - 1, max(1, ceil(12 (nobs / 100)^(1/4)))) lags. Null hypothesis: a unit root. The
+    corrected for serial correlation:
+
+    .. math::
+
+        Z = t \\sqrt{\\gamma_0 / \\lambda^2} - \\frac{\\mathrm{se}\\,(\\lambda^2 - \\gamma_0)\\, n}
+        {2 \\sigma \\sqrt{\\lambda^2}},
+
+    with :math:`\\gamma_0 = e^\\top e / n` the residual variance, :math:`\\lambda^2` the Newey-West
+    long-run variance with Bartlett weights over
+    :math:`\\min(n - 1, \\max(1, \\lceil 12 (n / 100)^{1/4} \\rceil))` lags, n the number of
+    observations in the regression, se the standard error of the lagged-level coefficient and
+    :math:`\\sigma` the regression's residual standard deviation. Null hypothesis: a unit root. The
     p-value is MacKinnon's (1994) response-surface approximation for one variable, the one
     statsmodels' ``mackinnonp`` uses: Phi of a polynomial in t, exactly 1 above and 0 below the
     ends of the table. Cost: O(n l).
+
+    References
+    ----------
+    .. [1] Phillips, P. C. B. and Perron, P., "Testing for a unit root in time series regression",
+       Biometrika 75(2), 335-346, 1988.
+    .. [2] Newey, W. K. and West, K. D., "A simple, positive semi-definite, heteroskedasticity and
+       autocorrelation consistent covariance matrix", Econometrica 55(3), 703-708, 1987.
+    .. [3] MacKinnon, J. G., "Approximate asymptotic distribution functions for unit-root and
+       cointegration tests", Journal of Business & Economic Statistics 12(2), 167-176, 1994.
 
     Examples
     --------
@@ -7861,10 +8425,23 @@ def variance_ratio_test(x: NDArray[np.float64], lags: int = ...) -> tuple[float,
     non-positive variance) return NaN rather than raising. Deterministic; runs on the calling
     thread.
 
-    VR = sum((u_i - q mu)^2) / ((1 - q/n) (n - q + 1) q s^2) over all overlapping q-sums u_i, with
-    the sample variance s^2 (divisor n - 1); z = (VR - 1) / sqrt(2 (2q - 1)(q - 1) / (3 q n)). No
+    .. math::
+
+        \\mathrm{VR} = \\frac{\\sum_i (u_i - q \\mu)^2}{(1 - q/n)(n - q + 1)\\, q\\, s^2},
+
+    .. math::
+
+        z = \\frac{\\mathrm{VR} - 1}{\\sqrt{2 (2q - 1)(q - 1) / (3 q n)}},
+
+    over all overlapping sums :math:`u_i` of q consecutive values of `x`, with the mean
+    :math:`\\mu` and the sample variance :math:`s^2` (divisor n - 1) of `x`. No
     heteroskedasticity-robust version. Under a random walk (uncorrelated increments) VR is near 1.
     Cost: O(n).
+
+    References
+    ----------
+    .. [1] Lo, A. W. and MacKinlay, A. C., "Stock market prices do not follow random walks: evidence
+       from a simple specification test", Review of Financial Studies 1(1), 41-66, 1988.
 
     Examples
     --------
@@ -7902,6 +8479,7 @@ def zivot_andrews_test(x: NDArray[np.float64], max_lag: int | None = ...) -> tup
     --------
     adf_test : Without a break.
     kpss_test
+    statsmodels.tsa.stattools.zivot_andrews : The statsmodels counterpart.
 
     Notes
     -----
@@ -7919,6 +8497,11 @@ def zivot_andrews_test(x: NDArray[np.float64], max_lag: int | None = ...) -> tup
     The p-value is a step function of the statistic: below -5.57 it is 0.01, below -5.08 0.05,
     below -4.82 0.10, otherwise 0.15. statsmodels' ``zivot_andrews`` interpolates simulated
     critical values and chooses the lag by AIC by default, so its p-values differ.
+
+    References
+    ----------
+    .. [1] Zivot, E. and Andrews, D. W. K., "Further evidence on the great crash, the oil-price shock,
+       and the unit-root hypothesis", Journal of Business & Economic Statistics 10(3), 251-270, 1992.
 
     Examples
     --------
@@ -7953,6 +8536,7 @@ def trend_stationarity_test(x: NDArray[np.float64]) -> tuple[float, float, bool]
     See Also
     --------
     kpss_test : The same test with a choice of null and lags.
+    statsmodels.tsa.stattools.kpss : The statsmodels counterpart.
 
     Notes
     -----
@@ -7965,6 +8549,12 @@ def trend_stationarity_test(x: NDArray[np.float64]) -> tuple[float, float, bool]
     p-value is interpolated linearly in the KPSS table (level: 0.347, 0.463, 0.574, 0.739; trend:
     0.119, 0.146, 0.176, 0.216 for 0.10, 0.05, 0.025, 0.01) and clipped to [0.01, 0.10] without a
     warning: 0.10 means 'at least 0.10' and 0.01 'at most 0.01'.
+
+    References
+    ----------
+    .. [1] Kwiatkowski, D.; Phillips, P. C. B.; Schmidt, P. and Shin, Y., "Testing the null hypothesis
+       of stationarity against the alternative of a unit root", Journal of Econometrics 54(1-3),
+       159-178, 1992.
 
     Examples
     --------
@@ -8010,6 +8600,11 @@ def integration_order_test(x: NDArray[np.float64]) -> tuple[bool, bool, float, f
     Both tests are ``adf_test(., "c", 0)``: a constant and no lagged differences, at the 5 % level.
     A series that is neither (is_i0 and is_i1 False) may be I(2) or the tests may have failed (NaN
     statistics).
+
+    References
+    ----------
+    .. [1] Dickey, D. A. and Fuller, W. A., "Distribution of the estimators for autoregressive time
+       series with a unit root", Journal of the American Statistical Association 74(366), 427-431, 1979.
 
     Examples
     --------
@@ -8057,6 +8652,11 @@ def seasonal_diff_test(x: NDArray[np.float64], period: int = ...) -> tuple[float
     The ADF regression has a constant and no lagged differences. This is an ADF test of the
     seasonal difference, not a seasonal unit-root test such as HEGY or OCSB. A period of 0 gives an
     all-zero difference and (nan, nan, False).
+
+    References
+    ----------
+    .. [1] Dickey, D. A. and Fuller, W. A., "Distribution of the estimators for autoregressive time
+       series with a unit root", Journal of the American Statistical Association 74(366), 427-431, 1979.
 
     Examples
     --------
@@ -8106,6 +8706,11 @@ def seasonal_unit_root_test(x: NDArray[np.float64], period: int = ...) -> list[t
     HEGY-type seasonal unit-root test. With period 0 the second and third entries are (0, nan,
     nan).
 
+    References
+    ----------
+    .. [1] Dickey, D. A. and Fuller, W. A., "Distribution of the estimators for autoregressive time
+       series with a unit root", Journal of the American Statistical Association 74(366), 427-431, 1979.
+
     Examples
     --------
     >>> e = np.sin(0.7 * np.arange(200) ** 2)  # a deterministic, noise-like series
@@ -8142,6 +8747,7 @@ def ljung_box(x: NDArray[np.float64], lags: int = ...) -> tuple[float, float]:
     box_pierce : The unweighted portmanteau statistic.
     acf : The autocorrelations it sums.
     bg_test : Breusch-Godfrey LM test.
+    statsmodels.stats.diagnostic.acorr_ljungbox : The statsmodels counterpart.
 
     Notes
     -----
@@ -8152,6 +8758,11 @@ def ljung_box(x: NDArray[np.float64], lags: int = ...) -> tuple[float, float]:
     freedom are h, not `lags`, when the series is shorter than lags + 1. One statistic for the
     largest lag only, unlike statsmodels' ``acorr_ljungbox``, which returns a table for every lag;
     no model degrees of freedom are subtracted. Cost: O(n h). Deterministic.
+
+    References
+    ----------
+    .. [1] Ljung, G. M. and Box, G. E. P., "On a measure of lack of fit in time series models",
+       Biometrika 65(2), 297-303, 1978.
 
     Examples
     --------
@@ -8184,12 +8795,20 @@ def durbin_watson(x: NDArray[np.float64]) -> float:
     --------
     bg_test : LM test of serial correlation up to a given lag.
     ljung_box : Portmanteau test.
+    statsmodels.stats.stattools.durbin_watson : The statsmodels counterpart.
 
     Notes
     -----
     NaN and +-inf are not screened (unlike the inference functions, nothing raises for them): they
     flow through the arithmetic. The value lies in [0, 4]; about 2 means no first-order
     autocorrelation. Same definition as statsmodels' ``durbin_watson``. Cost: O(n). Deterministic.
+
+    References
+    ----------
+    .. [1] Durbin, J. and Watson, G. S., "Testing for serial correlation in least squares regression.
+       I", Biometrika 37(3/4), 409-428, 1950.
+    .. [2] Durbin, J. and Watson, G. S., "Testing for serial correlation in least squares regression.
+       II", Biometrika 38(1/2), 159-178, 1951.
 
     Examples
     --------
@@ -8233,6 +8852,7 @@ def bg_test(resid: NDArray[np.float64], max_lag: int = ..., exog: NDArray[np.flo
     --------
     durbin_watson : First-order statistic.
     ljung_box, box_pierce : Portmanteau tests.
+    statsmodels.stats.diagnostic.acorr_breusch_godfrey : The statsmodels counterpart.
 
     Notes
     -----
@@ -8242,6 +8862,13 @@ def bg_test(resid: NDArray[np.float64], max_lag: int = ..., exog: NDArray[np.flo
     through the normal equations X^T X b = X^T e by LU with partial pivoting. R^2 is the centred
     one, 1 - SSR/SST (LM = 0 when SST = 0). The degrees of freedom are p, whatever the number of
     regressors. Cost: O(n q^2) with q regressors, plus one q x q solve. Deterministic.
+
+    References
+    ----------
+    .. [1] Breusch, T. S., "Testing for autocorrelation in dynamic linear models", Australian Economic
+       Papers 17(31), 334-355, 1978.
+    .. [2] Godfrey, L. G., "Testing against general autoregressive and moving average error models when
+       the regressors include lagged dependent variables", Econometrica 46(6), 1293-1301, 1978.
 
     Examples
     --------
@@ -8280,6 +8907,7 @@ def box_pierce(x: NDArray[np.float64], lags: int = ...) -> tuple[float, float]:
     See Also
     --------
     ljung_box : The small-sample weighted version.
+    statsmodels.stats.diagnostic.acorr_ljungbox : The statsmodels counterpart.
 
     Notes
     -----
@@ -8289,6 +8917,12 @@ def box_pierce(x: NDArray[np.float64], lags: int = ...) -> tuple[float, float]:
     The autocorrelations use the full-series mean and sum of squares at every lag; the degrees of
     freedom are h. The value equals the ``bp_stat`` of statsmodels' ``acorr_ljungbox(x, lags=[h],
     boxpierce=True)``. Cost: O(n h). Deterministic.
+
+    References
+    ----------
+    .. [1] Box, G. E. P. and Pierce, D. A., "Distribution of residual autocorrelations in
+       autoregressive-integrated moving average time series models", Journal of the American Statistical
+       Association 65(332), 1509-1526, 1970.
 
     Examples
     --------
@@ -8323,6 +8957,7 @@ def runs_test(x: NDArray[np.float64]) -> tuple[int, float, float]:
     See Also
     --------
     ljung_box : Autocorrelation-based test of randomness.
+    statsmodels.sandbox.stats.runs.runstest_1samp : The statsmodels counterpart.
 
     Notes
     -----
@@ -8330,11 +8965,25 @@ def runs_test(x: NDArray[np.float64]) -> tuple[int, float, float]:
     flow through the arithmetic.
 
     The series is split at its median (the mean of the two middle values for even n). Values equal
-    to the median are dropped: they count on neither side and do not break a run. z = (R - mu -+
-    0.5) / sigma with mu = 2 n+ n- / N + 1 and sigma^2 = 2 n+ n- (2 n+ n- - N) / (N^2 (N - 1)).
+    to the median are dropped: they count on neither side and do not break a run. With R runs,
+    :math:`n_+` values above and :math:`n_-` below the median, :math:`N = n_+ + n_-`:
+
+    .. math::
+
+        z = \\frac{R - \\mu \\mp 0.5}{\\sigma}, \\qquad \\mu = \\frac{2 n_+ n_-}{N} + 1,
+
+    .. math::
+
+        \\sigma^2 = \\frac{2 n_+ n_- (2 n_+ n_- - N)}{N^2 (N - 1)}.
+
     This differs from statsmodels' ``runstest_1samp(x, cutoff='median')``, which counts values
     equal to the cutoff as above it and applies the continuity correction (with slightly different
     rules near R = mu) only for n < 50. Cost: one sort, O(n log n). Deterministic.
+
+    References
+    ----------
+    .. [1] Wald, A. and Wolfowitz, J., "On a test whether two samples are from the same population",
+       Annals of Mathematical Statistics 11(2), 147-162, 1940.
 
     Examples
     --------
@@ -8420,6 +9069,7 @@ def acf(x: NDArray[np.float64], nlags: int = ...) -> NDArray[np.float64]:
     acf_with_ci : With Bartlett confidence bands.
     pacf : Partial autocorrelations.
     ccf : Cross-correlations.
+    statsmodels.tsa.stattools.acf : The statsmodels counterpart.
 
     Notes
     -----
@@ -8427,8 +9077,8 @@ def acf(x: NDArray[np.float64], nlags: int = ...) -> NDArray[np.float64]:
     flow through the arithmetic. A constant series (all elements equal) gives NaN at every lag >=
     1; so does a series containing NaN.
 
-    The autocorrelation at lag k is sum((x[t] - m)(x[t+k] - m)) / sum((x[t] - m)^2) with the
-    full-series mean m and the same denominator at every lag (the usual biased estimator, as
+    The autocorrelation at lag k is
+    :math:`r_k = \\sum_t (x_t - m)(x_{t+k} - m) / \\sum_t (x_t - m)^2` with the full-series mean m and the same denominator at every lag (the usual biased estimator, as
     statsmodels' ``acf`` with its default adjusted=False), computed by direct O(n L) lag sums, not
     by FFT. Deterministic.
 
@@ -8469,6 +9119,7 @@ def pacf(x: NDArray[np.float64], nlags: int = ...) -> NDArray[np.float64]:
     pacf_yw : The same values by one Yule-Walker solve per lag.
     pacf_burg : Burg's estimates.
     acf : Autocorrelations.
+    statsmodels.tsa.stattools.pacf : The statsmodels counterpart.
 
     Notes
     -----
@@ -8480,6 +9131,13 @@ def pacf(x: NDArray[np.float64], nlags: int = ...) -> NDArray[np.float64]:
     autocorrelations with divisor n, equal to statsmodels' ``pacf(x, nlags, method='ldb')`` (and
     'ywm'), not its default 'ywadjusted'. Cost: O(n L) for the autocorrelations plus O(L^2).
     Deterministic.
+
+    References
+    ----------
+    .. [1] Levinson, N., "The Wiener RMS (root mean square) error criterion in filter design and
+       prediction", Journal of Mathematics and Physics 25(1-4), 261-278, 1947.
+    .. [2] Durbin, J., "The fitting of time-series models", Revue de l'Institut International de
+       Statistique 28(3), 233-244, 1960.
 
     Examples
     --------
@@ -8516,6 +9174,7 @@ def pacf_yw(x: NDArray[np.float64], nlags: int = ...) -> NDArray[np.float64]:
     See Also
     --------
     pacf : The same values by the O(L^2) recursion.
+    statsmodels.tsa.stattools.pacf_yw : The statsmodels counterpart.
 
     Notes
     -----
@@ -8527,6 +9186,11 @@ def pacf_yw(x: NDArray[np.float64], nlags: int = ...) -> NDArray[np.float64]:
     autocorrelations is solved by LU with partial pivoting and phi_k is kept. The values equal
     those of ``pacf`` up to rounding (statsmodels' method 'ywm'). Cost: O(n L + L^4); prefer
     ``pacf`` for many lags. Deterministic.
+
+    References
+    ----------
+    .. [1] Brockwell, P. J. and Davis, R. A., *Time Series: Theory and Methods*, 2nd ed., Springer,
+       1991.
 
     Examples
     --------
@@ -8560,6 +9224,7 @@ def acovf(x: NDArray[np.float64], nlags: int = ...) -> NDArray[np.float64]:
     See Also
     --------
     acf : Autocorrelations (acovf / acovf[0]).
+    statsmodels.tsa.stattools.acovf : The statsmodels counterpart.
 
     Notes
     -----
@@ -8608,6 +9273,7 @@ def acf_with_ci(x: NDArray[np.float64], nlags: int = ..., alpha: float = ...) ->
     --------
     acf : Without the bands.
     ljung_box : Joint test of the first lags.
+    statsmodels.tsa.stattools.acf : The statsmodels counterpart.
 
     Notes
     -----
@@ -8620,6 +9286,11 @@ def acf_with_ci(x: NDArray[np.float64], nlags: int = ..., alpha: float = ...) ->
     alpha/2: an alpha between the levels 0.01, 0.05 and 0.1 gets the multiplier of the next larger
     level (alpha = 0.03 gets 1.96), and every alpha above 0.05 gets 1.645. Cost: O(n L).
     Deterministic.
+
+    References
+    ----------
+    .. [1] Bartlett, M. S., "On the theoretical specification and sampling properties of autocorrelated
+       time-series", Supplement to the Journal of the Royal Statistical Society 8(1), 27-41, 1946.
 
     Examples
     --------
@@ -8659,6 +9330,7 @@ def ccf(x: NDArray[np.float64], y: NDArray[np.float64], nlags: int = ...) -> NDA
     --------
     acf : Autocorrelation of one series.
     rolling_correlation : Correlation in moving windows.
+    statsmodels.tsa.stattools.ccf : The statsmodels counterpart.
 
     Notes
     -----
@@ -8706,6 +9378,7 @@ def pacf_innovations(x: NDArray[np.float64], nlags: int = ...) -> NDArray[np.flo
     See Also
     --------
     pacf, pacf_burg : Partial autocorrelation estimates.
+    statsmodels.tsa.stattools.pacf : The statsmodels counterpart.
 
     Notes
     -----
@@ -8719,6 +9392,11 @@ def pacf_innovations(x: NDArray[np.float64], nlags: int = ...) -> NDArray[np.flo
     on persistent series it soon exceeds 1 in absolute value and the entries become NaN (as in the
     example). Use ``pacf`` or ``pacf_burg`` to estimate the partial autocorrelation function. Cost:
     O(n L + L^3). Deterministic.
+
+    References
+    ----------
+    .. [1] Brockwell, P. J. and Davis, R. A., *Time Series: Theory and Methods*, 2nd ed., Springer,
+       1991.
 
     Examples
     --------
@@ -8753,6 +9431,7 @@ def pacf_burg(x: NDArray[np.float64], nlags: int = ...) -> NDArray[np.float64]:
     --------
     pacf : Yule-Walker partial autocorrelations.
     pacf_yw, pacf_innovations
+    statsmodels.tsa.stattools.pacf_burg : The statsmodels counterpart.
 
     Notes
     -----
@@ -8760,10 +9439,14 @@ def pacf_burg(x: NDArray[np.float64], nlags: int = ...) -> NDArray[np.float64]:
     flow through the arithmetic. A constant series (all elements equal) gives NaN at every lag >=
     1; so does a series containing NaN.
 
-    Burg's method on the demeaned series: kappa_j = 2 sum(f_t b_{t-1}) / sum(f_t^2 + b_{t-1}^2)
-    from the forward and backward prediction errors, which are updated after each lag. The values
+    Burg's method on the demeaned series:
+    :math:`\\kappa_j = 2 \\sum_t f_t b_{t-1} / \\sum_t (f_t^2 + b_{t-1}^2)` from the forward and backward prediction errors, which are updated after each lag. The values
     equal statsmodels' ``pacf(x, nlags, method='burg')``. Burg estimates are always in [-1, 1] and
     are less biased than Yule-Walker ones for short series. Cost: O(n L). Deterministic.
+
+    References
+    ----------
+    .. [1] Burg, J. P., *Maximum Entropy Spectral Analysis*, PhD thesis, Stanford University, 1975.
 
     Examples
     --------
@@ -8816,8 +9499,9 @@ def rolling_autocorr(x: NDArray[np.float64], lag: int = ..., window: int = ...) 
     Full-window layout: entry i describes x[i], ..., x[i + window - 1]; n - window + 1 entries and
     no NaN padding.
 
-    Each window is centred on its own mean m; with s = sum((v - m)**2) over all `window` values, the
-    entry is sum((v[k] - m) * (v[k + lag] - m)) / s over the window - lag pairs inside the window.
+    Each window v of w = `window` values is centred on its own mean m, and the entry is
+    :math:`\\sum_{k=0}^{w - \\ell - 1} (v_k - m)(v_{k+\\ell} - m) / \\sum_{k=0}^{w-1} (v_k - m)^2` for the
+    lag :math:`\\ell`: the window - lag pairs inside the window over the sum of squares of all w values.
     This is the biased estimator of ``statsmodels.tsa.stattools.acf`` applied to each window; it
     differs from ``pandas.Series.rolling(window).apply(lambda w: w.autocorr(lag))``, which
     correlates the two overlapping segments with their own means. A constant window gives NaN;
@@ -8880,7 +9564,8 @@ def rolling_correlation(x: NDArray[np.float64], y: NDArray[np.float64], window: 
     Full-window layout: entry i describes x[i], ..., x[i + window - 1]; n - window + 1 entries and
     no NaN padding.
 
-    r = sxy / sqrt(sxx * syy) with the sums of the deviations from each window's own means; it
+    :math:`r = s_{xy} / \\sqrt{s_{xx} s_{yy}}` with the sums of the deviations from each window's own
+    means; it
     equals ``pandas.Series.rolling(window).corr(other)`` up to rounding. Deviations beyond about
     1e154 overflow the sums of squares, and such windows give 0.0 or NaN.
 
@@ -8943,8 +9628,9 @@ def rolling_autocorr_multi(x: NDArray[np.float64], lags: Sequence[int], window: 
     Full-window layout: entry i describes x[i], ..., x[i + window - 1]; n - window + 1 entries and
     no NaN padding.
 
-    Each window is centred on its own mean m; with s = sum((v - m)**2) over all `window` values, the
-    entry is sum((v[k] - m) * (v[k + lag] - m)) / s over the window - lag pairs inside the window.
+    Each window v of w = `window` values is centred on its own mean m, and the entry is
+    :math:`\\sum_{k=0}^{w - \\ell - 1} (v_k - m)(v_{k+\\ell} - m) / \\sum_{k=0}^{w-1} (v_k - m)^2` for the
+    lag :math:`\\ell`: the window - lag pairs inside the window over the sum of squares of all w values.
     This is the biased estimator of ``statsmodels.tsa.stattools.acf`` applied to each window; it
     differs from ``pandas.Series.rolling(window).apply(lambda w: w.autocorr(lag))``, which
     correlates the two overlapping segments with their own means. A constant window gives NaN;
@@ -8999,6 +9685,7 @@ def rolling_min(x: NDArray[np.float64], window: int = ...) -> NDArray[np.float64
     --------
     rolling_max, rolling_range : The maximum and the range.
     rolling_multi_np : Rolling min and max with a NaN policy and centred windows.
+    pandas.core.window.rolling.Rolling.min : The pandas counterpart.
 
     Notes
     -----
@@ -9059,6 +9746,7 @@ def rolling_max(x: NDArray[np.float64], window: int = ...) -> NDArray[np.float64
     --------
     rolling_min, rolling_range : The minimum and the range.
     rolling_multi_np : Rolling min and max with a NaN policy and centred windows.
+    pandas.core.window.rolling.Rolling.max : The pandas counterpart.
 
     Notes
     -----
@@ -9333,21 +10021,27 @@ def periodogram(x: NDArray[np.float64]) -> tuple[NDArray[np.float64], NDArray[np
     --------
     welch_psd, bartlett_psd : Averaged (smoothed) spectral estimates.
     cumulative_periodogram, dominant_frequency, spectral_peaks
+    scipy.signal.periodogram : The SciPy counterpart.
 
     Notes
     -----
     NaN and +-inf are not screened (unlike the inference functions, nothing raises for them): they
     flow through the arithmetic.
 
-    The raw one-sided periodogram is P_j = |X_j|^2 / n^2 at the frequencies f_j = j / n, j = 0 ...
-    floor(n/2), in cycles per sample, doubled except at f = 0 and (for even n) at 0.5, so that
-    sum(P) = mean(x^2). No mean is removed and no window is applied: the mean shows up as the power
+    The raw one-sided periodogram is :math:`P_j = |X_j|^2 / n^2` at the frequencies
+    :math:`f_j = j / n`, :math:`j = 0, \\dots, \\lfloor n/2 \\rfloor`, in cycles per sample, doubled
+    except at f = 0 and (for even n) at 0.5, so that :math:`\\sum_j P_j = \\overline{x^2}`. No mean is removed and no window is applied: the mean shows up as the power
     at f = 0. This is the 'spectrum' scaling of SciPy's ``periodogram(x, detrend=False,
     scaling='spectrum')``, not its default (a density with the mean removed), and there is no
     sampling-rate parameter.
 
     Below 64 values the transform is a direct O(n^2) sum over the needed bins; from 64 on an FFT of
     length n, O(n log n). Deterministic.
+
+    References
+    ----------
+    .. [1] Schuster, A., "On the investigation of hidden periodicities with application to a supposed 26
+       day period of meteorological phenomena", Terrestrial Magnetism 3(1), 13-41, 1898.
 
     Examples
     --------
@@ -9390,6 +10084,7 @@ def welch_psd(x: NDArray[np.float64], nperseg: int = ..., noverlap: int | None =
     --------
     bartlett_psd : Non-overlapping segments.
     periodogram : The raw periodogram.
+    scipy.signal.welch : The SciPy counterpart.
 
     Notes
     -----
@@ -9407,6 +10102,12 @@ def welch_psd(x: NDArray[np.float64], nperseg: int = ..., noverlap: int | None =
     the whole series (frequencies j / n, no window, no mean removal, power rather than density
     scaling) with no error or warning, where SciPy shortens the segment instead. Cost: O(K L log
     L). Deterministic.
+
+    References
+    ----------
+    .. [1] Welch, P. D., "The use of fast Fourier transform for the estimation of power spectra: a
+       method based on time averaging over short, modified periodograms", IEEE Transactions on Audio and
+       Electroacoustics 15(2), 70-73, 1967.
 
     Examples
     --------
@@ -9451,9 +10152,9 @@ def cumulative_periodogram(x: NDArray[np.float64]) -> tuple[NDArray[np.float64],
     NaN and +-inf are not screened (unlike the inference functions, nothing raises for them): they
     flow through the arithmetic.
 
-    The raw one-sided periodogram is P_j = |X_j|^2 / n^2 at the frequencies f_j = j / n, j = 0 ...
-    floor(n/2), in cycles per sample, doubled except at f = 0 and (for even n) at 0.5, so that
-    sum(P) = mean(x^2). No mean is removed and no window is applied: the mean shows up as the power
+    The raw one-sided periodogram is :math:`P_j = |X_j|^2 / n^2` at the frequencies
+    :math:`f_j = j / n`, :math:`j = 0, \\dots, \\lfloor n/2 \\rfloor`, in cycles per sample, doubled
+    except at f = 0 and (for even n) at 0.5, so that :math:`\\sum_j P_j = \\overline{x^2}`. No mean is removed and no window is applied: the mean shows up as the power
     at f = 0. This is the 'spectrum' scaling of SciPy's ``periodogram(x, detrend=False,
     scaling='spectrum')``, not its default (a density with the mean removed), and there is no
     sampling-rate parameter. Because the mean is not removed, the bin at f = 0 carries mean(x)^2;
@@ -9501,9 +10202,9 @@ def dominant_frequency(x: NDArray[np.float64]) -> float:
     NaN and +-inf are not screened (unlike the inference functions, nothing raises for them): they
     flow through the arithmetic.
 
-    The raw one-sided periodogram is P_j = |X_j|^2 / n^2 at the frequencies f_j = j / n, j = 0 ...
-    floor(n/2), in cycles per sample, doubled except at f = 0 and (for even n) at 0.5, so that
-    sum(P) = mean(x^2). No mean is removed and no window is applied: the mean shows up as the power
+    The raw one-sided periodogram is :math:`P_j = |X_j|^2 / n^2` at the frequencies
+    :math:`f_j = j / n`, :math:`j = 0, \\dots, \\lfloor n/2 \\rfloor`, in cycles per sample, doubled
+    except at f = 0 and (for even n) at 0.5, so that :math:`\\sum_j P_j = \\overline{x^2}`. No mean is removed and no window is applied: the mean shows up as the power
     at f = 0. This is the 'spectrum' scaling of SciPy's ``periodogram(x, detrend=False,
     scaling='spectrum')``, not its default (a density with the mean removed), and there is no
     sampling-rate parameter. The period in samples is 1 / frequency.
@@ -9552,9 +10253,9 @@ def spectral_entropy(x: NDArray[np.float64]) -> float:
     NaN and +-inf are not screened (unlike the inference functions, nothing raises for them): they
     flow through the arithmetic.
 
-    The raw one-sided periodogram is P_j = |X_j|^2 / n^2 at the frequencies f_j = j / n, j = 0 ...
-    floor(n/2), in cycles per sample, doubled except at f = 0 and (for even n) at 0.5, so that
-    sum(P) = mean(x^2). No mean is removed and no window is applied: the mean shows up as the power
+    The raw one-sided periodogram is :math:`P_j = |X_j|^2 / n^2` at the frequencies
+    :math:`f_j = j / n`, :math:`j = 0, \\dots, \\lfloor n/2 \\rfloor`, in cycles per sample, doubled
+    except at f = 0 and (for even n) at 0.5, so that :math:`\\sum_j P_j = \\overline{x^2}`. No mean is removed and no window is applied: the mean shows up as the power
     at f = 0. This is the 'spectrum' scaling of SciPy's ``periodogram(x, detrend=False,
     scaling='spectrum')``, not its default (a density with the mean removed), and there is no
     sampling-rate parameter. The entropy is not normalised by ln(number of bins); the bin at f = 0
@@ -9599,6 +10300,7 @@ def bartlett_psd(x: NDArray[np.float64], nperseg: int = ...) -> tuple[NDArray[np
     --------
     welch_psd : Overlapping segments.
     periodogram : The raw periodogram.
+    scipy.signal.welch : The SciPy counterpart.
 
     Notes
     -----
@@ -9615,6 +10317,14 @@ def bartlett_psd(x: NDArray[np.float64], nperseg: int = ...) -> tuple[NDArray[np
     When the series is shorter than `nperseg`, the result is the raw ``periodogram`` of the whole
     series (frequencies j / n, no window, no mean removal) with no error or warning. Cost: O(n log
     L). Deterministic.
+
+    References
+    ----------
+    .. [1] Bartlett, M. S., "Periodogram analysis and continuous spectra", Biometrika 37(1/2), 1-16,
+       1950.
+    .. [2] Welch, P. D., "The use of fast Fourier transform for the estimation of power spectra: a
+       method based on time averaging over short, modified periodograms", IEEE Transactions on Audio and
+       Electroacoustics 15(2), 70-73, 1967.
 
     Examples
     --------
@@ -9822,9 +10532,9 @@ def spectral_centroid(x: NDArray[np.float64]) -> float:
     NaN and +-inf are not screened (unlike the inference functions, nothing raises for them): they
     flow through the arithmetic.
 
-    The raw one-sided periodogram is P_j = |X_j|^2 / n^2 at the frequencies f_j = j / n, j = 0 ...
-    floor(n/2), in cycles per sample, doubled except at f = 0 and (for even n) at 0.5, so that
-    sum(P) = mean(x^2). No mean is removed and no window is applied: the mean shows up as the power
+    The raw one-sided periodogram is :math:`P_j = |X_j|^2 / n^2` at the frequencies
+    :math:`f_j = j / n`, :math:`j = 0, \\dots, \\lfloor n/2 \\rfloor`, in cycles per sample, doubled
+    except at f = 0 and (for even n) at 0.5, so that :math:`\\sum_j P_j = \\overline{x^2}`. No mean is removed and no window is applied: the mean shows up as the power
     at f = 0. This is the 'spectrum' scaling of SciPy's ``periodogram(x, detrend=False,
     scaling='spectrum')``, not its default (a density with the mean removed), and there is no
     sampling-rate parameter. The power of the mean at f = 0 pulls the centroid towards 0; demean
@@ -9876,9 +10586,9 @@ def spectral_rolloff(x: NDArray[np.float64], percentile: float = ...) -> float:
     NaN and +-inf are not screened (unlike the inference functions, nothing raises for them): they
     flow through the arithmetic.
 
-    The raw one-sided periodogram is P_j = |X_j|^2 / n^2 at the frequencies f_j = j / n, j = 0 ...
-    floor(n/2), in cycles per sample, doubled except at f = 0 and (for even n) at 0.5, so that
-    sum(P) = mean(x^2). No mean is removed and no window is applied: the mean shows up as the power
+    The raw one-sided periodogram is :math:`P_j = |X_j|^2 / n^2` at the frequencies
+    :math:`f_j = j / n`, :math:`j = 0, \\dots, \\lfloor n/2 \\rfloor`, in cycles per sample, doubled
+    except at f = 0 and (for even n) at 0.5, so that :math:`\\sum_j P_j = \\overline{x^2}`. No mean is removed and no window is applied: the mean shows up as the power
     at f = 0. This is the 'spectrum' scaling of SciPy's ``periodogram(x, detrend=False,
     scaling='spectrum')``, not its default (a density with the mean removed), and there is no
     sampling-rate parameter.
@@ -9927,6 +10637,7 @@ def norm_pdf(x: NDArray[np.float64], mu: float = ..., sigma: float = ...) -> NDA
     --------
     norm_logpdf : The log-density.
     norm_cdf : The distribution function.
+    scipy.stats.norm : The SciPy counterpart.
 
     Notes
     -----
@@ -9976,6 +10687,7 @@ def norm_logpdf(x: NDArray[np.float64], mu: float = ..., sigma: float = ...) -> 
     --------
     norm_pdf : The density.
     norm_logsf : The log-survival function.
+    scipy.stats.norm : The SciPy counterpart.
 
     Notes
     -----
@@ -10025,6 +10737,7 @@ def norm_cdf(x: NDArray[np.float64], mu: float = ..., sigma: float = ...) -> NDA
     --------
     norm_sf : The survival function 1 - cdf, accurate in the upper tail.
     norm_ppf : The inverse.
+    scipy.stats.norm : The SciPy counterpart.
 
     Notes
     -----
@@ -10074,6 +10787,7 @@ def norm_sf(x: NDArray[np.float64], mu: float = ..., sigma: float = ...) -> NDAr
     --------
     norm_cdf : The distribution function.
     norm_logsf, norm_cumhazard : Its logarithm and minus its logarithm.
+    scipy.stats.norm : The SciPy counterpart.
 
     Notes
     -----
@@ -10125,6 +10839,7 @@ def norm_logsf(x: NDArray[np.float64], mu: float = ..., sigma: float = ...) -> N
     --------
     norm_sf : The survival function.
     norm_cumhazard : Minus this.
+    scipy.stats.norm : The SciPy counterpart.
 
     Notes
     -----
@@ -10177,6 +10892,7 @@ def norm_cumhazard(x: NDArray[np.float64], mu: float = ..., sigma: float = ...) 
     --------
     norm_logsf : Minus this.
     norm_sf : The survival function.
+    scipy.stats.norm : The SciPy counterpart.
 
     Notes
     -----
@@ -10227,6 +10943,7 @@ def norm_ppf(q: NDArray[np.float64], mu: float = ..., sigma: float = ...) -> NDA
     See Also
     --------
     norm_cdf : The distribution function it inverts.
+    scipy.stats.norm : The SciPy counterpart.
 
     Notes
     -----
@@ -10274,6 +10991,7 @@ def exp_pdf(x: NDArray[np.float64], lam: float = ...) -> NDArray[np.float64]:
     --------
     exp_logpdf : The log-density.
     exp_cdf : The distribution function.
+    scipy.stats.expon : The SciPy counterpart.
 
     Notes
     -----
@@ -10320,6 +11038,7 @@ def exp_logpdf(x: NDArray[np.float64], lam: float = ...) -> NDArray[np.float64]:
     See Also
     --------
     exp_pdf : The density.
+    scipy.stats.expon : The SciPy counterpart.
 
     Notes
     -----
@@ -10366,6 +11085,7 @@ def exp_cdf(x: NDArray[np.float64], lam: float = ...) -> NDArray[np.float64]:
     --------
     exp_sf : The survival function.
     exp_ppf : The inverse.
+    scipy.stats.expon : The SciPy counterpart.
 
     Notes
     -----
@@ -10414,6 +11134,7 @@ def exp_sf(x: NDArray[np.float64], lam: float = ...) -> NDArray[np.float64]:
     --------
     exp_cdf : The distribution function.
     exp_logsf, exp_cumhazard : Its logarithm and minus its logarithm.
+    scipy.stats.expon : The SciPy counterpart.
 
     Notes
     -----
@@ -10461,6 +11182,7 @@ def exp_logsf(x: NDArray[np.float64], lam: float = ...) -> NDArray[np.float64]:
     --------
     exp_sf : The survival function.
     exp_cumhazard : Minus this.
+    scipy.stats.expon : The SciPy counterpart.
 
     Notes
     -----
@@ -10507,6 +11229,7 @@ def exp_cumhazard(x: NDArray[np.float64], lam: float = ...) -> NDArray[np.float6
     --------
     exp_logsf : Minus this.
     exp_sf : The survival function.
+    scipy.stats.expon : The SciPy counterpart.
 
     Notes
     -----
@@ -10556,6 +11279,7 @@ def exp_ppf(q: NDArray[np.float64], lam: float = ...) -> NDArray[np.float64]:
     See Also
     --------
     exp_cdf : The distribution function it inverts.
+    scipy.stats.expon : The SciPy counterpart.
 
     Notes
     -----
@@ -10604,6 +11328,7 @@ def unif_pdf(x: NDArray[np.float64], a: float = ..., b: float = ...) -> NDArray[
     --------
     unif_logpdf : The log-density.
     unif_cdf : The distribution function.
+    scipy.stats.uniform : The SciPy counterpart.
 
     Notes
     -----
@@ -10650,6 +11375,7 @@ def unif_logpdf(x: NDArray[np.float64], a: float = ..., b: float = ...) -> NDArr
     See Also
     --------
     unif_pdf : The density.
+    scipy.stats.uniform : The SciPy counterpart.
 
     Notes
     -----
@@ -10699,6 +11425,7 @@ def unif_cdf(x: NDArray[np.float64], a: float = ..., b: float = ...) -> NDArray[
     --------
     unif_sf : The survival function.
     unif_ppf : The inverse.
+    scipy.stats.uniform : The SciPy counterpart.
 
     Notes
     -----
@@ -10747,6 +11474,7 @@ def unif_sf(x: NDArray[np.float64], a: float = ..., b: float = ...) -> NDArray[n
     --------
     unif_cdf : The distribution function.
     unif_logsf, unif_cumhazard : Its logarithm and minus its logarithm.
+    scipy.stats.uniform : The SciPy counterpart.
 
     Notes
     -----
@@ -10796,6 +11524,7 @@ def unif_logsf(x: NDArray[np.float64], a: float = ..., b: float = ...) -> NDArra
     --------
     unif_sf : The survival function.
     unif_cumhazard : The cumulative hazard.
+    scipy.stats.uniform : The SciPy counterpart.
 
     Notes
     -----
@@ -10847,6 +11576,7 @@ def unif_cumhazard(x: NDArray[np.float64], a: float, b: float) -> NDArray[np.flo
     --------
     unif_logsf : The log-survival function.
     unif_sf : The survival function.
+    scipy.stats.uniform : The SciPy counterpart.
 
     Notes
     -----
@@ -10896,6 +11626,7 @@ def unif_ppf(q: NDArray[np.float64], a: float = ..., b: float = ...) -> NDArray[
     See Also
     --------
     unif_cdf : The distribution function it inverts.
+    scipy.stats.uniform : The SciPy counterpart.
 
     Notes
     -----

@@ -1,7 +1,8 @@
-"""Writes the API reference, one page per family, from the imported module.
+"""Writes the API reference from the imported module: one page per function (and for the class), a page
+per family with a summary table of its names, and an index of the families.
 
 Each name of ``tarnel_stats_rs.__all__`` belongs to the family whose row file
-(``src/lib/rows_<family>.cpp``) registers it.  The pages list the names in
+(``src/lib/rows_<family>.cpp``) registers it.  The family pages list the names in
 registration order; the build stops when a name has no family or two, when a
 row file registers a name the module does not export (a stale build), or when
 a family has no title below.  After reading, every exported name must have
@@ -21,6 +22,7 @@ import tarnel_stats_rs
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 ROWS = ROOT / "src" / "lib"
 OUT = pathlib.Path(__file__).resolve().parents[1] / "api"
+GENERATED = "generated"  # the names' own pages, under OUT
 MODULE = "tarnel_stats_rs"
 
 # (row-file family, page title, what the page is about), in the order a reader meets them.
@@ -106,41 +108,64 @@ def families() -> dict[str, list[str]]:
     return out
 
 
-def page(title: str, about: str, names: list[str]) -> str:
+def family_page(family: str, title: str, about: str, names: list[str]) -> str:
+    """A family's page: what it covers, a summary table linking to the names' own pages, and the hidden
+    toctree that places those pages under it."""
     lines = [title, "=" * len(title), "", f".. currentmodule:: {MODULE}", "", about, "",
              ".. autosummary::", ""]
     lines += [f"   {name}" for name in names]
+    lines += ["", ".. toctree::", "   :hidden:", ""]
+    lines += [f"   {GENERATED}/{name}" for name in names]
     lines.append("")
-    for name in names:
-        if isinstance(getattr(tarnel_stats_rs, name), type):
-            lines += [f".. autoclass:: {name}", "   :members:", ""]
-        else:
-            lines += [f".. autofunction:: {name}", ""]
     return "\n".join(lines)
+
+
+def name_page(name: str) -> str:
+    """One function's (or the class's) own page."""
+    lines = [name, "=" * len(name), "", f".. currentmodule:: {MODULE}", ""]
+    if isinstance(getattr(tarnel_stats_rs, name), type):
+        lines += [f".. autoclass:: {name}", "   :members:", ""]
+    else:
+        lines += [f".. autofunction:: {name}", ""]
+    return "\n".join(lines)
+
+
+def index_page(placed: dict[str, list[str]]) -> str:
+    """The reference's front page: the families in reading order, each with what it covers and its names."""
+    lines = ["API reference", "=============", "", f".. currentmodule:: {MODULE}", "",
+             f"Every function and class of ``{MODULE}``, one page each, grouped by family in the order the module "
+             f"registers them; each family's page has a summary table. ``import {MODULE} as ts`` is assumed "
+             "throughout; every example on these pages runs in the test suite.", "",
+             ".. toctree::", "   :hidden:", ""]
+    lines += [f"   {family}" for family, _, _ in FAMILIES if placed[family]]
+    lines.append("")
+    for family, title, about in FAMILIES:
+        if not placed[family]:
+            continue
+        lines += [title, "-" * len(title), "", f"{about} :doc:`Summary table <{family}>`.", "",
+                  " · ".join(f":obj:`{name}`" for name in placed[family]), ""]
+    return "\n".join(lines)
+
+
+def _write(target: pathlib.Path, text: str, wanted: set[pathlib.Path]) -> None:
+    wanted.add(target)
+    if not target.exists() or target.read_text() != text:  # unchanged pages keep their cached build
+        target.write_text(text)
 
 
 def write_pages(app: Sphinx) -> None:
     placed = families()
-    OUT.mkdir(exist_ok=True)
-    index = ["API reference", "=============", "",
-             f"Every function and class of ``{MODULE}``, one page per family, in the order the module registers "
-             f"them. ``import {MODULE} as ts`` is assumed throughout; every example on these pages runs in the "
-             "test suite.", "", ".. toctree::", "   :maxdepth: 1", ""]
-    wanted = {"index.rst"}
+    (OUT / GENERATED).mkdir(parents=True, exist_ok=True)
+    wanted: set[pathlib.Path] = set()
+    _write(OUT / "index.rst", index_page(placed), wanted)
     for family, title, about in FAMILIES:
         if not placed[family]:
             continue
-        text = page(title, about, placed[family])
-        target = OUT / f"{family}.rst"
-        wanted.add(target.name)
-        if not target.exists() or target.read_text() != text:  # unchanged pages keep their cached build
-            target.write_text(text)
-        index.append(f"   {family}")
-    text = "\n".join(index) + "\n"
-    if not (OUT / "index.rst").exists() or (OUT / "index.rst").read_text() != text:
-        (OUT / "index.rst").write_text(text)
-    for stale in OUT.glob("*.rst"):
-        if stale.name not in wanted:
+        _write(OUT / f"{family}.rst", family_page(family, title, about, placed[family]), wanted)
+        for name in placed[family]:
+            _write(OUT / GENERATED / f"{name}.rst", name_page(name), wanted)
+    for stale in list(OUT.glob("*.rst")) + list((OUT / GENERATED).glob("*.rst")):
+        if stale not in wanted:
             stale.unlink()
 
 
@@ -148,6 +173,7 @@ _SIGNATURE_HEADER = re.compile(r"\A[A-Za-z_]\w*\(.*\)\n--\n\n", re.DOTALL)
 
 
 _INLINE_MARKUP = re.compile(r"([|*`\\])")
+_LITERAL_OR_MATH = re.compile(r"(``.*?``|:math:`.*?`)")
 
 
 def prepare_docstring(app, what, name, obj, options, lines) -> None:
@@ -163,12 +189,19 @@ def prepare_docstring(app, what, name, obj, options, lines) -> None:
     # The prose writes absolute values as |x| (as help() shows them), which reStructuredText would take
     # for substitution references: the bars are escaped outside inline literals, up to the Examples,
     # whose doctest blocks are shown as written.
+    # Math (``:math:`...``` roles and ``.. math::`` blocks) keeps its bars too.
+    in_math = False
     for i in range(1, len(lines)):
         if lines[i].strip() == "Examples" and i + 1 < len(lines) and set(lines[i + 1].strip()) == {"-"}:
             break
-        if "|" in lines[i]:
-            parts = lines[i].split("``")
-            lines[i] = "``".join(part if k % 2 else part.replace("|", "\\|") for k, part in enumerate(parts))
+        if lines[i].lstrip().startswith(".. math::"):
+            in_math = True
+            continue
+        if in_math and lines[i].strip() and not lines[i][:1].isspace():
+            in_math = False
+        if "|" in lines[i] and not in_math:
+            parts = _LITERAL_OR_MATH.split(lines[i])
+            lines[i] = "".join(part if k % 2 else part.replace("|", "\\|") for k, part in enumerate(parts))
 
 
 def check_documented(app: Sphinx, env) -> None:

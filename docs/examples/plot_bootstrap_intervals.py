@@ -29,15 +29,18 @@ for ax, stat in zip(axes, ["mean", "median"]):
     est, lo, hi, draws = ts.bootstrap_ci_with_draws(after, stat, B, 0.95, seed)
     _, bca_lo, bca_hi = ts.bootstrap_bca_ci(after, stat, B, 0.95, seed)
     _, bay_lo, bay_hi = ts.bayesian_bootstrap_ci(after, stat, B, 0.95, seed)
-    ax.hist(draws, bins=50, color="0.8", edgecolor="white")
+    counts, _, _ = ax.hist(draws, bins=50, color="0.8", edgecolor="white")
+    # the interval bars sit above the histogram's peak, under the legend
+    peak = counts.max()
     for k, (name, (a, b)) in enumerate(
         [("percentile", (lo, hi)), ("BCa", (bca_lo, bca_hi)), ("Bayesian", (bay_lo, bay_hi))]
     ):
-        y = ax.get_ylim()[1] * (0.9 - 0.1 * k)
+        y = peak * (1.1 + 0.1 * k)
         ax.plot([a, b], [y, y], color=f"C{k}", lw=3, label=name)
         print(f"{stat:6s} {name:10s} 95% interval {a:7.1f} to {b:7.1f}")
-    ax.set(title=f"bootstrap {stat} ({B} resamples)", xlabel="10⁸ m³")
-    ax.legend(fontsize=8, loc="upper left")
+    ax.set_ylim(0, peak * 1.6)
+    ax.set(title=f"bootstrap {stat} ({B} resamples)", xlabel="10⁸ m³", ylabel="resamples per bin")
+    ax.legend(fontsize=8, loc="upper center", ncols=3, frameon=False)
 
 # %%
 # For the mean, the studentized interval and the jackknife standard error give a check;

@@ -54,12 +54,19 @@ TypeError
 See Also
 --------
 chi2_independence_np : Test of independence in a contingency table.
+scipy.stats.chisquare : The SciPy counterpart.
 
 Notes
 -----
 NaN and +-inf are rejected with ValueError. The statistic is Kahan-summed in index order;
 no degrees of freedom are subtracted for estimated parameters. The relative difference of the
 sum check is |O - E| / min(O, E), as in SciPy's ``chisquare``. Cost: O(k). Deterministic.
+
+References
+----------
+.. [1] Pearson, K., "On the criterion that a given system of deviations from the probable in the
+   case of a correlated system of variables is such that it can be reasonably supposed to have
+   arisen from random sampling", Philosophical Magazine, Series 5, 50(302), 157-175, 1900.
 
 Examples
 --------
@@ -100,6 +107,7 @@ See Also
 --------
 chi2_gof_np : Goodness of fit of one set of counts.
 odds_ratio_np : Effect size of a 2 x 2 table.
+scipy.stats.chi2_contingency : The SciPy counterpart.
 
 Notes
 -----
@@ -107,6 +115,13 @@ NaN and +-inf are rejected with ValueError. No continuity correction is applied,
 2 x 2 table, where SciPy's ``chi2_contingency`` applies Yates' correction by default (its
 ``correction=False`` gives this statistic). Cells with an expected count of 0 (an all-zero
 row or column) are skipped. Cost: O(r c). Deterministic.
+
+References
+----------
+.. [1] Pearson, K., "On the criterion that a given system of deviations from the probable in the
+   case of a correlated system of variables is such that it can be reasonably supposed to have
+   arisen from random sampling", Philosophical Magazine, Series 5, 50(302), 157-175, 1900.
+.. [2] Agresti, A., *Categorical Data Analysis*, 3rd ed., Wiley, 2013.
 
 Examples
 --------
@@ -152,6 +167,11 @@ NaN and +-inf are rejected with ValueError (before the size check). Sample varia
 divisor n - 1 with Kahan-summed squares. Two constant samples give 0.0 even when their means
 differ (rather than +-inf). Cost: O(nx + ny). Deterministic.
 
+References
+----------
+.. [1] Cohen, J., *Statistical Power Analysis for the Behavioral Sciences*, 2nd ed., Lawrence
+   Erlbaum, 1988.
+
 Examples
 --------
 >>> x = np.array([5.1, 4.9, 5.6, 5.8, 6.0, 5.3])
@@ -193,6 +213,11 @@ Notes
 NaN and +-inf are rejected with ValueError. The correction factor depends only on the sample
 sizes, whatever `pooled` is. Constant samples give 0.0. Cost: O(nx + ny). Deterministic.
 
+References
+----------
+.. [1] Hedges, L. V., "Distribution theory for Glass's estimator of effect size and related
+   estimators", Journal of Educational Statistics 6(2), 107-128, 1981.
+
 Examples
 --------
 >>> x = np.array([5.1, 4.9, 5.6, 5.8, 6.0, 5.3])
@@ -230,6 +255,7 @@ See Also
 anderson_darling_np : Anderson-Darling statistic.
 normality_summary_np : Both statistics from one pass of moments.
 ks_1samp_np : Kolmogorov-Smirnov test against a given normal.
+scipy.stats.jarque_bera : The SciPy counterpart.
 
 Notes
 -----
@@ -237,6 +263,13 @@ NaN and +-inf are rejected with ValueError (after the size check). The statistic
 equal SciPy's ``jarque_bera``; note that ``kurtosis`` here is not excess kurtosis (SciPy's
 ``kurtosis`` defaults to excess). The asymptotic chi-square p-value is poor for small n.
 Cost: O(n). Deterministic.
+
+References
+----------
+.. [1] Jarque, C. M. and Bera, A. K., "Efficient tests for normality, homoscedasticity and serial
+   independence of regression residuals", Economics Letters 6(3), 255-259, 1980.
+.. [2] Jarque, C. M. and Bera, A. K., "A test for normality of observations and regression
+   residuals", International Statistical Review 55(2), 163-172, 1987.
 
 Examples
 --------
@@ -273,16 +306,25 @@ See Also
 --------
 jarque_bera_np : Moment-based normality test with a p-value.
 normality_summary_np : Both statistics from one pass of moments.
+scipy.stats.anderson : The SciPy counterpart.
+statsmodels.stats.diagnostic.normal_ad : The statsmodels counterpart.
 
 Notes
 -----
 NaN and +-inf are rejected with ValueError (after the size check).
 
 The definition differs from SciPy's ``anderson(x, "norm")``, which returns the unadjusted
-A^2: this statistic is A^2 (1 + 4/n - 25/n^2). No p-value and no critical values are
+statistic :math:`A^2`: this statistic is :math:`A^2 (1 + 4/n - 25/n^2)`. No p-value and no critical values are
 returned. Normal probabilities are clipped to [1e-300, 1] before the logarithm, so extreme
 outliers give a large but finite statistic. Cost: one sort, O(n log n) time, O(n) memory.
 Deterministic.
+
+References
+----------
+.. [1] Anderson, T. W. and Darling, D. A., "A test of goodness of fit", Journal of the American
+   Statistical Association 49(268), 765-769, 1954.
+.. [2] Stephens, M. A., "EDF statistics for goodness of fit and some comparisons", Journal of the
+   American Statistical Association 69(347), 730-737, 1974.
 
 Examples
 --------
@@ -321,12 +363,20 @@ See Also
 spearman_corr_test_np : Rank correlation test.
 corr_ci_np : Fisher-z interval for the correlation.
 permutation_corr_test : Permutation p-value for the correlation.
+scipy.stats.pearsonr : The SciPy counterpart.
 
 Notes
 -----
 NaN and +-inf are rejected with ValueError. r is computed in two passes (means, then plain
 sums of centred products). The test is two-sided only. Results match SciPy's ``pearsonr``
 to rounding. Cost: O(n). Deterministic.
+
+References
+----------
+.. [1] Pearson, K., "Note on regression and inheritance in the case of two parents", Proceedings of
+   the Royal Society of London 58, 240-242, 1895.
+.. [2] Fisher, R. A., "Frequency distribution of the values of the correlation coefficient in
+   samples from an indefinitely large population", Biometrika 10(4), 507-521, 1915.
 
 Examples
 --------
@@ -366,12 +416,18 @@ See Also
 --------
 pearson_corr_test_np : Linear correlation test.
 corr_ci_np : Interval for the correlation, method="spearman".
+scipy.stats.spearmanr : The SciPy counterpart.
 
 Notes
 -----
 NaN and +-inf are rejected with ValueError. Ties get average ranks (a stable sort, O(n log n)
 time, O(n) memory). The p-value uses the t approximation, as SciPy's ``spearmanr`` does.
 Two-sided only. Deterministic.
+
+References
+----------
+.. [1] Spearman, C., "The proof and measurement of association between two things", American Journal
+   of Psychology 15(1), 72-101, 1904.
 
 Examples
 --------
@@ -410,6 +466,8 @@ TypeError
 See Also
 --------
 pearson_corr_test_np, t_test_2samp_np : Tests whose p-values are often adjusted.
+statsmodels.stats.multitest.multipletests : The statsmodels counterpart.
+scipy.stats.false_discovery_control : The SciPy counterpart.
 
 Notes
 -----
@@ -418,6 +476,14 @@ rejected with ValueError. Bonferroni: min(n p, 1). Holm: running maximum of min(
 over the p-values sorted ascending. BH: running minimum of min(p n / rank, 1) from the largest
 p-value down. Ties keep their input order (stable sort). The results match statsmodels'
 ``multipletests`` with "bonferroni", "holm" and "fdr_bh". Cost: O(n log n). Deterministic.
+
+References
+----------
+.. [1] Holm, S., "A simple sequentially rejective multiple test procedure", Scandinavian Journal of
+   Statistics 6(2), 65-70, 1979.
+.. [2] Benjamini, Y. and Hochberg, Y., "Controlling the false discovery rate: a practical and
+   powerful approach to multiple testing", Journal of the Royal Statistical Society B 57(1),
+   289-300, 1995.
 
 Examples
 --------
@@ -468,10 +534,19 @@ bootstrap_corr : Bootstrap distribution of the correlation.
 
 Notes
 -----
-NaN and +-inf are rejected with ValueError. q is the standard normal quantile at
-1 - (1 - confidence) / 2. The same standard error 1 / sqrt(n - 3) is used for Spearman's rho
+NaN and +-inf are rejected with ValueError. The interval is
+:math:`\tanh(\operatorname{artanh}(r) \pm q / \sqrt{n - 3})`, with q the standard normal
+quantile at 1 - (1 - confidence) / 2. The same standard error :math:`1 / \sqrt{n - 3}` is
+used for Spearman's rho
 (no Fieller or Bonett-Wright adjustment). A perfect correlation gives a finite z from the
 clamped value. Cost: O(n), O(n log n) for Spearman. Deterministic.
+
+References
+----------
+.. [1] Fisher, R. A., "Frequency distribution of the values of the correlation coefficient in
+   samples from an indefinitely large population", Biometrika 10(4), 507-521, 1915.
+.. [2] Fisher, R. A., "On the 'probable error' of a coefficient of correlation deduced from a small
+   sample", Metron 1, 3-32, 1921.
 
 Examples
 --------
@@ -513,6 +588,7 @@ ValueError
 See Also
 --------
 chi2_independence_np : Test of independence of the same table.
+scipy.stats.contingency.odds_ratio : The SciPy counterpart.
 
 Notes
 -----
@@ -521,6 +597,13 @@ added to all four cells (Haldane-Anscombe correction), so the odds ratio stays f
 ``contingency.odds_ratio`` returns the conditional maximum-likelihood estimate by default and
 no correction, so its values differ. q is the standard normal quantile at
 1 - (1 - confidence) / 2. Constant time. Deterministic.
+
+References
+----------
+.. [1] Woolf, B., "On estimating the relation between blood group and disease", Annals of Human
+   Genetics 19(4), 251-253, 1955.
+.. [2] Haldane, J. B. S., "The estimation and significance of the logarithm of a ratio of
+   frequencies", Annals of Human Genetics 20(4), 309-311, 1956.
 
 Examples
 --------
@@ -565,6 +648,11 @@ NaN and +-inf are rejected with ValueError. Ties get average ranks. The sign con
 1 - 2U/(nx ny), so a positive value means x tends to be smaller than y; many texts use
 2U/(nx ny) - 1, the opposite sign. Cost: O(N log N) for one sort of the pooled N values.
 Deterministic.
+
+References
+----------
+.. [1] Glass, G. V., "Note on rank biserial correlation", Educational and Psychological Measurement
+   26(3), 623-631, 1966.
 
 Examples
 --------
@@ -611,6 +699,11 @@ Notes
 -----
 NaN and +-inf are rejected with ValueError. Every pair is compared: O(nx ny) time, no extra
 memory. Deterministic.
+
+References
+----------
+.. [1] Cliff, N., "Dominance statistics: ordinal analyses to answer ordinal questions",
+   Psychological Bulletin 114(3), 494-509, 1993.
 
 Examples
 --------
@@ -659,6 +752,13 @@ NaN and +-inf are rejected with ValueError. One pass of moments feeds both stati
 ``excess_kurtosis`` here). The Anderson-Darling statistic differs from SciPy's
 ``anderson``, which returns A^2 without the small-sample factor. Cost: O(n log n) (one sort).
 Deterministic.
+
+References
+----------
+.. [1] Jarque, C. M. and Bera, A. K., "A test for normality of observations and regression
+   residuals", International Statistical Review 55(2), 163-172, 1987.
+.. [2] Stephens, M. A., "EDF statistics for goodness of fit and some comparisons", Journal of the
+   American Statistical Association 69(347), 730-737, 1974.
 
 Examples
 --------

@@ -37,6 +37,7 @@ See Also
 box_pierce : The unweighted portmanteau statistic.
 acf : The autocorrelations it sums.
 bg_test : Breusch-Godfrey LM test.
+statsmodels.stats.diagnostic.acorr_ljungbox : The statsmodels counterpart.
 
 Notes
 -----
@@ -47,6 +48,11 @@ The autocorrelations use the full-series mean and sum of squares at every lag; t
 freedom are h, not `lags`, when the series is shorter than lags + 1. One statistic for the
 largest lag only, unlike statsmodels' ``acorr_ljungbox``, which returns a table for every lag;
 no model degrees of freedom are subtracted. Cost: O(n h). Deterministic.
+
+References
+----------
+.. [1] Ljung, G. M. and Box, G. E. P., "On a measure of lack of fit in time series models",
+   Biometrika 65(2), 297-303, 1978.
 
 Examples
 --------
@@ -78,12 +84,20 @@ See Also
 --------
 bg_test : LM test of serial correlation up to a given lag.
 ljung_box : Portmanteau test.
+statsmodels.stats.stattools.durbin_watson : The statsmodels counterpart.
 
 Notes
 -----
 NaN and +-inf are not screened (unlike the inference functions, nothing raises for them): they
 flow through the arithmetic. The value lies in [0, 4]; about 2 means no first-order
 autocorrelation. Same definition as statsmodels' ``durbin_watson``. Cost: O(n). Deterministic.
+
+References
+----------
+.. [1] Durbin, J. and Watson, G. S., "Testing for serial correlation in least squares regression.
+   I", Biometrika 37(3/4), 409-428, 1950.
+.. [2] Durbin, J. and Watson, G. S., "Testing for serial correlation in least squares regression.
+   II", Biometrika 38(1/2), 159-178, 1951.
 
 Examples
 --------
@@ -127,6 +141,7 @@ See Also
 --------
 durbin_watson : First-order statistic.
 ljung_box, box_pierce : Portmanteau tests.
+statsmodels.stats.diagnostic.acorr_breusch_godfrey : The statsmodels counterpart.
 
 Notes
 -----
@@ -136,6 +151,13 @@ The auxiliary regression uses all n observations with zero-padded pre-sample lag
 through the normal equations X^T X b = X^T e by LU with partial pivoting. R^2 is the centred
 one, 1 - SSR/SST (LM = 0 when SST = 0). The degrees of freedom are p, whatever the number of
 regressors. Cost: O(n q^2) with q regressors, plus one q x q solve. Deterministic.
+
+References
+----------
+.. [1] Breusch, T. S., "Testing for autocorrelation in dynamic linear models", Australian Economic
+   Papers 17(31), 334-355, 1978.
+.. [2] Godfrey, L. G., "Testing against general autoregressive and moving average error models when
+   the regressors include lagged dependent variables", Econometrica 46(6), 1293-1301, 1978.
 
 Examples
 --------
@@ -174,6 +196,7 @@ TypeError
 See Also
 --------
 ljung_box : The small-sample weighted version.
+statsmodels.stats.diagnostic.acorr_ljungbox : The statsmodels counterpart.
 
 Notes
 -----
@@ -183,6 +206,12 @@ flow through the arithmetic.
 The autocorrelations use the full-series mean and sum of squares at every lag; the degrees of
 freedom are h. The value equals the ``bp_stat`` of statsmodels' ``acorr_ljungbox(x, lags=[h],
 boxpierce=True)``. Cost: O(n h). Deterministic.
+
+References
+----------
+.. [1] Box, G. E. P. and Pierce, D. A., "Distribution of residual autocorrelations in
+   autoregressive-integrated moving average time series models", Journal of the American Statistical
+   Association 65(332), 1509-1526, 1970.
 
 Examples
 --------
@@ -216,6 +245,7 @@ TypeError
 See Also
 --------
 ljung_box : Autocorrelation-based test of randomness.
+statsmodels.sandbox.stats.runs.runstest_1samp : The statsmodels counterpart.
 
 Notes
 -----
@@ -223,11 +253,25 @@ NaN and +-inf are not screened (unlike the inference functions, nothing raises f
 flow through the arithmetic.
 
 The series is split at its median (the mean of the two middle values for even n). Values equal
-to the median are dropped: they count on neither side and do not break a run. z = (R - mu -+
-0.5) / sigma with mu = 2 n+ n- / N + 1 and sigma^2 = 2 n+ n- (2 n+ n- - N) / (N^2 (N - 1)).
+to the median are dropped: they count on neither side and do not break a run. With R runs,
+:math:`n_+` values above and :math:`n_-` below the median, :math:`N = n_+ + n_-`:
+
+.. math::
+
+    z = \frac{R - \mu \mp 0.5}{\sigma}, \qquad \mu = \frac{2 n_+ n_-}{N} + 1,
+
+.. math::
+
+    \sigma^2 = \frac{2 n_+ n_- (2 n_+ n_- - N)}{N^2 (N - 1)}.
+
 This differs from statsmodels' ``runstest_1samp(x, cutoff='median')``, which counts values
 equal to the cutoff as above it and applies the continuity correction (with slightly different
 rules near R = mu) only for n < 50. Cost: one sort, O(n log n). Deterministic.
+
+References
+----------
+.. [1] Wald, A. and Wolfowitz, J., "On a test whether two samples are from the same population",
+   Annals of Mathematical Statistics 11(2), 147-162, 1940.
 
 Examples
 --------
@@ -312,6 +356,7 @@ acovf : Autocovariances.
 acf_with_ci : With Bartlett confidence bands.
 pacf : Partial autocorrelations.
 ccf : Cross-correlations.
+statsmodels.tsa.stattools.acf : The statsmodels counterpart.
 
 Notes
 -----
@@ -319,8 +364,8 @@ NaN and +-inf are not screened (unlike the inference functions, nothing raises f
 flow through the arithmetic. A constant series (all elements equal) gives NaN at every lag >=
 1; so does a series containing NaN.
 
-The autocorrelation at lag k is sum((x[t] - m)(x[t+k] - m)) / sum((x[t] - m)^2) with the
-full-series mean m and the same denominator at every lag (the usual biased estimator, as
+The autocorrelation at lag k is
+:math:`r_k = \sum_t (x_t - m)(x_{t+k} - m) / \sum_t (x_t - m)^2` with the full-series mean m and the same denominator at every lag (the usual biased estimator, as
 statsmodels' ``acf`` with its default adjusted=False), computed by direct O(n L) lag sums, not
 by FFT. Deterministic.
 
@@ -360,6 +405,7 @@ See Also
 pacf_yw : The same values by one Yule-Walker solve per lag.
 pacf_burg : Burg's estimates.
 acf : Autocorrelations.
+statsmodels.tsa.stattools.pacf : The statsmodels counterpart.
 
 Notes
 -----
@@ -371,6 +417,13 @@ Durbin-Levinson recursion on the biased autocorrelations of ``acf``: the Yule-Wa
 autocorrelations with divisor n, equal to statsmodels' ``pacf(x, nlags, method='ldb')`` (and
 'ywm'), not its default 'ywadjusted'. Cost: O(n L) for the autocorrelations plus O(L^2).
 Deterministic.
+
+References
+----------
+.. [1] Levinson, N., "The Wiener RMS (root mean square) error criterion in filter design and
+   prediction", Journal of Mathematics and Physics 25(1-4), 261-278, 1947.
+.. [2] Durbin, J., "The fitting of time-series models", Revue de l'Institut International de
+   Statistique 28(3), 233-244, 1960.
 
 Examples
 --------
@@ -406,6 +459,7 @@ TypeError
 See Also
 --------
 pacf : The same values by the O(L^2) recursion.
+statsmodels.tsa.stattools.pacf_yw : The statsmodels counterpart.
 
 Notes
 -----
@@ -417,6 +471,11 @@ For each k = 1 ... L the k x k Toeplitz system R phi = (r_1, ..., r_k) of the bi
 autocorrelations is solved by LU with partial pivoting and phi_k is kept. The values equal
 those of ``pacf`` up to rounding (statsmodels' method 'ywm'). Cost: O(n L + L^4); prefer
 ``pacf`` for many lags. Deterministic.
+
+References
+----------
+.. [1] Brockwell, P. J. and Davis, R. A., *Time Series: Theory and Methods*, 2nd ed., Springer,
+   1991.
 
 Examples
 --------
@@ -449,6 +508,7 @@ TypeError
 See Also
 --------
 acf : Autocorrelations (acovf / acovf[0]).
+statsmodels.tsa.stattools.acovf : The statsmodels counterpart.
 
 Notes
 -----
@@ -497,6 +557,7 @@ See Also
 --------
 acf : Without the bands.
 ljung_box : Joint test of the first lags.
+statsmodels.tsa.stattools.acf : The statsmodels counterpart.
 
 Notes
 -----
@@ -509,6 +570,11 @@ z takes only the three values 2.576, 1.96 and 1.645 instead of the exact normal 
 alpha/2: an alpha between the levels 0.01, 0.05 and 0.1 gets the multiplier of the next larger
 level (alpha = 0.03 gets 1.96), and every alpha above 0.05 gets 1.645. Cost: O(n L).
 Deterministic.
+
+References
+----------
+.. [1] Bartlett, M. S., "On the theoretical specification and sampling properties of autocorrelated
+   time-series", Supplement to the Journal of the Royal Statistical Society 8(1), 27-41, 1946.
 
 Examples
 --------
@@ -547,6 +613,7 @@ See Also
 --------
 acf : Autocorrelation of one series.
 rolling_correlation : Correlation in moving windows.
+statsmodels.tsa.stattools.ccf : The statsmodels counterpart.
 
 Notes
 -----
@@ -594,6 +661,7 @@ TypeError
 See Also
 --------
 pacf, pacf_burg : Partial autocorrelation estimates.
+statsmodels.tsa.stattools.pacf : The statsmodels counterpart.
 
 Notes
 -----
@@ -607,6 +675,11 @@ a moving-average coefficient of the innovations representation, not a partial au
 on persistent series it soon exceeds 1 in absolute value and the entries become NaN (as in the
 example). Use ``pacf`` or ``pacf_burg`` to estimate the partial autocorrelation function. Cost:
 O(n L + L^3). Deterministic.
+
+References
+----------
+.. [1] Brockwell, P. J. and Davis, R. A., *Time Series: Theory and Methods*, 2nd ed., Springer,
+   1991.
 
 Examples
 --------
@@ -640,6 +713,7 @@ See Also
 --------
 pacf : Yule-Walker partial autocorrelations.
 pacf_yw, pacf_innovations
+statsmodels.tsa.stattools.pacf_burg : The statsmodels counterpart.
 
 Notes
 -----
@@ -647,10 +721,14 @@ NaN and +-inf are not screened (unlike the inference functions, nothing raises f
 flow through the arithmetic. A constant series (all elements equal) gives NaN at every lag >=
 1; so does a series containing NaN.
 
-Burg's method on the demeaned series: kappa_j = 2 sum(f_t b_{t-1}) / sum(f_t^2 + b_{t-1}^2)
-from the forward and backward prediction errors, which are updated after each lag. The values
+Burg's method on the demeaned series:
+:math:`\kappa_j = 2 \sum_t f_t b_{t-1} / \sum_t (f_t^2 + b_{t-1}^2)` from the forward and backward prediction errors, which are updated after each lag. The values
 equal statsmodels' ``pacf(x, nlags, method='burg')``. Burg estimates are always in [-1, 1] and
 are less biased than Yule-Walker ones for short series. Cost: O(n L). Deterministic.
+
+References
+----------
+.. [1] Burg, J. P., *Maximum Entropy Spectral Analysis*, PhD thesis, Stanford University, 1975.
 
 Examples
 --------
@@ -686,21 +764,27 @@ See Also
 --------
 welch_psd, bartlett_psd : Averaged (smoothed) spectral estimates.
 cumulative_periodogram, dominant_frequency, spectral_peaks
+scipy.signal.periodogram : The SciPy counterpart.
 
 Notes
 -----
 NaN and +-inf are not screened (unlike the inference functions, nothing raises for them): they
 flow through the arithmetic.
 
-The raw one-sided periodogram is P_j = |X_j|^2 / n^2 at the frequencies f_j = j / n, j = 0 ...
-floor(n/2), in cycles per sample, doubled except at f = 0 and (for even n) at 0.5, so that
-sum(P) = mean(x^2). No mean is removed and no window is applied: the mean shows up as the power
+The raw one-sided periodogram is :math:`P_j = |X_j|^2 / n^2` at the frequencies
+:math:`f_j = j / n`, :math:`j = 0, \dots, \lfloor n/2 \rfloor`, in cycles per sample, doubled
+except at f = 0 and (for even n) at 0.5, so that :math:`\sum_j P_j = \overline{x^2}`. No mean is removed and no window is applied: the mean shows up as the power
 at f = 0. This is the 'spectrum' scaling of SciPy's ``periodogram(x, detrend=False,
 scaling='spectrum')``, not its default (a density with the mean removed), and there is no
 sampling-rate parameter.
 
 Below 64 values the transform is a direct O(n^2) sum over the needed bins; from 64 on an FFT of
 length n, O(n log n). Deterministic.
+
+References
+----------
+.. [1] Schuster, A., "On the investigation of hidden periodicities with application to a supposed 26
+   day period of meteorological phenomena", Terrestrial Magnetism 3(1), 13-41, 1898.
 
 Examples
 --------
@@ -743,6 +827,7 @@ See Also
 --------
 bartlett_psd : Non-overlapping segments.
 periodogram : The raw periodogram.
+scipy.signal.welch : The SciPy counterpart.
 
 Notes
 -----
@@ -760,6 +845,12 @@ When the series is shorter than `nperseg`, or V >= L, the result is the raw ``pe
 the whole series (frequencies j / n, no window, no mean removal, power rather than density
 scaling) with no error or warning, where SciPy shortens the segment instead. Cost: O(K L log
 L). Deterministic.
+
+References
+----------
+.. [1] Welch, P. D., "The use of fast Fourier transform for the estimation of power spectra: a
+   method based on time averaging over short, modified periodograms", IEEE Transactions on Audio and
+   Electroacoustics 15(2), 70-73, 1967.
 
 Examples
 --------
@@ -804,9 +895,9 @@ Notes
 NaN and +-inf are not screened (unlike the inference functions, nothing raises for them): they
 flow through the arithmetic.
 
-The raw one-sided periodogram is P_j = |X_j|^2 / n^2 at the frequencies f_j = j / n, j = 0 ...
-floor(n/2), in cycles per sample, doubled except at f = 0 and (for even n) at 0.5, so that
-sum(P) = mean(x^2). No mean is removed and no window is applied: the mean shows up as the power
+The raw one-sided periodogram is :math:`P_j = |X_j|^2 / n^2` at the frequencies
+:math:`f_j = j / n`, :math:`j = 0, \dots, \lfloor n/2 \rfloor`, in cycles per sample, doubled
+except at f = 0 and (for even n) at 0.5, so that :math:`\sum_j P_j = \overline{x^2}`. No mean is removed and no window is applied: the mean shows up as the power
 at f = 0. This is the 'spectrum' scaling of SciPy's ``periodogram(x, detrend=False,
 scaling='spectrum')``, not its default (a density with the mean removed), and there is no
 sampling-rate parameter. Because the mean is not removed, the bin at f = 0 carries mean(x)^2;
@@ -853,9 +944,9 @@ Notes
 NaN and +-inf are not screened (unlike the inference functions, nothing raises for them): they
 flow through the arithmetic.
 
-The raw one-sided periodogram is P_j = |X_j|^2 / n^2 at the frequencies f_j = j / n, j = 0 ...
-floor(n/2), in cycles per sample, doubled except at f = 0 and (for even n) at 0.5, so that
-sum(P) = mean(x^2). No mean is removed and no window is applied: the mean shows up as the power
+The raw one-sided periodogram is :math:`P_j = |X_j|^2 / n^2` at the frequencies
+:math:`f_j = j / n`, :math:`j = 0, \dots, \lfloor n/2 \rfloor`, in cycles per sample, doubled
+except at f = 0 and (for even n) at 0.5, so that :math:`\sum_j P_j = \overline{x^2}`. No mean is removed and no window is applied: the mean shows up as the power
 at f = 0. This is the 'spectrum' scaling of SciPy's ``periodogram(x, detrend=False,
 scaling='spectrum')``, not its default (a density with the mean removed), and there is no
 sampling-rate parameter. The period in samples is 1 / frequency.
@@ -903,9 +994,9 @@ Notes
 NaN and +-inf are not screened (unlike the inference functions, nothing raises for them): they
 flow through the arithmetic.
 
-The raw one-sided periodogram is P_j = |X_j|^2 / n^2 at the frequencies f_j = j / n, j = 0 ...
-floor(n/2), in cycles per sample, doubled except at f = 0 and (for even n) at 0.5, so that
-sum(P) = mean(x^2). No mean is removed and no window is applied: the mean shows up as the power
+The raw one-sided periodogram is :math:`P_j = |X_j|^2 / n^2` at the frequencies
+:math:`f_j = j / n`, :math:`j = 0, \dots, \lfloor n/2 \rfloor`, in cycles per sample, doubled
+except at f = 0 and (for even n) at 0.5, so that :math:`\sum_j P_j = \overline{x^2}`. No mean is removed and no window is applied: the mean shows up as the power
 at f = 0. This is the 'spectrum' scaling of SciPy's ``periodogram(x, detrend=False,
 scaling='spectrum')``, not its default (a density with the mean removed), and there is no
 sampling-rate parameter. The entropy is not normalised by ln(number of bins); the bin at f = 0
@@ -950,6 +1041,7 @@ See Also
 --------
 welch_psd : Overlapping segments.
 periodogram : The raw periodogram.
+scipy.signal.welch : The SciPy counterpart.
 
 Notes
 -----
@@ -966,6 +1058,14 @@ are Hann-windowed.
 When the series is shorter than `nperseg`, the result is the raw ``periodogram`` of the whole
 series (frequencies j / n, no window, no mean removal) with no error or warning. Cost: O(n log
 L). Deterministic.
+
+References
+----------
+.. [1] Bartlett, M. S., "Periodogram analysis and continuous spectra", Biometrika 37(1/2), 1-16,
+   1950.
+.. [2] Welch, P. D., "The use of fast Fourier transform for the estimation of power spectra: a
+   method based on time averaging over short, modified periodograms", IEEE Transactions on Audio and
+   Electroacoustics 15(2), 70-73, 1967.
 
 Examples
 --------
@@ -1172,9 +1272,9 @@ Notes
 NaN and +-inf are not screened (unlike the inference functions, nothing raises for them): they
 flow through the arithmetic.
 
-The raw one-sided periodogram is P_j = |X_j|^2 / n^2 at the frequencies f_j = j / n, j = 0 ...
-floor(n/2), in cycles per sample, doubled except at f = 0 and (for even n) at 0.5, so that
-sum(P) = mean(x^2). No mean is removed and no window is applied: the mean shows up as the power
+The raw one-sided periodogram is :math:`P_j = |X_j|^2 / n^2` at the frequencies
+:math:`f_j = j / n`, :math:`j = 0, \dots, \lfloor n/2 \rfloor`, in cycles per sample, doubled
+except at f = 0 and (for even n) at 0.5, so that :math:`\sum_j P_j = \overline{x^2}`. No mean is removed and no window is applied: the mean shows up as the power
 at f = 0. This is the 'spectrum' scaling of SciPy's ``periodogram(x, detrend=False,
 scaling='spectrum')``, not its default (a density with the mean removed), and there is no
 sampling-rate parameter. The power of the mean at f = 0 pulls the centroid towards 0; demean
@@ -1226,9 +1326,9 @@ Notes
 NaN and +-inf are not screened (unlike the inference functions, nothing raises for them): they
 flow through the arithmetic.
 
-The raw one-sided periodogram is P_j = |X_j|^2 / n^2 at the frequencies f_j = j / n, j = 0 ...
-floor(n/2), in cycles per sample, doubled except at f = 0 and (for even n) at 0.5, so that
-sum(P) = mean(x^2). No mean is removed and no window is applied: the mean shows up as the power
+The raw one-sided periodogram is :math:`P_j = |X_j|^2 / n^2` at the frequencies
+:math:`f_j = j / n`, :math:`j = 0, \dots, \lfloor n/2 \rfloor`, in cycles per sample, doubled
+except at f = 0 and (for even n) at 0.5, so that :math:`\sum_j P_j = \overline{x^2}`. No mean is removed and no window is applied: the mean shows up as the power
 at f = 0. This is the 'spectrum' scaling of SciPy's ``periodogram(x, detrend=False,
 scaling='spectrum')``, not its default (a density with the mean removed), and there is no
 sampling-rate parameter.

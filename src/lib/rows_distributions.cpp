@@ -47,6 +47,7 @@ See Also
 --------
 norm_logpdf : The log-density.
 norm_cdf : The distribution function.
+scipy.stats.norm : The SciPy counterpart.
 
 Notes
 -----
@@ -95,6 +96,7 @@ See Also
 --------
 norm_pdf : The density.
 norm_logsf : The log-survival function.
+scipy.stats.norm : The SciPy counterpart.
 
 Notes
 -----
@@ -143,6 +145,7 @@ See Also
 --------
 norm_sf : The survival function 1 - cdf, accurate in the upper tail.
 norm_ppf : The inverse.
+scipy.stats.norm : The SciPy counterpart.
 
 Notes
 -----
@@ -191,6 +194,7 @@ See Also
 --------
 norm_cdf : The distribution function.
 norm_logsf, norm_cumhazard : Its logarithm and minus its logarithm.
+scipy.stats.norm : The SciPy counterpart.
 
 Notes
 -----
@@ -241,6 +245,7 @@ See Also
 --------
 norm_sf : The survival function.
 norm_cumhazard : Minus this.
+scipy.stats.norm : The SciPy counterpart.
 
 Notes
 -----
@@ -293,6 +298,7 @@ See Also
 --------
 norm_logsf : Minus this.
 norm_sf : The survival function.
+scipy.stats.norm : The SciPy counterpart.
 
 Notes
 -----
@@ -342,6 +348,7 @@ TypeError
 See Also
 --------
 norm_cdf : The distribution function it inverts.
+scipy.stats.norm : The SciPy counterpart.
 
 Notes
 -----
@@ -388,6 +395,7 @@ See Also
 --------
 exp_logpdf : The log-density.
 exp_cdf : The distribution function.
+scipy.stats.expon : The SciPy counterpart.
 
 Notes
 -----
@@ -434,6 +442,7 @@ TypeError
 See Also
 --------
 exp_pdf : The density.
+scipy.stats.expon : The SciPy counterpart.
 
 Notes
 -----
@@ -479,6 +488,7 @@ See Also
 --------
 exp_sf : The survival function.
 exp_ppf : The inverse.
+scipy.stats.expon : The SciPy counterpart.
 
 Notes
 -----
@@ -526,6 +536,7 @@ See Also
 --------
 exp_cdf : The distribution function.
 exp_logsf, exp_cumhazard : Its logarithm and minus its logarithm.
+scipy.stats.expon : The SciPy counterpart.
 
 Notes
 -----
@@ -572,6 +583,7 @@ See Also
 --------
 exp_sf : The survival function.
 exp_cumhazard : Minus this.
+scipy.stats.expon : The SciPy counterpart.
 
 Notes
 -----
@@ -618,6 +630,7 @@ See Also
 --------
 exp_logsf : Minus this.
 exp_sf : The survival function.
+scipy.stats.expon : The SciPy counterpart.
 
 Notes
 -----
@@ -666,6 +679,7 @@ TypeError
 See Also
 --------
 exp_cdf : The distribution function it inverts.
+scipy.stats.expon : The SciPy counterpart.
 
 Notes
 -----
@@ -713,6 +727,7 @@ See Also
 --------
 unif_logpdf : The log-density.
 unif_cdf : The distribution function.
+scipy.stats.uniform : The SciPy counterpart.
 
 Notes
 -----
@@ -758,6 +773,7 @@ TypeError
 See Also
 --------
 unif_pdf : The density.
+scipy.stats.uniform : The SciPy counterpart.
 
 Notes
 -----
@@ -806,6 +822,7 @@ See Also
 --------
 unif_sf : The survival function.
 unif_ppf : The inverse.
+scipy.stats.uniform : The SciPy counterpart.
 
 Notes
 -----
@@ -853,6 +870,7 @@ See Also
 --------
 unif_cdf : The distribution function.
 unif_logsf, unif_cumhazard : Its logarithm and minus its logarithm.
+scipy.stats.uniform : The SciPy counterpart.
 
 Notes
 -----
@@ -901,6 +919,7 @@ See Also
 --------
 unif_sf : The survival function.
 unif_cumhazard : The cumulative hazard.
+scipy.stats.uniform : The SciPy counterpart.
 
 Notes
 -----
@@ -952,6 +971,7 @@ See Also
 --------
 unif_logsf : The log-survival function.
 unif_sf : The survival function.
+scipy.stats.uniform : The SciPy counterpart.
 
 Notes
 -----
@@ -1000,6 +1020,7 @@ TypeError
 See Also
 --------
 unif_cdf : The distribution function it inverts.
+scipy.stats.uniform : The SciPy counterpart.
 
 Notes
 -----

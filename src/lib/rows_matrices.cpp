@@ -37,6 +37,8 @@ See Also
 cov_matrix_bias_np : Divisor R.
 cov_matrix_skipna_np : Pairwise-complete covariance ignoring NaN and +-inf.
 corr_matrix_np : Correlation matrix.
+numpy.cov : The NumPy counterpart.
+pandas.DataFrame.cov : The pandas counterpart.
 
 Notes
 -----
@@ -157,6 +159,7 @@ See Also
 --------
 cov_matrix_np : NaN propagates.
 corr_matrix_skipna_np : The matching correlation.
+pandas.DataFrame.cov : The pandas counterpart.
 
 Notes
 -----
@@ -275,6 +278,7 @@ See Also
 --------
 pairwise_cosine_cols_np : Cosine distances.
 corr_distance_np : 1 - correlation.
+scipy.spatial.distance.cdist : The SciPy counterpart.
 
 Notes
 -----
@@ -316,6 +320,7 @@ See Also
 --------
 pairwise_euclidean_cols_np : Euclidean distances.
 corr_distance_np : 1 - correlation (cosine distance of centred columns).
+scipy.spatial.distance.cdist : The SciPy counterpart.
 
 Notes
 -----
@@ -358,6 +363,8 @@ See Also
 corr_matrix_skipna_np : Ignoring NaN and +-inf.
 corr_distance_np : 1 - correlation.
 cov_matrix_np : The covariance it is built from.
+numpy.corrcoef : The NumPy counterpart.
+pandas.DataFrame.corr : The pandas counterpart.
 
 Notes
 -----
@@ -399,6 +406,7 @@ See Also
 --------
 cov_matrix_skipna_np : The covariance it is built from.
 corr_matrix_np : NaN propagates.
+pandas.DataFrame.corr : The pandas counterpart.
 
 Notes
 -----
@@ -481,6 +489,7 @@ ValueError
 See Also
 --------
 trace_np : Sum of the diagonal.
+numpy.diag : The NumPy counterpart.
 
 Notes
 -----
@@ -515,6 +524,7 @@ ValueError
 See Also
 --------
 diag_np : The diagonal itself.
+numpy.trace : The NumPy counterpart.
 
 Notes
 -----
@@ -606,6 +616,7 @@ TypeError
 See Also
 --------
 ecdf_np : The empirical distribution function.
+scipy.stats.gaussian_kde : The SciPy counterpart.
 
 Notes
 -----
@@ -614,6 +625,15 @@ here is the kernel's standard deviation itself (not a factor multiplying the dat
 deviation as SciPy's ``gaussian_kde(bw_method=...)`` takes it); Scott's rule gives the same
 density as ``gaussian_kde(x)``. The kernel sum is evaluated directly, without binning or
 truncation: O(n P) exponentials, on the calling thread. Deterministic.
+
+References
+----------
+.. [1] Rosenblatt, M., "Remarks on some nonparametric estimates of a density function", Annals of
+   Mathematical Statistics 27(3), 832-837, 1956.
+.. [2] Parzen, E., "On estimation of a probability density function and mode", Annals of
+   Mathematical Statistics 33(3), 1065-1076, 1962.
+.. [3] Scott, D. W., *Multivariate Density Estimation: Theory, Practice, and Visualization*, Wiley,
+   1992.
 
 Examples
 --------

@@ -51,6 +51,7 @@ See Also
 t_test_paired_np : t-test on paired differences.
 t_test_2samp_np : Two independent samples.
 mean_diff_ci_np : The matching t confidence interval.
+scipy.stats.ttest_1samp : The SciPy counterpart.
 
 Notes
 -----
@@ -63,6 +64,10 @@ divisor n - 1. Cost: O(n) time, no extra memory. Deterministic.
 Zero variance: when the sample is constant the statistic is 0 (p-value 1, two-sided) if the
 mean equals `popmean`, and +-inf otherwise (two-sided p-value 0; a one-sided p-value is 0 or 1
 by the direction), where SciPy's ``ttest_1samp`` returns NaN for the first case.
+
+References
+----------
+.. [1] Student, "The probable error of a mean", Biometrika 6(1), 1-25, 1908.
 
 Examples
 --------
@@ -116,18 +121,35 @@ See Also
 t_test_1samp_np, t_test_paired_np
 mean_diff_ci_np : Confidence interval for mean(x) - mean(y).
 mann_whitney_u_np : Rank-based alternative.
+scipy.stats.ttest_ind : The SciPy counterpart.
 
 Notes
 -----
 NaN and +-inf are rejected with ValueError (`x` first, then `y`).
 
-Pooled: se^2 = (1/nx + 1/ny) * ((nx - 1) sx^2 + (ny - 1) sy^2) / (nx + ny - 2).
-Welch: se^2 = sx^2/nx + sy^2/ny, and df = se^4 / (sx^4/(nx^2 (nx-1)) + sy^4/(ny^2 (ny-1)))
-clamped to [1, nx + ny - 2] (left at nx + ny - 2 when the denominator is 0 or not finite).
-Sums of squares use Kahan summation. Cost: O(nx + ny) time, no extra memory. Deterministic.
+The statistic is :math:`t = (\bar x - \bar y) / \mathrm{se}` with
+
+.. math::
+
+    \text{pooled:}\quad \mathrm{se}^2 = \Big(\frac{1}{n_x} + \frac{1}{n_y}\Big)
+    \frac{(n_x - 1) s_x^2 + (n_y - 1) s_y^2}{n_x + n_y - 2},
+
+.. math::
+
+    \text{Welch:}\quad \mathrm{se}^2 = \frac{s_x^2}{n_x} + \frac{s_y^2}{n_y},\qquad
+    \mathrm{df} = \frac{\mathrm{se}^4}{s_x^4 / (n_x^2 (n_x - 1)) + s_y^4 / (n_y^2 (n_y - 1))},
+
+the Welch df clamped to [1, nx + ny - 2] (left at nx + ny - 2 when the denominator is 0 or not
+finite). Sums of squares use Kahan summation. Cost: O(nx + ny) time, no extra memory. Deterministic.
 
 When se is 0 (both samples constant), the statistic is 0 if the means differ by less than
 1e-15 and +-inf otherwise; SciPy's ``ttest_ind`` returns NaN in the first case.
+
+References
+----------
+.. [1] Student, "The probable error of a mean", Biometrika 6(1), 1-25, 1908.
+.. [2] Welch, B. L., "The generalization of 'Student's' problem when several different population
+   variances are involved", Biometrika 34(1/2), 28-35, 1947.
 
 Examples
 --------
@@ -184,6 +206,12 @@ df = n - 1. Two samples: estimate mean(x) - mean(y), with se and df as in
 :func:`t_test_2samp_np` (Welch df clamped to [1, nx + ny - 2]). No variance check is made:
 constant data give a zero-width interval. Cost: O(nx + ny). Deterministic.
 
+References
+----------
+.. [1] Student, "The probable error of a mean", Biometrika 6(1), 1-25, 1908.
+.. [2] Welch, B. L., "The generalization of 'Student's' problem when several different population
+   variances are involved", Biometrika 34(1/2), 28-35, 1947.
+
 Examples
 --------
 >>> x = np.array([5.1, 4.9, 5.6, 5.8, 6.0, 5.3])
@@ -225,13 +253,15 @@ See Also
 --------
 t_test_2samp_np : The parametric two-sample test.
 ks_1samp_np : Kolmogorov-Smirnov test against a distribution.
+scipy.stats.mannwhitneyu : The SciPy counterpart.
 
 Notes
 -----
 NaN and +-inf are rejected with ValueError.
 
-Ties get average ranks; the variance is (nx ny / 12) ((N + 1) - T / (N (N - 1))) with
-T = sum(t^3 - t) over runs of tied values, and the continuity correction is 0.5. When all
+Ties get average ranks; the variance of U is
+:math:`\frac{n_x n_y}{12} \big((N + 1) - \frac{T}{N (N - 1)}\big)` with
+:math:`T = \sum (t^3 - t)` over runs of t tied values, and the continuity correction is 0.5. When all
 values are tied (variance 0) the p-value is 1 (two-sided) or 0.5 (one-sided). Cost:
 O(N log N) for one sort of the pooled N = nx + ny values, O(N) memory. Deterministic.
 
@@ -239,6 +269,13 @@ Differences from SciPy's ``mannwhitneyu``: the two-sided statistic is min(U1, U2
 and the p-value always comes from the normal approximation (SciPy uses the exact
 distribution for small samples without ties by default; its ``method="asymptotic"`` gives
 the p-values of this function).
+
+References
+----------
+.. [1] Mann, H. B. and Whitney, D. R., "On a test of whether one of two random variables is
+   stochastically larger than the other", Annals of Mathematical Statistics 18(1), 50-60, 1947.
+.. [2] Wilcoxon, F., "Individual comparisons by ranking methods", Biometrics Bulletin 1(6), 80-83,
+   1945.
 
 Examples
 --------
@@ -291,6 +328,7 @@ See Also
 --------
 jarque_bera_np, anderson_darling_np : Normality tests.
 mann_whitney_u_np : Two-sample rank test.
+scipy.stats.ks_1samp : The SciPy counterpart.
 
 Notes
 -----
@@ -300,8 +338,17 @@ One-sided p-values use Smirnov's exact formula (at most n + 1 terms). The two-si
 uses the Marsaglia-Tsang-Wang matrix method for n <= 10000, which costs O(m^3 log n) time
 and three m x m matrices with m = 2 floor(n D) + 1, so a large statistic near n = 10000 is
 slow; above n = 10000 the Kolmogorov series with the finite-n modification
-lambda = D (sqrt(n) + 0.12 + 0.11 / sqrt(n)) is used. The parameters are taken as known, not
+:math:`\lambda = D (\sqrt{n} + 0.12 + 0.11 / \sqrt{n})` is used. The parameters are taken as known, not
 estimated from `x` (no Lilliefors correction). Deterministic.
+
+References
+----------
+.. [1] Kolmogorov, A. N., "Sulla determinazione empirica di una legge di distribuzione", Giornale
+   dell'Istituto Italiano degli Attuari 4, 83-91, 1933.
+.. [2] Smirnov, N., "Table for estimating the goodness of fit of empirical distributions", Annals of
+   Mathematical Statistics 19(2), 279-281, 1948.
+.. [3] Marsaglia, G.; Tsang, W. W. and Wang, J., "Evaluating Kolmogorov's distribution", Journal of
+   Statistical Software 8(18), 1-4, 2003.
 
 Examples
 --------
@@ -344,6 +391,7 @@ See Also
 --------
 anova_effect_sizes_np : Eta- and omega-squared of the same decomposition.
 levene_test_np, bartlett_test_np : Tests of equal variances.
+scipy.stats.f_oneway : The SciPy counterpart.
 
 Notes
 -----
@@ -353,6 +401,10 @@ first offending group decides the message.
 Within-group sums of squares use Kahan summation. When SS_within is 0 the statistic is 0 (p-value
 1) if SS_between is also 0 and +inf (p-value 0) otherwise, where SciPy returns NaN or inf with a
 warning. Cost: O(N) time and a copy of the groups. Deterministic.
+
+References
+----------
+.. [1] Fisher, R. A., *Statistical Methods for Research Workers*, Oliver and Boyd, 1925.
 
 Examples
 --------
@@ -392,6 +444,7 @@ See Also
 --------
 bartlett_test_np : Test of equal variances under normality.
 f_test_var_np : Two-sample F-test of variances.
+scipy.stats.levene : The SciPy counterpart.
 
 Notes
 -----
@@ -400,6 +453,13 @@ NaN and +-inf are rejected with ValueError; groups are checked in order.
 This is the Brown-Forsythe variant (deviations from the group medians, the same as SciPy's
 default ``center="median"``); a group may hold a single value. When all deviations equal
 their group means, W = 0 with p-value 1. Cost: one sort per group, O(N log N). Deterministic.
+
+References
+----------
+.. [1] Levene, H., "Robust tests for equality of variances", in I. Olkin (ed.), *Contributions to
+   Probability and Statistics*, Stanford University Press, 278-292, 1960.
+.. [2] Brown, M. B. and Forsythe, A. B., "Robust tests for the equality of variances", Journal of
+   the American Statistical Association 69(346), 364-367, 1974.
 
 Examples
 --------
@@ -484,14 +544,29 @@ See Also
 --------
 levene_test_np : A test of equal variances that is robust to non-normality.
 f_test_var_np : Two samples.
+scipy.stats.bartlett : The SciPy counterpart.
 
 Notes
 -----
 NaN and +-inf are rejected with ValueError; groups are checked in order.
 
-T = ((N - k) ln sp^2 - sum((n_g - 1) ln s_g^2)) / C with
-C = 1 + (sum(1 / (n_g - 1)) - 1 / (N - k)) / (3 (k - 1)), the same statistic as SciPy's
-``bartlett``. Cost: O(N). Deterministic.
+With k groups of sizes :math:`n_g` and variances :math:`s_g^2`, N values in all and the
+pooled variance :math:`s_p^2`:
+
+.. math::
+
+    T = \frac{(N - k) \ln s_p^2 - \sum_g (n_g - 1) \ln s_g^2}{C},
+
+.. math::
+
+    C = 1 + \frac{\sum_g 1 / (n_g - 1) - 1 / (N - k)}{3 (k - 1)},
+
+the same statistic as SciPy's ``bartlett``. Cost: O(N). Deterministic.
+
+References
+----------
+.. [1] Bartlett, M. S., "Properties of sufficiency and statistical tests", Proceedings of the Royal
+   Society of London A 160(901), 268-282, 1937.
 
 Examples
 --------
@@ -534,6 +609,7 @@ See Also
 --------
 t_test_1samp_np : The same test on a single sample.
 mean_diff_ci_np : t confidence intervals.
+scipy.stats.ttest_rel : The SciPy counterpart.
 
 Notes
 -----
@@ -541,6 +617,10 @@ NaN and +-inf are rejected with ValueError (after the length and size checks). T
 differences are stored in one temporary array; their squared deviations are Kahan-summed.
 Constant differences give a statistic of 0 (mean 0, p-value 1) or +-inf, where SciPy's
 ``ttest_rel`` returns NaN for the first case. Cost: O(n) time and memory. Deterministic.
+
+References
+----------
+.. [1] Student, "The probable error of a mean", Biometrika 6(1), 1-25, 1908.
 
 Examples
 --------
@@ -583,12 +663,17 @@ ValueError
 See Also
 --------
 two_proportions_ztest_np : Compare two proportions.
+statsmodels.stats.proportion.proportions_ztest : The statsmodels counterpart.
 
 Notes
 -----
 The standard error is taken from the hypothesised `value` (the score test), not from the
 observed proportion as in statsmodels' ``proportions_ztest`` default, so the statistics
 differ. No continuity correction is applied. Constant time. Deterministic.
+
+References
+----------
+.. [1] Agresti, A., *Categorical Data Analysis*, 3rd ed., Wiley, 2013.
 
 Examples
 --------
@@ -634,6 +719,7 @@ ValueError
 See Also
 --------
 proportion_ztest_np : One proportion against a value.
+statsmodels.stats.proportion.proportions_ztest : The statsmodels counterpart.
 
 Notes
 -----
@@ -641,6 +727,10 @@ When the pooled proportion is 0 or 1 (no successes or no failures at all) the re
 statistic 0.0 and p-value 1.0 rather than NaN. No continuity correction. The statistic equals
 statsmodels' two-sample ``proportions_ztest`` with its default pooled variance. Constant time.
 Deterministic.
+
+References
+----------
+.. [1] Agresti, A., *Categorical Data Analysis*, 3rd ed., Wiley, 2013.
 
 Examples
 --------
@@ -739,6 +829,13 @@ Notes
 NaN and +-inf are rejected with ValueError; groups are checked in order.
 MS_within = SS_within / (N - k). Omega-squared is clipped at 0 where the textbook formula can
 be negative. Cost: O(N). Deterministic.
+
+References
+----------
+.. [1] Cohen, J., *Statistical Power Analysis for the Behavioral Sciences*, 2nd ed., Lawrence
+   Erlbaum, 1988.
+.. [2] Olejnik, S. and Algina, J., "Generalized eta and omega squared statistics: measures of effect
+   size for some common research designs", Psychological Methods 8(4), 434-447, 2003.
 
 Examples
 --------

@@ -36,6 +36,7 @@ See Also
 --------
 mean_skipna_np : The mean of the values that are not NaN.
 mean_axis_np : Means of the columns or rows of a 2-D array.
+numpy.mean : The NumPy counterpart.
 
 Notes
 -----
@@ -76,6 +77,7 @@ See Also
 --------
 mean_nan_np : The same computation under another name.
 mean_np : The mean with NaN propagating.
+numpy.nanmean : The NumPy counterpart.
 
 Notes
 -----
@@ -118,6 +120,7 @@ See Also
 --------
 mean_skipna_np : The same computation under another name.
 mean_np : The mean with NaN propagating.
+numpy.nanmean : The NumPy counterpart.
 
 Notes
 -----
@@ -158,6 +161,7 @@ See Also
 --------
 var_skipna_np : The sample variance of the values that are not NaN.
 std_np : Its square root.
+numpy.var : The NumPy counterpart.
 
 Notes
 -----
@@ -200,6 +204,7 @@ See Also
 --------
 var_nan_np : The same computation under another name.
 var_np : The variance with NaN propagating.
+numpy.nanvar : The NumPy counterpart.
 
 Notes
 -----
@@ -242,6 +247,7 @@ See Also
 --------
 var_skipna_np : The same computation under another name.
 var_np : The variance with NaN propagating.
+numpy.nanvar : The NumPy counterpart.
 
 Notes
 -----
@@ -282,6 +288,7 @@ See Also
 --------
 var_np : The sample variance.
 std_skipna_np : The standard deviation of the values that are not NaN.
+numpy.std : The NumPy counterpart.
 
 Notes
 -----
@@ -324,6 +331,7 @@ See Also
 --------
 std_nan_np : The same computation under another name.
 std_np : The standard deviation with NaN propagating.
+numpy.nanstd : The NumPy counterpart.
 
 Notes
 -----
@@ -365,6 +373,7 @@ See Also
 --------
 std_skipna_np : The same computation under another name.
 std_np : The standard deviation with NaN propagating.
+numpy.nanstd : The NumPy counterpart.
 
 Notes
 -----
@@ -407,11 +416,12 @@ See Also
 --------
 zscore_skipna_np : Z-scores over the values that are not NaN.
 robust_score : Z-scores from a robust location and scale.
+scipy.stats.zscore : The SciPy counterpart.
 
 Notes
 -----
 The spread uses ``ddof=1``; ``scipy.stats.zscore`` defaults to ``ddof=0``, so its scores are
-larger by a factor sqrt(n / (n - 1)).
+larger by a factor :math:`\sqrt{n / (n - 1)}`.
 
 NaN policy: propagate; one NaN makes every score NaN.
 
@@ -452,6 +462,7 @@ See Also
 --------
 zscore_np : Z-scores with NaN propagating.
 mean_skipna_np, std_skipna_np : The location and spread used here.
+scipy.stats.zscore : The SciPy counterpart.
 
 Notes
 -----
@@ -491,6 +502,7 @@ TypeError
 See Also
 --------
 kurtosis_np : The biased excess kurtosis g2.
+scipy.stats.skew : The SciPy counterpart.
 
 Notes
 -----
@@ -501,6 +513,11 @@ NaN policy: propagate; a NaN anywhere gives NaN.
 
 Two passes: the mean (one accumulator in index order), then the sums of d**2 and d**3 with
 d = x - mean, each one accumulator; m2**1.5 is computed with ``pow``. O(n), no allocation.
+
+References
+----------
+.. [1] Joanes, D. N. and Gill, C. A., "Comparing measures of sample skewness and kurtosis", Journal
+   of the Royal Statistical Society D 47(1), 183-189, 1998.
 
 Examples
 --------
@@ -532,6 +549,7 @@ TypeError
 See Also
 --------
 skew_np : The biased skewness g1.
+scipy.stats.kurtosis : The SciPy counterpart.
 
 Notes
 -----
@@ -543,6 +561,11 @@ NaN policy: propagate; a NaN anywhere gives NaN.
 
 Two passes: the mean (one accumulator in index order), then the sums of d**2 and (d**2)**2 with
 d = x - mean, each one accumulator. O(n), no allocation.
+
+References
+----------
+.. [1] Joanes, D. N. and Gill, C. A., "Comparing measures of sample skewness and kurtosis", Journal
+   of the Royal Statistical Society D 47(1), 183-189, 1998.
 
 Examples
 --------
@@ -587,6 +610,7 @@ See Also
 --------
 mean_np, mean_skipna_np : The mean of a 1-D array.
 mean_over_last_axis_dyn_np : Means over the last axis of an array of any rank.
+numpy.mean : The NumPy counterpart.
 
 Notes
 -----

@@ -42,6 +42,7 @@ See Also
 cov_nan_np : The covariance over the pairs where neither value is NaN.
 corr_np : The Pearson correlation.
 cov_matrix_np : The covariance matrix of many columns.
+numpy.cov : The NumPy counterpart.
 
 Notes
 -----
@@ -52,7 +53,8 @@ NaN policy: propagate; the walk stops at the first NaN in either series and retu
 Infinities are used as values (and usually give NaN or an infinity).
 
 One pass of shifted sums: every value is shifted by the first finite value of its series, and
-cov = (sxy - sx * sy / n) / (n - 1) with sx, sy, sxy summed left to right in index order. The
+:math:`\mathrm{cov} = (s_{xy} - s_x s_y / n) / (n - 1)` with the sums :math:`s_x`, :math:`s_y`,
+:math:`s_{xy}` of the shifted values and their products taken left to right in index order. The
 shift keeps the sums well conditioned for data far from zero. O(n) time, no allocation;
 bit-identical results from run to run.
 
@@ -94,6 +96,8 @@ See Also
 corr_nan_np : The correlation over the pairs where neither value is NaN.
 cov_np : The sample covariance.
 pearson_corr_test_np : The correlation with its test and interval.
+scipy.stats.pearsonr : The SciPy counterpart.
+numpy.corrcoef : The NumPy counterpart.
 
 Notes
 -----
@@ -149,9 +153,16 @@ Notes
 -----
 NaN policy: skip. NaN values are dropped; infinities are kept (and make the variance NaN).
 
-Welford's one-pass update in index order: for each value v, delta = v - mean, count += 1,
-mean += delta / count, m2 += (v - mean) * delta; var = m2 / (count - 1). The result can differ
-in the last bits from ``var_skipna_np``, which sums in two passes. O(n) time, no allocation.
+Welford's one-pass update in index order: for each value v, with :math:`\delta = v - \bar x`,
+the count k grows by one, :math:`\bar x \mathrel{+}= \delta / k` and
+:math:`M_2 \mathrel{+}= (v - \bar x)\, \delta` (with the updated mean); the variance is
+:math:`M_2 / (k - 1)`. The result can differ in the last bits from ``var_skipna_np``, which
+sums in two passes. O(n) time, no allocation.
+
+References
+----------
+.. [1] Welford, B. P., "Note on a method for calculating corrected sums of squares and products",
+   Technometrics 4(3), 419-420, 1962.
 
 Examples
 --------
@@ -190,6 +201,7 @@ See Also
 cov_skipna : The same computation under another name.
 cov_np : The covariance with NaN propagating.
 corr_nan_np : The correlation over the same pairs.
+pandas.Series.cov : The pandas counterpart.
 
 Notes
 -----
@@ -198,7 +210,8 @@ does; infinities are used as values. The divisor is k - 1 (no ddof argument).
 ``cov_nan_np`` and ``cov_skipna`` give identical results.
 
 One pass of shifted sums: each series is shifted by its first finite value (taken over the whole
-series, dropped positions included), and cov = (sxy - sx * sy / k) / (k - 1) with the sums
+series, dropped positions included), and
+:math:`\mathrm{cov} = (s_{xy} - s_x s_y / k) / (k - 1)` over the k complete pairs, with the sums
 taken left to right in index order. O(n) time, no allocation; bit-identical results.
 
 Examples
@@ -239,6 +252,7 @@ See Also
 corr_skipna : The same computation under another name.
 corr_np : The correlation with NaN propagating.
 cov_nan_np : The covariance over the same pairs.
+pandas.Series.corr : The pandas counterpart.
 
 Notes
 -----
@@ -289,6 +303,7 @@ See Also
 cov_nan_np : The same computation under another name.
 cov_np : The covariance with NaN propagating.
 corr_nan_np : The correlation over the same pairs.
+pandas.Series.cov : The pandas counterpart.
 
 Notes
 -----
@@ -297,7 +312,8 @@ does; infinities are used as values. The divisor is k - 1 (no ddof argument).
 ``cov_nan_np`` and ``cov_skipna`` give identical results.
 
 One pass of shifted sums: each series is shifted by its first finite value (taken over the whole
-series, dropped positions included), and cov = (sxy - sx * sy / k) / (k - 1) with the sums
+series, dropped positions included), and
+:math:`\mathrm{cov} = (s_{xy} - s_x s_y / k) / (k - 1)` over the k complete pairs, with the sums
 taken left to right in index order. O(n) time, no allocation; bit-identical results.
 
 Examples
@@ -338,6 +354,7 @@ See Also
 corr_nan_np : The same computation under another name.
 corr_np : The correlation with NaN propagating.
 cov_nan_np : The covariance over the same pairs.
+pandas.Series.corr : The pandas counterpart.
 
 Notes
 -----

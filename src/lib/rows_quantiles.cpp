@@ -47,6 +47,7 @@ See Also
 --------
 median_np : The 50th percentile.
 iqr_np : The quartiles and their distance.
+numpy.percentile : The NumPy counterpart.
 
 Notes
 -----
@@ -59,6 +60,11 @@ ordinary values. Values are ordered by the IEEE total order (-0.0 before +0.0).
 
 The two order statistics are found by selection on a copy, not by a full sort: O(n) expected
 time, O(n) scratch memory.
+
+References
+----------
+.. [1] Hyndman, R. J. and Fan, Y., "Sample quantiles in statistical packages", American Statistician
+   50(4), 361-365, 1996.
 
 Examples
 --------
@@ -99,6 +105,7 @@ See Also
 iqr_width_np : Only the range, 0.0 for one value.
 iqr_robust_np : Only the range, NaN below two values.
 percentile_np : Any percentile by the same rule.
+scipy.stats.iqr : The SciPy counterpart.
 
 Notes
 -----
@@ -142,6 +149,7 @@ See Also
 iqr_np : The quartiles together with their distance.
 iqr_robust_np : The same range, but NaN for fewer than two values.
 iqr_skipna_np : The range of the finite values.
+scipy.stats.iqr : The SciPy counterpart.
 
 Notes
 -----
@@ -182,6 +190,7 @@ See Also
 --------
 mad_std_np : The MAD scaled to estimate a normal standard deviation.
 mad_skipna_np : The MAD of the finite values.
+scipy.stats.median_abs_deviation : The SciPy counterpart.
 
 Notes
 -----
@@ -192,6 +201,11 @@ NaN guard: any NaN gives NaN; infinities are ordinary values.
 
 Two medians of copies (the data, then the absolute deviations): O(n log n) time, O(n) scratch
 memory.
+
+References
+----------
+.. [1] Hampel, F. R., "The influence curve and its role in robust estimation", Journal of the
+   American Statistical Association 69(346), 383-393, 1974.
 
 Examples
 --------
@@ -232,6 +246,7 @@ See Also
 trimmed_mean_skipna_np : The trimmed mean of the finite values.
 trimmed_std_np : The standard deviation of the same kept values.
 winsorized_mean_np : Clip the tails instead of cutting them.
+scipy.stats.trim_mean : The SciPy counterpart.
 
 Notes
 -----
@@ -243,6 +258,13 @@ trimmed tails).
 A copy is sorted (IEEE total order) and the kept values are summed in ascending order by one
 accumulator, so even with ``proportion_to_cut=0`` the result may differ from ``mean_np`` in the
 last bits. O(n log n) time, O(n) scratch memory.
+
+References
+----------
+.. [1] Tukey, J. W. and McLaughlin, D. H., "Less vulnerable confidence and significance procedures
+   for location based on a single sample: trimming/Winsorization 1", Sankhya A 25(3), 331-352, 1963.
+.. [2] Wilcox, R. R., *Introduction to Robust Estimation and Hypothesis Testing*, 3rd ed., Academic
+   Press, 2012.
 
 Examples
 --------
@@ -275,6 +297,7 @@ See Also
 --------
 median_skipna_np : The median of the finite values.
 percentile_np : Any percentile.
+numpy.median : The NumPy counterpart.
 
 Notes
 -----
@@ -369,6 +392,7 @@ See Also
 --------
 winsorize_np : The clipped values themselves.
 trimmed_mean_np : Cut the tails instead of clipping them.
+scipy.stats.mstats.winsorize : The SciPy counterpart.
 
 Notes
 -----
@@ -381,6 +405,13 @@ NaN guard: any NaN gives NaN; infinities are ordinary values.
 
 A copy is sorted (IEEE total order), clipped and summed in ascending order by one accumulator:
 O(n log n) time, O(n) scratch memory.
+
+References
+----------
+.. [1] Tukey, J. W. and McLaughlin, D. H., "Less vulnerable confidence and significance procedures
+   for location based on a single sample: trimming/Winsorization 1", Sankhya A 25(3), 331-352, 1963.
+.. [2] Wilcox, R. R., *Introduction to Robust Estimation and Hypothesis Testing*, 3rd ed., Academic
+   Press, 2012.
 
 Examples
 --------
@@ -434,6 +465,13 @@ NaN guard: any NaN gives NaN; infinities are ordinary values.
 A copy is sorted (IEEE total order); two passes over the kept values (mean, then squared
 deviations), each one accumulator in ascending order. O(n log n) time, O(n) scratch memory.
 
+References
+----------
+.. [1] Tukey, J. W. and McLaughlin, D. H., "Less vulnerable confidence and significance procedures
+   for location based on a single sample: trimming/Winsorization 1", Sankhya A 25(3), 331-352, 1963.
+.. [2] Wilcox, R. R., *Introduction to Robust Estimation and Hypothesis Testing*, 3rd ed., Academic
+   Press, 2012.
+
 Examples
 --------
 >>> ts.trimmed_std_np(np.array([1.0, 2.0, 3.0, 4.0, 100.0]), 0.2)
@@ -465,16 +503,24 @@ See Also
 --------
 mad_np : The unscaled MAD.
 qn_scale_np, biweight_midvariance_np : Other robust scales.
+scipy.stats.median_abs_deviation : The SciPy counterpart.
 
 Notes
 -----
-The factor is 1 / Phi^-1(3/4) = 1.482602218505602, as ``scipy.stats.median_abs_deviation(a,
+The factor is :math:`1 / \Phi^{-1}(3/4) = 1.482602218505602`, as ``scipy.stats.median_abs_deviation(a,
 scale="normal")``. Note that ``huber_location_np`` uses the rounded factor 1.4826 for its own
 MAD scale.
 
 NaN guard: any NaN gives NaN; infinities are ordinary values.
 
 Two medians of copies: O(n log n) time, O(n) scratch memory.
+
+References
+----------
+.. [1] Hampel, F. R., "The influence curve and its role in robust estimation", Journal of the
+   American Statistical Association 69(346), 383-393, 1974.
+.. [2] Rousseeuw, P. J. and Croux, C., "Alternatives to the median absolute deviation", Journal of
+   the American Statistical Association 88(424), 1273-1283, 1993.
 
 Examples
 --------
@@ -514,10 +560,12 @@ qn_scale_np, mad_std_np : Other robust scales.
 
 Notes
 -----
-With M the median, D the unscaled MAD, d = x - M and u = d / (c * D), only elements with
-|u| < 1 contribute:
+With M the median, D the unscaled MAD, :math:`d_i = x_i - M` and :math:`u_i = d_i / (c D)`,
+only elements with :math:`|u_i| < 1` contribute to the sums:
 
-    n * sum(d**2 * (1 - u**2)**4) / sum((1 - u**2) * (1 - 5 * u**2))**2
+.. math::
+
+    n \, \frac{\sum d_i^2 (1 - u_i^2)^4}{\big(\sum (1 - u_i^2)(1 - 5 u_i^2)\big)^2}
 
 where n counts all elements, contributing or not (no reduction of the sample size).
 
@@ -525,6 +573,12 @@ NaN guard: any NaN gives NaN; an infinity never contributes but counts in n.
 
 Two medians of copies, then one pass with two accumulators in index order: O(n log n) time,
 O(n) scratch memory.
+
+References
+----------
+.. [1] Mosteller, F. and Tukey, J. W., *Data Analysis and Regression*, Addison-Wesley, 1977.
+.. [2] Beers, T. C.; Flynn, K. and Gebhardt, K., "Measures of location and scale for velocities in
+   clusters of galaxies: a robust approach", Astronomical Journal 100, 32-46, 1990.
 
 Examples
 --------
@@ -561,6 +615,7 @@ See Also
 --------
 mad_std_np, biweight_midvariance_np : Other robust scales.
 robust_fit : Location and scale with ``scale="qn"``.
+statsmodels.robust.scale.qn_scale : The statsmodels counterpart.
 
 Notes
 -----
@@ -577,6 +632,11 @@ NaN guard: any NaN gives NaN; infinities are ordinary values.
 The order statistic is selected without listing the differences: the sorted values define an
 implicit matrix of differences with sorted rows and columns, searched by weighted-median trial
 values. O(n log n) time and O(n) memory.
+
+References
+----------
+.. [1] Rousseeuw, P. J. and Croux, C., "Alternatives to the median absolute deviation", Journal of
+   the American Statistical Association 88(424), 1273-1283, 1993.
 
 Examples
 --------
@@ -622,20 +682,28 @@ See Also
 --------
 robust_fit : Huber location with a choice of scale and stopping tolerance.
 median_np, trimmed_mean_np : Other robust locations.
+statsmodels.robust.scale.Huber : The statsmodels counterpart.
 
 Notes
 -----
 Starting from the median, the scale is fixed at s = 1.4826 * MAD (the rounded factor, unlike
 the 1.482602218505602 of ``mad_std_np``) and is not re-estimated, unlike the joint
 location-scale estimate of ``statsmodels.robust.scale.Huber``. Each iteration, with
-u = (x - mu) / s, takes psi = u and weight 1 where |u| <= k, else psi = sign(u) * k and weight
-k / |u|, and moves mu by s * sum(psi) / sum(weight); it stops after the step in which
-|step| < 1e-6 * s, or after `max_iter` steps.
+:math:`u_i = (x_i - \mu) / s`, takes :math:`\psi_i = u_i` and weight 1 where :math:`|u_i| \le k`,
+else :math:`\psi_i = k \operatorname{sign}(u_i)` and weight :math:`k / |u_i|`, and moves
+:math:`\mu` by :math:`s \sum \psi_i / \sum w_i`; it stops after the step in which
+:math:`|\text{step}| < 10^{-6} s`, or after `max_iter` steps.
 
 NaN guard: any NaN gives NaN; infinities are ordinary values (their psi is bounded by k).
 
 Two medians of copies, then O(n) per iteration with accumulators in index order:
 O(n log n + max_iter * n) time, O(n) scratch memory.
+
+References
+----------
+.. [1] Huber, P. J., "Robust estimation of a location parameter", Annals of Mathematical Statistics
+   35(1), 73-101, 1964.
+.. [2] Huber, P. J., *Robust Statistics*, Wiley, 1981.
 
 Examples
 --------
@@ -669,6 +737,7 @@ TypeError
 See Also
 --------
 median_np : The median with the NaN guard.
+numpy.nanmedian : The NumPy counterpart.
 
 Notes
 -----
@@ -708,6 +777,7 @@ See Also
 --------
 mad_np : The MAD with the NaN guard.
 mad_std_np : The MAD scaled to a normal standard deviation.
+scipy.stats.median_abs_deviation : The SciPy counterpart.
 
 Notes
 -----
@@ -715,6 +785,11 @@ Finite filter: NaN, +inf and -inf are all dropped first (``scipy.stats.median_ab
 with ``nan_policy="omit"`` keeps infinities). No scale factor is applied.
 
 Two medians of copies of the kept values: O(n log n) time, O(n) scratch memory.
+
+References
+----------
+.. [1] Hampel, F. R., "The influence curve and its role in robust estimation", Journal of the
+   American Statistical Association 69(346), 383-393, 1974.
 
 Examples
 --------
@@ -751,6 +826,7 @@ TypeError
 See Also
 --------
 trimmed_mean_np : The trimmed mean with the NaN guard.
+scipy.stats.trim_mean : The SciPy counterpart.
 
 Notes
 -----
@@ -759,6 +835,13 @@ taken from the number of finite values, rounded down as in ``scipy.stats.trim_me
 
 A copy of the finite values is sorted (IEEE total order) and the kept values summed in
 ascending order by one accumulator: O(n log n) time, O(n) scratch memory.
+
+References
+----------
+.. [1] Tukey, J. W. and McLaughlin, D. H., "Less vulnerable confidence and significance procedures
+   for location based on a single sample: trimming/Winsorization 1", Sankhya A 25(3), 331-352, 1963.
+.. [2] Wilcox, R. R., *Introduction to Robust Estimation and Hypothesis Testing*, 3rd ed., Academic
+   Press, 2012.
 
 Examples
 --------
@@ -790,6 +873,7 @@ See Also
 --------
 iqr_robust_np : The same range with the NaN guard.
 iqr_np : The quartiles and their distance.
+scipy.stats.iqr : The SciPy counterpart.
 
 Notes
 -----

@@ -51,6 +51,12 @@ the same x, B and seed.
 NaN and +-inf are not screened: they flow into the sums. Cost: O(B n) time on the thread
 pool, O(B) memory.
 
+References
+----------
+.. [1] Efron, B., "Bootstrap methods: another look at the jackknife", Annals of Statistics 7(1),
+   1-26, 1979.
+.. [2] Efron, B. and Tibshirani, R. J., *An Introduction to the Bootstrap*, Chapman & Hall, 1993.
+
 Examples
 --------
 >>> x = np.array([2.3, 3.1, 1.8, 4.2, 2.9, 3.6, 2.2, 5.1, 3.3, 2.7])
@@ -95,6 +101,7 @@ See Also
 bootstrap_ci : The same interval for the median or std.
 bootstrap_t_ci_mean, bootstrap_bca_ci : Intervals with better coverage.
 moving_block_bootstrap_mean_ci : For a dependent series.
+scipy.stats.bootstrap : The SciPy counterpart.
 
 Notes
 -----
@@ -109,6 +116,12 @@ bit-identical results on any number of threads; None means seed 0.
 NaN and +-inf are not screened: a draw that touches a NaN is NaN and takes part in the sort,
 so the bounds are not meaningful; remove non-finite values first. Cost: O(B n) time on the
 thread pool plus one sort of the B draws.
+
+References
+----------
+.. [1] Efron, B., "Bootstrap methods: another look at the jackknife", Annals of Statistics 7(1),
+   1-26, 1979.
+.. [2] Efron, B. and Tibshirani, R. J., *An Introduction to the Bootstrap*, Chapman & Hall, 1993.
 
 Examples
 --------
@@ -157,6 +170,7 @@ bootstrap_ci_with_draws : The same result with the draws.
 bootstrap_bca_ci : Bias-corrected and accelerated interval.
 bayesian_bootstrap_ci : Bayesian bootstrap interval.
 bootstrap_se : Bootstrap standard error.
+scipy.stats.bootstrap : The SciPy counterpart.
 
 Notes
 -----
@@ -173,6 +187,12 @@ bit-identical results on any number of threads; None means seed 0.
 
 NaN and +-inf are not screened: they make draws NaN, which stay in the sort. Cost: O(B n)
 for "mean" and "std", O(B n log n) for "median", on the thread pool.
+
+References
+----------
+.. [1] Efron, B., "Bootstrap methods: another look at the jackknife", Annals of Statistics 7(1),
+   1-26, 1979.
+.. [2] Efron, B. and Tibshirani, R. J., *An Introduction to the Bootstrap*, Chapman & Hall, 1993.
 
 Examples
 --------
@@ -223,6 +243,7 @@ OverflowError
 See Also
 --------
 bootstrap_ci : Without the draws.
+scipy.stats.bootstrap : The SciPy counterpart.
 
 Notes
 -----
@@ -231,6 +252,12 @@ floor(a B) and floor((1 - a) B), no interpolation) computed on a sorted copy; th
 is the mean of the draws, not the statistic of `x`. Resample b is seeded from (random_state, b), so the draws are
 bit-identical on any number of threads and the first k draws do not depend on B. NaN and
 +-inf are not screened. Cost: as ``bootstrap_ci`` plus O(B) memory for the returned draws.
+
+References
+----------
+.. [1] Efron, B., "Bootstrap methods: another look at the jackknife", Annals of Statistics 7(1),
+   1-26, 1979.
+.. [2] Efron, B. and Tibshirani, R. J., *An Introduction to the Bootstrap*, Chapman & Hall, 1993.
 
 Examples
 --------
@@ -287,6 +314,12 @@ interpolation). The correlation of a resample uses one-pass sums. Resample b is 
 (random_state, b): bit-identical on any number of threads; None means seed 0. NaN and +-inf
 in the data are not screened (they produce dropped draws). Cost: O(B n) on the thread pool.
 
+References
+----------
+.. [1] Efron, B., "Bootstrap methods: another look at the jackknife", Annals of Statistics 7(1),
+   1-26, 1979.
+.. [2] Efron, B. and Tibshirani, R. J., *An Introduction to the Bootstrap*, Chapman & Hall, 1993.
+
 Examples
 --------
 >>> x = np.array([2.3, 3.1, 1.8, 4.2, 2.9, 3.6, 2.2, 5.1, 3.3, 2.7])
@@ -326,6 +359,12 @@ Notes
 Deterministic (no random numbers). For the mean, the jackknife standard error equals
 std(x, ddof=1) / sqrt(n) up to rounding. NaN and +-inf are not screened: they propagate.
 Cost: O(n) time and memory.
+
+References
+----------
+.. [1] Quenouille, M. H., "Notes on bias in estimation", Biometrika 43(3/4), 353-360, 1956.
+.. [2] Tukey, J. W., "Bias and confidence in not-quite large samples" (abstract), Annals of
+   Mathematical Statistics 29(2), 614, 1958.
 
 Examples
 --------
@@ -369,6 +408,12 @@ The bounds describe the spread of the leave-one-out means, which is about 1/(n -
 spread of the data; they are much narrower than a confidence interval for the mean and are
 not the usual jackknife interval estimate +- t * se (build that from ``jackknife_mean``).
 Deterministic. NaN and +-inf are not screened. Cost: O(n log n).
+
+References
+----------
+.. [1] Quenouille, M. H., "Notes on bias in estimation", Biometrika 43(3/4), 353-360, 1956.
+.. [2] Tukey, J. W., "Bias and confidence in not-quite large samples" (abstract), Annals of
+   Mathematical Statistics 29(2), 614, 1958.
 
 Examples
 --------
@@ -420,6 +465,12 @@ Resample b is seeded from (random_state, b): bit-identical on any number of thre
 means seed 0. NaN and +-inf are not screened. Cost: O(B n), O(B n log n) for "median", on
 the thread pool.
 
+References
+----------
+.. [1] Efron, B., "Bootstrap methods: another look at the jackknife", Annals of Statistics 7(1),
+   1-26, 1979.
+.. [2] Efron, B. and Tibshirani, R. J., *An Introduction to the Bootstrap*, Chapman & Hall, 1993.
+
 Examples
 --------
 >>> x = np.array([2.3, 3.1, 1.8, 4.2, 2.9, 3.6, 2.2, 5.1, 3.3, 2.7])
@@ -466,6 +517,12 @@ Notes
 Computed as the square of the bootstrap standard error (divisor B - 1), so the two functions
 agree exactly for the same arguments. Reproducible as ``bootstrap_se``: identical on any
 number of threads; None means seed 0. NaN and +-inf are not screened. Cost: O(B n).
+
+References
+----------
+.. [1] Efron, B., "Bootstrap methods: another look at the jackknife", Annals of Statistics 7(1),
+   1-26, 1979.
+.. [2] Efron, B. and Tibshirani, R. J., *An Introduction to the Bootstrap*, Chapman & Hall, 1993.
 
 Examples
 --------
@@ -521,6 +578,12 @@ dropped. Quantiles t*(q) interpolate linearly between order statistics of the ke
 number of threads; None means seed 0. NaN and +-inf are not screened. Cost: O(B n) on the
 thread pool.
 
+References
+----------
+.. [1] Hall, P., "Theoretical comparison of bootstrap confidence intervals", Annals of Statistics
+   16(3), 927-953, 1988.
+.. [2] Efron, B. and Tibshirani, R. J., *An Introduction to the Bootstrap*, Chapman & Hall, 1993.
+
 Examples
 --------
 >>> x = np.array([2.3, 3.1, 1.8, 4.2, 2.9, 3.6, 2.2, 5.1, 3.3, 2.7])
@@ -568,6 +631,7 @@ See Also
 bootstrap_ci : Plain percentile interval.
 bootstrap_t_ci_mean : Studentized interval of the mean.
 bayesian_bootstrap_ci : Bayesian bootstrap.
+scipy.stats.bootstrap : The SciPy counterpart.
 
 Notes
 -----
@@ -575,18 +639,27 @@ The estimate is the statistic of `x` itself, and "std" has divisor n - 1, unlike
 ``bootstrap_ci`` and ``bootstrap_ci_with_draws``, whose estimate is the mean of the draws and
 whose "std" has divisor n; the two functions' "std" intervals are therefore not comparable.
 
-Bias correction z0 = Phi^-1(p0) with p0 the share of draws strictly below the estimate
-(clamped to [1e-10, 1 - 1e-10]); acceleration from the leave-one-out values,
-sum(d^3) / (6 (sum(d^2))^1.5). The adjusted levels Phi(z0 + (z0 + z) / (1 - acc (z0 + z)))
+Bias correction :math:`z_0 = \Phi^{-1}(p_0)` with :math:`p_0` the share of draws strictly below
+the estimate (clamped to [1e-10, 1 - 1e-10]); acceleration
+:math:`a = \sum d_i^3 / \big(6 (\sum d_i^2)^{3/2}\big)` with
+:math:`d_i = \bar\theta - \theta_{(i)}`, the mean of the leave-one-out values
+:math:`\theta_{(i)}` less each of them. The adjusted levels
+:math:`\Phi\big(z_0 + (z_0 + z) / (1 - a (z_0 + z))\big)`, z the normal quantile of each end,
 select the bounds by linear interpolation between order statistics of the sorted draws.
-Phi^-1 is Acklam's rational approximation (relative error about 1e-9) and Phi the
-Abramowitz-Stegun 26.2.17 approximation (absolute error below 1e-7), so the levels differ
+:math:`\Phi^{-1}` is Acklam's rational approximation (relative error about 1e-9) and
+:math:`\Phi` the Abramowitz-Stegun 26.2.17 approximation (absolute error below 1e-7), so the levels differ
 slightly from SciPy's ``bootstrap(method="BCa")``, which also differs in its resampling.
 
 Reproducibility: resample b uses its own PCG64 generator seeded from (random_state, b):
 bit-identical on any number of threads; None means seed 0. NaN and +-inf are not screened.
 Cost: O(B n) ("median": O(B n log n)) on the thread pool; all n leave-one-out medians come
 from one sort.
+
+References
+----------
+.. [1] Efron, B., "Better bootstrap confidence intervals", Journal of the American Statistical
+   Association 82(397), 171-185, 1987.
+.. [2] Efron, B. and Tibshirani, R. J., *An Introduction to the Bootstrap*, Chapman & Hall, 1993.
 
 Examples
 --------
@@ -650,6 +723,10 @@ bit-identical on any number of threads; None means seed 0. NaN and +-inf are not
 a NaN value makes every draw NaN (the weighted median as the weighted mean), and non-finite
 draws are dropped. Cost: O(B n) ("median": O(B n log n)) on the thread pool.
 
+References
+----------
+.. [1] Rubin, D. B., "The Bayesian bootstrap", Annals of Statistics 9(1), 130-134, 1981.
+
 Examples
 --------
 >>> x = np.array([2.3, 3.1, 1.8, 4.2, 2.9, 3.6, 2.2, 5.1, 3.3, 2.7])
@@ -707,6 +784,11 @@ Reproducibility: one PCG64 generator seeded from random_state (None means 0) fee
 resamples in turn, on the calling thread: results are bit-identical for the same arguments,
 and the first draws do not depend on B. NaN and +-inf are not screened. Cost: O(B n).
 
+References
+----------
+.. [1] Künsch, H. R., "The jackknife and the bootstrap for general stationary observations", Annals
+   of Statistics 17(3), 1217-1241, 1989.
+
 Examples
 --------
 >>> s = np.arange(10.0)
@@ -761,6 +843,12 @@ is their mean. With L >= n every draw is the series mean (up to rounding).
 Reproducibility: one PCG64 generator seeded from random_state (None means 0) feeds all
 resamples in turn, on the calling thread: bit-identical results for the same arguments.
 NaN and +-inf are not screened. Cost: O(B n).
+
+References
+----------
+.. [1] Politis, D. N. and Romano, J. P., "A circular block-resampling procedure for stationary
+   data", in R. LePage and L. Billard (eds.), *Exploring the Limits of Bootstrap*, Wiley, 263-270,
+   1992.
 
 Examples
 --------
@@ -818,6 +906,11 @@ Reproducibility: one PCG64 generator seeded from random_state (None means 0) fee
 resamples in turn, on the calling thread: bit-identical results for the same arguments.
 NaN and +-inf are not screened. Cost: O(B n).
 
+References
+----------
+.. [1] Politis, D. N. and Romano, J. P., "The stationary bootstrap", Journal of the American
+   Statistical Association 89(428), 1303-1313, 1994.
+
 Examples
 --------
 >>> s = np.arange(10.0)
@@ -862,6 +955,7 @@ See Also
 --------
 pearson_corr_test_np : t test of the correlation.
 bootstrap_corr : Bootstrap interval of the correlation.
+scipy.stats.permutation_test : The SciPy counterpart.
 
 Notes
 -----
@@ -871,6 +965,14 @@ fixed `x` (one-pass sums); non-finite permuted correlations are not counted. The
 numerator and denominator counts the observed arrangement, as in SciPy's
 ``permutation_test``. Bit-identical on any number of threads; None means seed 0. NaN and
 +-inf are not screened. Cost: O(P n) on the thread pool.
+
+References
+----------
+.. [1] Pitman, E. J. G., "Significance tests which may be applied to samples from any populations",
+   Supplement to the Journal of the Royal Statistical Society 4(1), 119-130, 1937.
+.. [2] Phipson, B. and Smyth, G. K., "Permutation p-values should never be zero: calculating exact
+   p-values when permutations are randomly drawn", Statistical Applications in Genetics and
+   Molecular Biology 9(1), article 39, 2010.
 
 Examples
 --------
@@ -919,6 +1021,7 @@ See Also
 --------
 t_test_2samp_np : Parametric test of the same difference.
 mann_whitney_u_np : Rank test.
+scipy.stats.permutation_test : The SciPy counterpart.
 
 Notes
 -----
@@ -927,6 +1030,14 @@ Monte-Carlo permutation test: permutation e shuffles a fresh copy of the pooled 
 splits it into the first nx and the remaining ny values. Identical samples give D = 0 and a
 two-sided p-value of exactly 1. Bit-identical on any number of threads; None means seed 0.
 NaN and +-inf are not screened. Cost: O(P (nx + ny)) on the thread pool.
+
+References
+----------
+.. [1] Pitman, E. J. G., "Significance tests which may be applied to samples from any populations",
+   Supplement to the Journal of the Royal Statistical Society 4(1), 119-130, 1937.
+.. [2] Phipson, B. and Smyth, G. K., "Permutation p-values should never be zero: calculating exact
+   p-values when permutations are randomly drawn", Statistical Applications in Genetics and
+   Molecular Biology 9(1), article 39, 2010.
 
 Examples
 --------
@@ -963,6 +1074,11 @@ Notes
 -----
 The jackknife (empirical) influence values of the mean. Deterministic. NaN and +-inf are
 not screened: they propagate. Cost: O(n).
+
+References
+----------
+.. [1] Hampel, F. R., "The influence curve and its role in robust estimation", Journal of the
+   American Statistical Association 69(346), 383-393, 1974.
 
 Examples
 --------
@@ -1005,6 +1121,11 @@ A delete-a-group (block) jackknife over consecutive, non-overlapping blocks, sui
 dependent series; it is not the delete-d jackknife over all subsets of size d. Only finite
 block estimates take part. With d = 1 it equals ``jackknife_mean``. Deterministic. NaN and
 +-inf are not screened. Cost: O(n).
+
+References
+----------
+.. [1] Shao, J. and Wu, C. F. J., "A general theory for jackknife variance estimation", Annals of
+   Statistics 17(3), 1176-1197, 1989.
 
 Examples
 --------
@@ -1054,6 +1175,11 @@ resamples of the n - 1 remaining values (a fresh bootstrap per deleted point, no
 of the original resamples of Efron's jackknife-after-bootstrap). Bit-identical on any number
 of threads; None means seed 0. NaN and +-inf are not screened. Cost: O(n^2 B) index draws,
 parallel over the deleted indices.
+
+References
+----------
+.. [1] Efron, B., "Jackknife-after-bootstrap standard errors and influence functions", Journal of
+   the Royal Statistical Society B 54(1), 83-127, 1992.
 
 Examples
 --------

@@ -84,8 +84,9 @@ are ordinary values):
 - "median": the middle value, or the mean of the two middle values.
 - "trimmed_mean": as ``trimmed_mean_np(x, trim)``, but an invalid `trim` gives NaN.
 - "huber": mu starts at the median and the scale s is the chosen `scale` estimate, fixed for
-  all iterations. With u = (x - mu) / s, psi = u and weight 1 where |u| <= c, else
-  psi = sign(u) * c and weight c / |u|; mu += s * sum(psi) / sum(weight). It stops after the
+  all iterations. With :math:`u_i = (x_i - \mu) / s`, :math:`\psi_i = u_i` and weight 1 where
+  :math:`|u_i| \le c`, else :math:`\psi_i = c \operatorname{sign}(u_i)` and weight
+  :math:`c / |u_i|`; :math:`\mu \mathrel{+}= s \sum \psi_i / \sum w_i`. It stops after the
   update whose step is below ``tol * s``, after `max_iter` updates, or without updating when
   the weight sum is 0; when s is not a positive finite number the median is returned. This
   differs from ``huber_location_np``, which always uses 1.4826 * MAD, a fixed tolerance 1e-6
@@ -99,6 +100,15 @@ are ordinary values):
 The order statistics use selection on copies of `x` (O(n) expected; the IQR sorts, O(n log n));
 "qn" costs O(n log n); "huber" adds O(n) per iteration. Results are bit-identical from run to
 run.
+
+References
+----------
+.. [1] Huber, P. J., "Robust estimation of a location parameter", Annals of Mathematical Statistics
+   35(1), 73-101, 1964.
+.. [2] Rousseeuw, P. J. and Croux, C., "Alternatives to the median absolute deviation", Journal of
+   the American Statistical Association 88(424), 1273-1283, 1993.
+.. [3] Hampel, F. R., "The influence curve and its role in robust estimation", Journal of the
+   American Statistical Association 69(346), 383-393, 1974.
 
 Examples
 --------
@@ -180,8 +190,9 @@ are ordinary values):
 - "median": the middle value, or the mean of the two middle values.
 - "trimmed_mean": as ``trimmed_mean_np(x, trim)``, but an invalid `trim` gives NaN.
 - "huber": mu starts at the median and the scale s is the chosen `scale` estimate, fixed for
-  all iterations. With u = (x - mu) / s, psi = u and weight 1 where |u| <= c, else
-  psi = sign(u) * c and weight c / |u|; mu += s * sum(psi) / sum(weight). It stops after the
+  all iterations. With :math:`u_i = (x_i - \mu) / s`, :math:`\psi_i = u_i` and weight 1 where
+  :math:`|u_i| \le c`, else :math:`\psi_i = c \operatorname{sign}(u_i)` and weight
+  :math:`c / |u_i|`; :math:`\mu \mathrel{+}= s \sum \psi_i / \sum w_i`. It stops after the
   update whose step is below ``tol * s``, after `max_iter` updates, or without updating when
   the weight sum is 0; when s is not a positive finite number the median is returned. This
   differs from ``huber_location_np``, which always uses 1.4826 * MAD, a fixed tolerance 1e-6
@@ -195,6 +206,15 @@ are ordinary values):
 The order statistics use selection on copies of `x` (O(n) expected; the IQR sorts, O(n log n));
 "qn" costs O(n log n); "huber" adds O(n) per iteration. Results are bit-identical from run to
 run. Writing the scores is one more O(n) pass.
+
+References
+----------
+.. [1] Huber, P. J., "Robust estimation of a location parameter", Annals of Mathematical Statistics
+   35(1), 73-101, 1964.
+.. [2] Rousseeuw, P. J. and Croux, C., "Alternatives to the median absolute deviation", Journal of
+   the American Statistical Association 88(424), 1273-1283, 1993.
+.. [3] Hampel, F. R., "The influence curve and its role in robust estimation", Journal of the
+   American Statistical Association 69(346), 383-393, 1974.
 
 Examples
 --------
@@ -237,6 +257,7 @@ See Also
 --------
 rolling_multi_np : Rolling mean, std, var, count, min and max in one pass.
 median_np : The median of a whole array.
+pandas.core.window.rolling.Rolling.median : The pandas counterpart.
 
 Notes
 -----
@@ -413,8 +434,9 @@ are ordinary values):
 - "median": the middle value, or the mean of the two middle values.
 - "trimmed_mean": as ``trimmed_mean_np(x, trim)``, but an invalid `trim` gives NaN.
 - "huber": mu starts at the median and the scale s is the chosen `scale` estimate, fixed for
-  all iterations. With u = (x - mu) / s, psi = u and weight 1 where |u| <= c, else
-  psi = sign(u) * c and weight c / |u|; mu += s * sum(psi) / sum(weight). It stops after the
+  all iterations. With :math:`u_i = (x_i - \mu) / s`, :math:`\psi_i = u_i` and weight 1 where
+  :math:`|u_i| \le c`, else :math:`\psi_i = c \operatorname{sign}(u_i)` and weight
+  :math:`c / |u_i|`; :math:`\mu \mathrel{+}= s \sum \psi_i / \sum w_i`. It stops after the
   update whose step is below ``tol * s``, after `max_iter` updates, or without updating when
   the weight sum is 0; when s is not a positive finite number the median is returned. This
   differs from ``huber_location_np``, which always uses 1.4826 * MAD, a fixed tolerance 1e-6

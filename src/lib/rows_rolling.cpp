@@ -44,6 +44,7 @@ See Also
 rolling_mean_nan_np : Means of the non-NaN values, one per position.
 rolling_mean_std_np : Means and standard deviations in one pass.
 rolling_multi_np : Several rolling statistics, trailing or centred, with a NaN policy.
+pandas.core.window.rolling.Rolling.mean : The pandas counterpart.
 
 Notes
 -----
@@ -101,6 +102,7 @@ See Also
 --------
 rolling_std_np : Its square root.
 var_np : The sample variance of a whole array.
+pandas.core.window.rolling.Rolling.var : The pandas counterpart.
 
 Notes
 -----
@@ -158,6 +160,7 @@ See Also
 rolling_var_np : The rolling sample variance.
 rolling_std_nan_np : Standard deviations of the non-NaN values, one per position.
 rolling_mean_std_np : Means and standard deviations in one pass.
+pandas.core.window.rolling.Rolling.std : The pandas counterpart.
 
 Notes
 -----
@@ -341,6 +344,7 @@ See Also
 --------
 rolling_mean_np : Full-window means with NaN confined to its windows.
 mean_skipna_np : The mean of the non-NaN values of a whole array.
+pandas.core.window.rolling.Rolling.mean : The pandas counterpart.
 
 Notes
 -----
@@ -395,6 +399,7 @@ See Also
 --------
 rolling_std_np : Full-window standard deviations.
 std_skipna_np : The standard deviation of the non-NaN values of a whole array.
+pandas.core.window.rolling.Rolling.std : The pandas counterpart.
 
 Notes
 -----
@@ -408,7 +413,7 @@ positions); infinities are counted like other values.
 A variance that rounding leaves slightly negative gives 0.0.
 
 Running sums of the values shifted by the first finite value of the array and of their squares,
-var = (s2 - s1**2 / k) / (k - 1); after a window with an infinity the sums are rebuilt from
+:math:`\mathrm{var} = (s_2 - s_1^2 / k) / (k - 1)` over the k values kept in the window; after a window with an infinity the sums are rebuilt from
 scratch. O(n) time whatever the window; bit-identical results from run to run.
 
 Examples
@@ -500,6 +505,7 @@ TypeError
 See Also
 --------
 rolling_mean_np : The unweighted moving average.
+pandas.core.window.ewm.ExponentialMovingWindow.mean : The pandas counterpart.
 
 Notes
 -----

@@ -266,6 +266,7 @@ See Also
 rolling_multi_axis0_np : The same for every column of a 2-D array.
 rolling_mean_std_np : Trailing mean and standard deviation from running sums, O(n).
 rolling_min, rolling_max : O(n) extremes.
+pandas.core.window.rolling.Rolling.agg : The pandas counterpart.
 
 Notes
 -----
@@ -419,6 +420,7 @@ See Also
 rolling_cov_nan_np : The covariance over windows of complete pairs.
 rolling_corr_np : The rolling correlation.
 cov_np : The covariance of whole series.
+pandas.core.window.rolling.Rolling.cov : The pandas counterpart.
 
 Notes
 -----
@@ -478,6 +480,7 @@ See Also
 rolling_corr_nan_np : The correlation over windows of complete pairs.
 rolling_cov_np : The rolling covariance.
 corr_np : The correlation of whole series.
+pandas.core.window.rolling.Rolling.corr : The pandas counterpart.
 
 Notes
 -----
@@ -540,6 +543,7 @@ See Also
 rolling_cov_skipna : The same computation under another name.
 rolling_cov_np : The propagating form.
 rolling_beta_skipna : A slope that tolerates missing pairs.
+pandas.core.window.rolling.Rolling.cov : The pandas counterpart.
 
 Notes
 -----
@@ -600,6 +604,7 @@ See Also
 --------
 rolling_corr_skipna : The same computation under another name.
 rolling_corr_np : The propagating form.
+pandas.core.window.rolling.Rolling.corr : The pandas counterpart.
 
 Notes
 -----
@@ -664,6 +669,7 @@ See Also
 rolling_cov_nan_np : The same computation under another name.
 rolling_cov_np : The propagating form.
 rolling_beta_skipna : A slope that tolerates missing pairs.
+pandas.core.window.rolling.Rolling.cov : The pandas counterpart.
 
 Notes
 -----
@@ -724,6 +730,7 @@ See Also
 --------
 rolling_corr_nan_np : The same computation under another name.
 rolling_corr_np : The propagating form.
+pandas.core.window.rolling.Rolling.corr : The pandas counterpart.
 
 Notes
 -----
@@ -922,8 +929,9 @@ Notes
 Full-window layout: entry i describes x[i], ..., x[i + window - 1]; n - window + 1 entries and
 no NaN padding.
 
-Each window is centred on its own mean m; with s = sum((v - m)**2) over all `window` values, the
-entry is sum((v[k] - m) * (v[k + lag] - m)) / s over the window - lag pairs inside the window.
+Each window v of w = `window` values is centred on its own mean m, and the entry is
+:math:`\sum_{k=0}^{w - \ell - 1} (v_k - m)(v_{k+\ell} - m) / \sum_{k=0}^{w-1} (v_k - m)^2` for the
+lag :math:`\ell`: the window - lag pairs inside the window over the sum of squares of all w values.
 This is the biased estimator of ``statsmodels.tsa.stattools.acf`` applied to each window; it
 differs from ``pandas.Series.rolling(window).apply(lambda w: w.autocorr(lag))``, which
 correlates the two overlapping segments with their own means. A constant window gives NaN;
@@ -984,7 +992,8 @@ Notes
 Full-window layout: entry i describes x[i], ..., x[i + window - 1]; n - window + 1 entries and
 no NaN padding.
 
-r = sxy / sqrt(sxx * syy) with the sums of the deviations from each window's own means; it
+:math:`r = s_{xy} / \sqrt{s_{xx} s_{yy}}` with the sums of the deviations from each window's own
+means; it
 equals ``pandas.Series.rolling(window).corr(other)`` up to rounding. Deviations beyond about
 1e154 overflow the sums of squares, and such windows give 0.0 or NaN.
 
@@ -1045,8 +1054,9 @@ squares are computed once per window and shared by all lags.
 Full-window layout: entry i describes x[i], ..., x[i + window - 1]; n - window + 1 entries and
 no NaN padding.
 
-Each window is centred on its own mean m; with s = sum((v - m)**2) over all `window` values, the
-entry is sum((v[k] - m) * (v[k + lag] - m)) / s over the window - lag pairs inside the window.
+Each window v of w = `window` values is centred on its own mean m, and the entry is
+:math:`\sum_{k=0}^{w - \ell - 1} (v_k - m)(v_{k+\ell} - m) / \sum_{k=0}^{w-1} (v_k - m)^2` for the
+lag :math:`\ell`: the window - lag pairs inside the window over the sum of squares of all w values.
 This is the biased estimator of ``statsmodels.tsa.stattools.acf`` applied to each window; it
 differs from ``pandas.Series.rolling(window).apply(lambda w: w.autocorr(lag))``, which
 correlates the two overlapping segments with their own means. A constant window gives NaN;
@@ -1099,6 +1109,7 @@ See Also
 --------
 rolling_max, rolling_range : The maximum and the range.
 rolling_multi_np : Rolling min and max with a NaN policy and centred windows.
+pandas.core.window.rolling.Rolling.min : The pandas counterpart.
 
 Notes
 -----
@@ -1157,6 +1168,7 @@ See Also
 --------
 rolling_min, rolling_range : The minimum and the range.
 rolling_multi_np : Rolling min and max with a NaN policy and centred windows.
+pandas.core.window.rolling.Rolling.max : The pandas counterpart.
 
 Notes
 -----

@@ -43,6 +43,7 @@ kpss_test : Test with stationarity as the null.
 pp_test : Phillips-Perron test.
 zivot_andrews_test : Unit root against a broken trend.
 integration_order_test : ADF of the level and the difference.
+statsmodels.tsa.stattools.adfuller : The statsmodels counterpart.
 
 Notes
 -----
@@ -54,7 +55,13 @@ thread.
 The Dickey-Fuller regression of the difference x[t] - x[t-1] on the deterministic terms
 (constant; constant and linear trend t, the 0-based position), the lagged level x[t-1] and p
 lagged differences is solved by least squares through the normal equations (LU with partial
-pivoting); the statistic is the t ratio of the lagged-level coefficient. Cost: O(n p^2 + p^3).
+pivoting); the statistic is the t ratio of the lagged-level coefficient :math:`\gamma` in
+
+.. math::
+
+    \Delta x_t = \alpha + \beta t + \gamma x_{t-1} + \sum_{i=1}^{p} \delta_i \Delta x_{t-i} + e_t
+
+(:math:`\alpha` and :math:`\beta t` as `regression` asks). Cost: O(n p^2 + p^3).
 
 The p-value is MacKinnon's (1994) response-surface approximation for one variable, the one
 statsmodels' ``mackinnonp`` uses: Phi of a polynomial in t, exactly 1 above and 0 below the
@@ -63,6 +70,15 @@ ends of the table.
 Null hypothesis: a unit root. There is no automatic lag selection: statsmodels' ``adfuller``
 picks the lag by AIC by default, and equals this function only with ``adfuller(x, maxlag=p,
 autolag=None, regression=...)``.
+
+References
+----------
+.. [1] Dickey, D. A. and Fuller, W. A., "Distribution of the estimators for autoregressive time
+   series with a unit root", Journal of the American Statistical Association 74(366), 427-431, 1979.
+.. [2] Said, S. E. and Dickey, D. A., "Testing for unit roots in autoregressive-moving average
+   models of unknown order", Biometrika 71(3), 599-607, 1984.
+.. [3] MacKinnon, J. G., "Approximate asymptotic distribution functions for unit-root and
+   cointegration tests", Journal of Business & Economic Statistics 12(2), 167-176, 1994.
 
 Examples
 --------
@@ -109,6 +125,7 @@ See Also
 --------
 trend_stationarity_test : KPSS with 'ct' and a verdict.
 adf_test : Test with a unit root as the null.
+statsmodels.tsa.stattools.kpss : The statsmodels counterpart.
 
 Notes
 -----
@@ -117,8 +134,9 @@ values end in NaN results. Degenerate inputs (too short a series, a singular reg
 non-positive variance) return NaN rather than raising. Deterministic; runs on the calling
 thread.
 
-KPSS statistic sum(S_j^2) / (n^2 lambda) of the partial sums S of the residuals from the mean
-('c') or a least-squares line ('ct'), with the long-run variance lambda from Bartlett-weighted
+KPSS statistic :math:`\sum_j S_j^2 / (n^2 \lambda)` of the partial sums :math:`S_j` of the
+residuals from the mean ('c') or a least-squares line ('ct'), with the long-run variance
+:math:`\lambda` from Bartlett-weighted
 autocovariances up to the lag count. The automatic lag count is the data-dependent rule of
 Hobijn, Franses and Ooms (1998), as statsmodels' ``kpss(nlags='auto')``, whose statistics and
 p-values these equal. Cost: O(n L).
@@ -129,6 +147,14 @@ without a warning: 0.10 means 'at least 0.10' and 0.01 'at most 0.01'.
 
 Null hypothesis: stationarity (the reverse of ``adf_test``). Unlike the ADF functions, 'n' and
 the empty string are refused.
+
+References
+----------
+.. [1] Kwiatkowski, D.; Phillips, P. C. B.; Schmidt, P. and Shin, Y., "Testing the null hypothesis
+   of stationarity against the alternative of a unit root", Journal of Econometrics 54(1-3),
+   159-178, 1992.
+.. [2] Hobijn, B.; Franses, P. H. and Ooms, M., "Generalizations of the KPSS-test for stationarity",
+   Statistica Neerlandica 58(4), 483-502, 2004.
 
 Examples
 --------
@@ -177,12 +203,30 @@ non-positive variance) return NaN rather than raising. Deterministic; runs on th
 thread.
 
 The Dickey-Fuller regression without lagged differences is fitted, and its t statistic is
-corrected for serial correlation: Z = t sqrt(g0 / l2) - se (l2 - g0) nobs / (2 sigma sqrt(l2)),
-with g0 the residual variance and l2 the Newey-West long-run variance with Bartlett weights
-over min(nobs - 1, max(1, ceil(12 (nobs / 100)^(1/4)))) lags. Null hypothesis: a unit root. The
+corrected for serial correlation:
+
+.. math::
+
+    Z = t \sqrt{\gamma_0 / \lambda^2} - \frac{\mathrm{se}\,(\lambda^2 - \gamma_0)\, n}
+    {2 \sigma \sqrt{\lambda^2}},
+
+with :math:`\gamma_0 = e^\top e / n` the residual variance, :math:`\lambda^2` the Newey-West
+long-run variance with Bartlett weights over
+:math:`\min(n - 1, \max(1, \lceil 12 (n / 100)^{1/4} \rceil))` lags, n the number of
+observations in the regression, se the standard error of the lagged-level coefficient and
+:math:`\sigma` the regression's residual standard deviation. Null hypothesis: a unit root. The
 p-value is MacKinnon's (1994) response-surface approximation for one variable, the one
 statsmodels' ``mackinnonp`` uses: Phi of a polynomial in t, exactly 1 above and 0 below the
 ends of the table. Cost: O(n l).
+
+References
+----------
+.. [1] Phillips, P. C. B. and Perron, P., "Testing for a unit root in time series regression",
+   Biometrika 75(2), 335-346, 1988.
+.. [2] Newey, W. K. and West, K. D., "A simple, positive semi-definite, heteroskedasticity and
+   autocorrelation consistent covariance matrix", Econometrica 55(3), 703-708, 1987.
+.. [3] MacKinnon, J. G., "Approximate asymptotic distribution functions for unit-root and
+   cointegration tests", Journal of Business & Economic Statistics 12(2), 167-176, 1994.
 
 Examples
 --------
@@ -227,10 +271,23 @@ values end in NaN results. Degenerate inputs (too short a series, a singular reg
 non-positive variance) return NaN rather than raising. Deterministic; runs on the calling
 thread.
 
-VR = sum((u_i - q mu)^2) / ((1 - q/n) (n - q + 1) q s^2) over all overlapping q-sums u_i, with
-the sample variance s^2 (divisor n - 1); z = (VR - 1) / sqrt(2 (2q - 1)(q - 1) / (3 q n)). No
+.. math::
+
+    \mathrm{VR} = \frac{\sum_i (u_i - q \mu)^2}{(1 - q/n)(n - q + 1)\, q\, s^2},
+
+.. math::
+
+    z = \frac{\mathrm{VR} - 1}{\sqrt{2 (2q - 1)(q - 1) / (3 q n)}},
+
+over all overlapping sums :math:`u_i` of q consecutive values of `x`, with the mean
+:math:`\mu` and the sample variance :math:`s^2` (divisor n - 1) of `x`. No
 heteroskedasticity-robust version. Under a random walk (uncorrelated increments) VR is near 1.
 Cost: O(n).
+
+References
+----------
+.. [1] Lo, A. W. and MacKinlay, A. C., "Stock market prices do not follow random walks: evidence
+   from a simple specification test", Review of Financial Studies 1(1), 41-66, 1988.
 
 Examples
 --------
@@ -268,6 +325,7 @@ See Also
 --------
 adf_test : Without a break.
 kpss_test
+statsmodels.tsa.stattools.zivot_andrews : The statsmodels counterpart.
 
 Notes
 -----
@@ -285,6 +343,11 @@ d^2) (one regression per candidate).
 The p-value is a step function of the statistic: below -5.57 it is 0.01, below -5.08 0.05,
 below -4.82 0.10, otherwise 0.15. statsmodels' ``zivot_andrews`` interpolates simulated
 critical values and chooses the lag by AIC by default, so its p-values differ.
+
+References
+----------
+.. [1] Zivot, E. and Andrews, D. W. K., "Further evidence on the great crash, the oil-price shock,
+   and the unit-root hypothesis", Journal of Business & Economic Statistics 10(3), 251-270, 1992.
 
 Examples
 --------
@@ -319,6 +382,7 @@ TypeError
 See Also
 --------
 kpss_test : The same test with a choice of null and lags.
+statsmodels.tsa.stattools.kpss : The statsmodels counterpart.
 
 Notes
 -----
@@ -331,6 +395,12 @@ Equals ``kpss_test(x, "ct")`` (automatic lag count) with the verdict at the 5 % 
 p-value is interpolated linearly in the KPSS table (level: 0.347, 0.463, 0.574, 0.739; trend:
 0.119, 0.146, 0.176, 0.216 for 0.10, 0.05, 0.025, 0.01) and clipped to [0.01, 0.10] without a
 warning: 0.10 means 'at least 0.10' and 0.01 'at most 0.01'.
+
+References
+----------
+.. [1] Kwiatkowski, D.; Phillips, P. C. B.; Schmidt, P. and Shin, Y., "Testing the null hypothesis
+   of stationarity against the alternative of a unit root", Journal of Econometrics 54(1-3),
+   159-178, 1992.
 
 Examples
 --------
@@ -376,6 +446,11 @@ thread.
 Both tests are ``adf_test(., "c", 0)``: a constant and no lagged differences, at the 5 % level.
 A series that is neither (is_i0 and is_i1 False) may be I(2) or the tests may have failed (NaN
 statistics).
+
+References
+----------
+.. [1] Dickey, D. A. and Fuller, W. A., "Distribution of the estimators for autoregressive time
+   series with a unit root", Journal of the American Statistical Association 74(366), 427-431, 1979.
 
 Examples
 --------
@@ -424,6 +499,11 @@ The ADF regression has a constant and no lagged differences. This is an ADF test
 seasonal difference, not a seasonal unit-root test such as HEGY or OCSB. A period of 0 gives an
 all-zero difference and (nan, nan, False).
 
+References
+----------
+.. [1] Dickey, D. A. and Fuller, W. A., "Distribution of the estimators for autoregressive time
+   series with a unit root", Journal of the American Statistical Association 74(366), 427-431, 1979.
+
 Examples
 --------
 >>> e = np.sin(0.7 * np.arange(200) ** 2)  # a deterministic, noise-like series
@@ -471,6 +551,11 @@ thread.
 Every entry is ``adf_test(., "c", 0)`` on the level or on a seasonal difference; it is not a
 HEGY-type seasonal unit-root test. With period 0 the second and third entries are (0, nan,
 nan).
+
+References
+----------
+.. [1] Dickey, D. A. and Fuller, W. A., "Distribution of the estimators for autoregressive time
+   series with a unit root", Journal of the American Statistical Association 74(366), 427-431, 1979.
 
 Examples
 --------

@@ -50,6 +50,10 @@ ordinary values.
 One sort of a copy and one pass: O(n log n) time, O(n) scratch memory;
 bit-identical results from run to run.
 
+References
+----------
+.. [1] Tukey, J. W., *Exploratory Data Analysis*, Addison-Wesley, 1977.
+
 Examples
 --------
 >>> ts.iqr_outliers_np(np.array([1.0, 2.0, 3.0, 4.0, 100.0]))
@@ -89,8 +93,8 @@ zscore_np : The z-scores themselves.
 Notes
 -----
 The spread uses ``ddof=1``, so the scores are smaller than those of ``scipy.stats.zscore``
-(``ddof=0``) by a factor sqrt((n - 1) / n). In a sample of n values no |z-score| can exceed
-(n - 1) / sqrt(n), so the default threshold flags nothing below n = 11.
+(``ddof=0``) by a factor :math:`\sqrt{(n - 1) / n}`. In a sample of n values no z-score can
+exceed :math:`(n - 1) / \sqrt{n}` in absolute value, so the default threshold flags nothing below n = 11.
 
 NaN policy: a NaN makes the variance NaN and the mask all False.
 
@@ -244,6 +248,7 @@ See Also
 --------
 winsorize_clip_np : Clip to given bounds.
 winsorized_mean_np : The mean of the winsorized values.
+scipy.stats.mstats.winsorize : The SciPy counterpart.
 
 Notes
 -----
@@ -254,6 +259,11 @@ neighbour.
 
 Two selections and one pass: O(n) expected time, O(n) scratch memory;
 bit-identical results from run to run.
+
+References
+----------
+.. [1] Tukey, J. W. and McLaughlin, D. H., "Less vulnerable confidence and significance procedures
+   for location based on a single sample: trimming/Winsorization 1", Sankhya A 25(3), 331-352, 1963.
 
 Examples
 --------
@@ -287,6 +297,7 @@ TypeError
 See Also
 --------
 winsorize_np : Clip to quantiles of the data.
+numpy.clip : The NumPy counterpart.
 
 Notes
 -----
@@ -331,6 +342,7 @@ TypeError
 See Also
 --------
 pct_change_np : Relative changes.
+numpy.diff : The NumPy counterpart.
 
 Notes
 -----
@@ -376,6 +388,7 @@ TypeError
 See Also
 --------
 diff_np : Absolute differences.
+pandas.Series.pct_change : The pandas counterpart.
 
 Notes
 -----
@@ -416,6 +429,7 @@ TypeError
 See Also
 --------
 cummean_np : The running mean.
+numpy.cumsum : The NumPy counterpart.
 
 Notes
 -----
@@ -490,6 +504,7 @@ TypeError
 See Also
 --------
 percentile_np : The linear-rule quantiles.
+scipy.stats.ecdf : The SciPy counterpart.
 
 Notes
 -----
@@ -538,6 +553,7 @@ OverflowError
 See Also
 --------
 percentile_np : Quantiles of the data.
+pandas.qcut : The pandas counterpart.
 
 Notes
 -----
@@ -578,6 +594,7 @@ TypeError
 See Also
 --------
 demean_with_signs_np : Signs of the deviations from the mean.
+numpy.sign : The NumPy counterpart.
 
 Notes
 -----
