@@ -716,3 +716,17 @@ def test_tests_do_not_depend_on_the_unit(groups, factor):
     assert same(ts.mann_whitney_u_np(x * factor, y * factor), ts.mann_whitney_u_np(x, y))
     assert_allclose([ts.bartlett_test_np(scaled)[k] for k in key], [ts.bartlett_test_np(groups)[k] for k in key],
                     rtol=1e-12)
+
+
+def test_rank_test_at_the_finite_bounds(rng):
+    # Infinities are refused here; the finite bounds +-DBL_MAX, which the
+    # vectorised sort (from 128 values) treats as the extremes, rank as ties.
+    big = np.finfo(float).max
+    x = rng.choice(arr(-big, big, 0.0, 1.0), 300)
+    y = rng.choice(arr(-big, big, 0.5, 1.0), 200)
+    r = ts.mann_whitney_u_np(x, y)
+    ref = st.mannwhitneyu(x, y, method="asymptotic")
+    assert r["statistic"] == min(ref.statistic, x.size * y.size - ref.statistic)
+    assert_allclose(r["pvalue"], ref.pvalue, rtol=REL)
+    signs = (x[:, None] > y[None, :]).astype(int) - (x[:, None] < y[None, :])
+    assert_allclose(ts.cliffs_delta_np(x, y)["delta"], signs.mean(), rtol=1e-15)
