@@ -349,6 +349,19 @@ def test_median_interval_on_infinite_values_is_reproducible():
         assert same(ts.bootstrap_ci_with_draws(x, "median", B, conf, seed)[3], want)
 
 
+@pytest.mark.parametrize("B", [50, 300])
+def test_infinite_draws_without_nan_keep_infinite_bounds(B):
+    # Draws of +-1e308 overflow to +-inf; none is NaN, so the bounds are the
+    # infinite order statistics (the estimate, their mean, is NaN).
+    x = arr(1e308, -1e308, 1e308, 5.0)
+    want = ref_draws(x.tolist(), ref_mean, B, 1)
+    assert -inf in want and inf in want and not any(math.isnan(d) for d in want)
+    expected = ref_percentile(want, 0.9)
+    assert expected[1:] == (-inf, inf)
+    assert same(ts.bootstrap_mean_ci(x, B, 0.9, 1), expected)
+    assert same(ts.bootstrap_ci(x, "mean", B, 0.9, 1), expected)
+
+
 def test_statistically_close_to_scipy(rng):
     # Different resamples: agreement within Monte-Carlo error, not bits.  For
     # n = 400 and 4000 resamples the bounds of the mean move by well under
