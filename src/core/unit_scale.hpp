@@ -27,15 +27,18 @@ inline bool squares_out_of_range(double sum_of_squares) noexcept {
     return !(sum_of_squares >= 0x1p-900 && sum_of_squares <= std::numeric_limits<double>::max());
 }
 
-// 2^-e where 2^e <= the largest finite |v| < 2^(e+1); 1.0 when no value is
-// finite and non-zero.  NaN and infinities are passed over.
+// 2^-e where 2^e <= the largest finite |v| < 2^(e+1) (2^1023 when that
+// value is subnormal); 1.0 when no value is finite and non-zero.  NaN and infinities are passed over.
 inline double unit_scale(std::span<const double> v) noexcept {
     double largest = 0.0;
     for (const double x : v) {
         const double a = std::fabs(x);
         largest = a > largest && a <= std::numeric_limits<double>::max() ? a : largest;
     }
-    return largest == 0.0 ? 1.0 : std::ldexp(1.0, -std::ilogb(largest));
+    if (largest == 0.0) return 1.0;
+    // A subnormal largest value is brought as far as 2^1023 can take it.
+    const int e = std::ilogb(largest);
+    return std::ldexp(1.0, e < -1023 ? 1023 : -e);
 }
 
 // unit_scale(v) when the largest finite |v| lies outside [2^-band, 2^band),
