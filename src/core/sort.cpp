@@ -143,17 +143,18 @@ void sort_total_order(std::span<double> v) {
     // of their zeros, which form one run: the negative ones first.  They are
     // counted beforehand, since the vector sort's minimum and maximum may hand
     // back either of two equal operands, so -0.0 and +0.0 meeting in it can
-    // leave as two copies of one of them.  One pass looks for NaN and for
-    // infinities too.
+    // leave as two copies of one of them.  The same pass looks for values
+    // that are not finite (x - x is NaN for NaN and the infinities, 0.0 for
+    // every other value); only when there are some does a second pass tell
+    // NaN, which needs the keys, from infinities alone.
     std::size_t negative = 0;
-    unsigned nan = 0, unbounded = 0;
+    unsigned nonfinite = 0;
     for (const double x : v) {
         negative += x == 0.0 && std::signbit(x) ? 1U : 0U;
-        nan |= static_cast<unsigned>(x != x);
-        unbounded |= infinite(x);
+        nonfinite |= static_cast<unsigned>(!(x - x == 0.0));
     }
-    if (nan == 0) {
-        sort_numeric(v, unbounded != 0);
+    if (nonfinite == 0 || !holds_nan(v)) {
+        sort_numeric(v, nonfinite != 0);
         const auto [first, last] = zero_run(v);
         std::fill(first, first + negative, -0.0);
         std::fill(first + negative, last, 0.0);
