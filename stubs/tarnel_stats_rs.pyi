@@ -733,6 +733,13 @@ def var_np(a: NDArray[np.float64]) -> float:
     deviations, each term computed as (x - mean) * (x - mean). O(n) time, no allocation;
     bit-identical results from run to run.
 
+    Scale: where the sum of squared deviations overflows or falls below 2**-900 (data beyond about
+    1e154 or below about 1e-150), the two passes run again over the data multiplied by the power of
+    two that brings the largest value into [1, 2), and the result is scaled back; the variance is
+    then inf or 0.0 only where it cannot be represented (NumPy gives inf or 0.0 from about 1e154 and
+    1e-162), and subnormal variances keep their last units. Other data keep the result above bit
+    for bit.
+
     Examples
     --------
     >>> ts.var_np(np.array([1.0, 2.0, 3.0, 4.0]))
@@ -861,6 +868,12 @@ def std_np(a: NDArray[np.float64]) -> float:
 
     Two passes (mean, then squared deviations), each one accumulator in index order, then a square
     root. O(n) time, no allocation; bit-identical results from run to run.
+
+    Scale: where the sum of squared deviations overflows or falls below 2**-900 (data beyond about
+    1e154 or below about 1e-150), the two passes run again over the data multiplied by the power of
+    two that brings the largest value into [1, 2), and the root is scaled back, so the standard
+    deviation of data anywhere from 1e-300 to 1e300 keeps its digits (NumPy gives inf or 0.0 there).
+    Other data keep the result above bit for bit.
 
     Examples
     --------
@@ -1081,6 +1094,12 @@ def skew_np(a: NDArray[np.float64]) -> float:
     Two passes: the mean (one accumulator in index order), then the sums of d**2 and d**3 with
     d = x - mean, each one accumulator; m2**1.5 is computed with ``pow``. O(n), no allocation.
 
+    Scale: where the sum of d**2 lies outside [2**-600, 2**600] (cubes that may overflow or turn
+    subnormal, data beyond about 1e90 or below about 1e-90), the sums are taken again over the data
+    multiplied by the power of two that brings the largest value into [1, 2); g1 does not depend on
+    that scale, so data anywhere from 1e-300 to 1e300 give the g1 of data in range. Other data keep
+    the result above bit for bit.
+
     References
     ----------
     .. [1] Joanes, D. N. and Gill, C. A., "Comparing measures of sample skewness and kurtosis", Journal
@@ -1129,6 +1148,12 @@ def kurtosis_np(a: NDArray[np.float64]) -> float:
 
     Two passes: the mean (one accumulator in index order), then the sums of d**2 and (d**2)**2 with
     d = x - mean, each one accumulator. O(n), no allocation.
+
+    Scale: where the sum of d**2 lies outside [2**-450, 2**450] (fourth powers that may overflow or
+    turn subnormal, data beyond about 1e67 or below about 1e-67), the sums are taken again over the
+    data multiplied by the power of two that brings the largest value into [1, 2); g2 does not
+    depend on that scale, so data anywhere from 1e-300 to 1e300 give the g2 of data in range. Other
+    data keep the result above bit for bit.
 
     References
     ----------

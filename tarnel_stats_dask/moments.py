@@ -7,7 +7,11 @@ first finite value), the count, the mean of the shifted values and the centred
 power sums M2, M3, M4.  Merging two partials takes the difference of their
 means as (shift difference) + (difference of shifted means), so the merge works
 on deviations of the data's own scale rather than on large, nearly equal means,
-and no chunk waits for another before it is reduced.  Inside a chunk the partials of fixed
+and no chunk waits for another before it is reduced.  A column of a chunk
+holding a finite value of magnitude 2**960 (about 1e289) or more is reduced
+multiplied by 2**-64, so that neither its differences nor their sums overflow
+where the mean is representable; partials of different scales are brought to
+the larger one before they merge, and the results are scaled back at the end.  Inside a chunk the partials of fixed
 sub-blocks come from pairwise-summed, mean-refined two-pass sums; the chunk's
 sub-blocks and then the chunks are merged with the exact pairwise update
 formulas in a fixed tree order.  The result therefore depends on the chunking
@@ -37,6 +41,11 @@ __all__ = [
 # few sub-block copies, whatever the chunk size.
 SUB_ROWS = 1 << 16
 
+# Columns holding a finite value at least HUGE in magnitude are reduced as
+# the data times 2**-SCALE_EXP (exact, bar values far too small to matter).
+HUGE = 2.0 ** 960
+SCALE_EXP = 64
+
 
 class Partial(NamedTuple):
     n: np.ndarray   # count per column (float64, exact below 2**53)
@@ -45,9 +54,10 @@ class Partial(NamedTuple):
     m3: np.ndarray
     m4: np.ndarray
     shift: np.ndarray
+    exp: np.ndarray  # the moments are those of the data times 2**-exp (0 or SCALE_EXP)
 
 
-def _sub_partial(cols: np.ndarray, skip: bool, shift: np.ndarray) -> Partial:
+def _sub_partial(cols: np.ndarray, skip: bool, shift: np.ndarray, exp: np.ndarray) -> Partial:
     """Partial moments of a (columns, rows) block, each row of `cols` one series."""
     if skip:
         keep = ~np.isnan(cols)
@@ -76,12 +86,23 @@ def _sub_partial(cols: np.ndarray, skip: bool, shift: np.ndarray) -> Partial:
         m4 = (d2 * d2).sum(axis=1)
     empty = n == 0
     return Partial(n, np.where(empty, 0.0, mean), np.where(empty, 0.0, m2),
-                   np.where(empty, 0.0, m3), np.where(empty, 0.0, m4), shift)
+                   np.where(empty, 0.0, m3), np.where(empty, 0.0, m4), shift, exp)
+
+
+def _rescaled(p: Partial, exp: np.ndarray) -> Partial:
+    """p as the moments of the data times 2**-exp (exp >= p.exp)."""
+    f = np.ldexp(1.0, -(exp - p.exp).astype(np.int64))
+    with np.errstate(under="ignore"):
+        return Partial(p.n, p.mean * f, p.m2 * (f * f), p.m3 * (f * f * f), p.m4 * ((f * f) * (f * f)),
+                       p.shift * f, exp)
 
 
 def merge(a: Partial, b: Partial) -> Partial:
     """The exact pairwise update of count, mean and centred power sums; the
-    merged partial keeps a's shift."""
+    merged partial keeps a's shift (and the larger scale of the two)."""
+    if np.any(a.exp != b.exp):
+        exp = np.maximum(a.exp, b.exp)
+        a, b = _rescaled(a, exp), _rescaled(b, exp)
     with np.errstate(invalid="ignore", divide="ignore", over="ignore"):
         n = a.n + b.n
         finite = np.isfinite(a.mean) & np.isfinite(b.mean)
@@ -105,7 +126,7 @@ def merge(a: Partial, b: Partial) -> Partial:
     pick_a = b.n == 0
     pick_b = a.n == 0
     out = []
-    for merged, va, vb in zip((n, mean, m2, m3, m4, a.shift), a, b):
+    for merged, va, vb in zip((n, mean, m2, m3, m4, a.shift, a.exp), a, b):
         out.append(np.where(pick_a, va, np.where(pick_b, vb, merged)))
     return Partial(*out)
 
@@ -123,26 +144,32 @@ def first_finite(block: np.ndarray) -> np.ndarray:
 
 def chunk_partial(block: np.ndarray, skip: bool) -> Partial:
     block = block.reshape(-1, 1) if block.ndim == 1 else block
+    if block.shape[0] == 0:
+        z = np.zeros(block.shape[1])
+        return Partial(z, z, z, z, z, z, z)
+    magnitude = np.abs(block)
+    huge = ((magnitude >= HUGE) & (magnitude != np.inf)).any(axis=0)
+    exp = np.where(huge, float(SCALE_EXP), 0.0)
+    if huge.any():
+        block = block * np.ldexp(1.0, -exp.astype(np.int64))
     shift = first_finite(block)
     cols = np.ascontiguousarray(block.T)
-    if cols.shape[1] == 0:
-        z = np.zeros(cols.shape[0])
-        return Partial(z, z, z, z, z, z)
     parts = []
     with np.errstate(invalid="ignore", over="ignore"):
         for i in range(0, cols.shape[1], SUB_ROWS):
-            parts.append(_sub_partial(cols[:, i:i + SUB_ROWS] - shift[:, None], skip, shift))
+            parts.append(_sub_partial(cols[:, i:i + SUB_ROWS] - shift[:, None], skip, shift, exp))
     return tree_merge(parts, merge)
 
 
 def _finish(stat: str, p: Partial) -> np.ndarray:
     n, mean = p.n, p.mean
+    e = p.exp.astype(np.int64)  # 0 but for columns reduced scaled
     with np.errstate(invalid="ignore", divide="ignore", over="ignore"):
         if stat == "mean":
-            return np.where(n == 0, np.nan, p.shift + mean)
+            return np.where(n == 0, np.nan, np.ldexp(p.shift + mean, e))
         if stat in ("var", "std"):
             var = np.where(n < 2, np.nan, p.m2 / (n - 1.0))
-            return np.sqrt(var) if stat == "std" else var
+            return np.ldexp(np.sqrt(var), e) if stat == "std" else np.ldexp(var, 2 * e)
         m2 = p.m2 / n
         if stat == "skew":
             val = (p.m3 / n) / np.power(m2, 1.5)

@@ -278,7 +278,8 @@ def test_extreme_values_stay_finite_where_they_can():
     huge = np.array([[1e308, 1.0], [-1e308, 2.0]])
     out = ts.cov_matrix_np(huge)
     assert out[1, 1] == 0.5 and np.isinf(out[0, 0])
-    assert ts.corr_matrix_np(huge)[0, 0] != 1.0  # an infinite variance has no standard deviation
+    # the variance overflows, the correlation does not
+    np.testing.assert_allclose(ts.corr_matrix_np(huge), [[1.0, -1.0], [-1.0, 1.0]], rtol=0, atol=1e-15)
 
 
 # ---------------------------------------------------------------------------
@@ -524,3 +525,31 @@ def test_exact_linear_images_are_clamped_to_plus_minus_one(name, rng):
     r = getattr(ts, name)(m)
     sign = np.array([1.0, 1.0, -1.0, 1.0, -1.0])
     np.testing.assert_array_equal(r, np.outer(sign, sign))
+
+
+@pytest.mark.parametrize("fn", [ts.corr_matrix_np, ts.corr_matrix_skipna_np, ts.corr_distance_np],
+                         ids=lambda f: f.__name__)
+@pytest.mark.parametrize("e", [-1000, -600, -520, 520, 600, 1000])
+def test_correlation_matrix_at_any_power_of_two_scale(fn, e):
+    # A column whose variance overflows or turns subnormal is summed again at
+    # a scale near 1: every entry is that of the unscaled data, bit for bit.
+    rng = np.random.default_rng(11)
+    a = rng.standard_normal((60, 3))
+    a[:, 1] += 0.5 * a[:, 0]
+    if fn is ts.corr_matrix_skipna_np:
+        a[4, 0], a[7, 2] = np.nan, np.inf
+    expected = fn(a)
+    scaled = a.copy()
+    scaled[:, 0] *= 2.0 ** e
+    scaled[:, 2] *= 2.0 ** (-e // 2)
+    np.testing.assert_array_equal(fn(scaled), expected)
+
+
+def test_correlation_matrix_columns_far_apart_agree_with_scipy():
+    rng = np.random.default_rng(12)
+    a = rng.standard_normal((50, 3))
+    a[:, 1] += 0.5 * a[:, 0]
+    wide = a * np.array([1e300, 1e-300, 1.0])
+    ref = np.array([[scipy.stats.pearsonr(wide[:, i], wide[:, j]).statistic for j in range(3)] for i in range(3)])
+    for fn in (ts.corr_matrix_np, ts.corr_matrix_skipna_np):
+        np.testing.assert_allclose(fn(wide), ref, rtol=0, atol=1e-13)

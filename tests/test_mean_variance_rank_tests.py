@@ -362,6 +362,28 @@ def test_group_tests_match_scipy(groups):
     assert_allclose([r["statistic"], r["pvalue"]], [ref.statistic, ref.pvalue], rtol=REL)
 
 
+def exact_within(groups):
+    """The within-group sum of squares in exact rational arithmetic."""
+    total = Fraction(0)
+    for g in groups:
+        values = [Fraction(v) for v in g]
+        mean = sum(values) / len(values)
+        total += sum((v - mean) ** 2 for v in values)
+    return total
+
+
+def test_within_sum_of_squares_is_correctly_rounded():
+    # 25 values over the four lanes of the compensated sums: a slip in the
+    # compensation (of a lane, or of the lane totals) changes the rounded
+    # result, which equals the exact one here.
+    groups = [[0.0, 1.0, 1.0, 1.0, 1.0] + [2.0 ** -53] * 20, [0.0, 0.0]]
+    r = ts.anova_effect_sizes_np([np.array(g) for g in groups])
+    assert r["ss_within"] == float(exact_within(groups))
+    # the uncompensated sum would miss it
+    g = np.array(groups[0])
+    assert sum((v - g.mean()) ** 2 for v in g) != r["ss_within"]
+
+
 def test_f_test_var_is_symmetric(groups):
     x, y = groups[0], groups[1]
     a, b = ts.f_test_var_np(x, y), ts.f_test_var_np(y, x)
@@ -716,3 +738,17 @@ def test_tests_do_not_depend_on_the_unit(groups, factor):
     assert same(ts.mann_whitney_u_np(x * factor, y * factor), ts.mann_whitney_u_np(x, y))
     assert_allclose([ts.bartlett_test_np(scaled)[k] for k in key], [ts.bartlett_test_np(groups)[k] for k in key],
                     rtol=1e-12)
+
+
+def test_rank_test_at_the_finite_bounds(rng):
+    # Infinities are refused here; the finite bounds +-DBL_MAX, which the
+    # vectorised sort (from 128 values) treats as the extremes, rank as ties.
+    big = np.finfo(float).max
+    x = rng.choice(arr(-big, big, 0.0, 1.0), 300)
+    y = rng.choice(arr(-big, big, 0.5, 1.0), 200)
+    r = ts.mann_whitney_u_np(x, y)
+    ref = st.mannwhitneyu(x, y, method="asymptotic")
+    assert r["statistic"] == min(ref.statistic, x.size * y.size - ref.statistic)
+    assert_allclose(r["pvalue"], ref.pvalue, rtol=REL)
+    signs = (x[:, None] > y[None, :]).astype(int) - (x[:, None] < y[None, :])
+    assert_allclose(ts.cliffs_delta_np(x, y)["delta"], signs.mean(), rtol=1e-15)

@@ -40,8 +40,44 @@ def test_sums_are_sequential_to_the_last_bit(a):
     """A pairwise or multi-lane sum would differ in the last bits on some inputs."""
     assert ts.mean_np(a) == ref_mean(a) or (len(a) == 0 and math.isnan(ts.mean_np(a)))
     var = ts.var_np(a)
+    if len(a) >= 2 and ref_var(a) * (len(a) - 1) < 2.0 ** -900:
+        return  # squares below the normal range are summed again at a power-of-two scale
     assert var == ref_var(a) or (len(a) < 2 and math.isnan(var))
     assert ts.std_np(a) == math.sqrt(var) or len(a) < 2
+
+
+MOMENTS = [ts.std_np, ts.var_np, ts.skew_np, ts.kurtosis_np]
+
+
+@pytest.mark.parametrize("e", [-1000, -800, -560, -530, -500, 260, 400, 515, 600, 1000])
+def test_power_of_two_scales_where_powers_leave_the_range(e):
+    # Squares (cubes, fourth powers) that would overflow or turn subnormal are
+    # summed again at a scale near 1: the results are those of the data in
+    # range, scaled exactly.
+    rng = np.random.default_rng(21)
+    x = rng.standard_normal(40) + 0.3
+    x2 = x * 2.0 ** e
+    f = 2.0 ** e
+    assert ts.std_np(x2) == ts.std_np(x) * f
+    assert ts.skew_np(x2) == ts.skew_np(x)
+    assert ts.kurtosis_np(x2) == ts.kurtosis_np(x)
+    var = ts.var_np(x) * f * f  # inf or 0.0 where the variance itself cannot be represented
+    assert ts.var_np(x2) == var or abs(ts.var_np(x2) - var) <= 5e-324
+
+
+@pytest.mark.parametrize("scale", [1e-300, 1e-170, 1e-160, 1e155, 1e300])
+def test_moments_agree_with_scipy_at_the_edges_of_the_range(scale):
+    rng = np.random.default_rng(22)
+    x0 = rng.standard_normal(50) + 1.0
+    x = x0 * scale
+    assert ts.std_np(x) == pytest.approx(np.std(x0, ddof=1) * scale, rel=1e-13)
+    assert ts.skew_np(x) == pytest.approx(scipy.stats.skew(x0), rel=1e-12)
+    assert ts.kurtosis_np(x) == pytest.approx(scipy.stats.kurtosis(x0), rel=1e-12)
+    var = float(np.var(x0, ddof=1)) * scale * scale
+    if var > 1e300:           # beyond the doubles: inf, as the variance itself
+        assert ts.var_np(x) == math.inf
+    else:                     # a subnormal or zero variance to its last unit
+        assert ts.var_np(x) == pytest.approx(var, rel=1e-13, abs=2e-323)
 
 
 def test_order_matters_and_is_index_order():

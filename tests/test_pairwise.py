@@ -7,6 +7,8 @@ import pandas as pd
 import pytest
 import scipy.stats
 
+from numpy.testing import assert_allclose
+
 import tarnel_stats_rs as ts
 
 nan, inf = math.nan, math.inf
@@ -233,18 +235,15 @@ def test_power_of_two_scale_leaves_correlation_unchanged(fn, seed):
     if fn is not ts.corr_np:
         x[3], y[9] = nan, nan
     unscaled = fn(x, y)
-    results = {e: fn(x * 2.0 ** e, y * 2.0 ** e) for e in (300, -300, -500, 450)}
     # In range the reference formula holds to the last bit ...
     assert same(unscaled, REFERENCE[fn](x, y))
-    # ... out of range the square roots come first, so every scale agrees
-    # exactly, and with the unscaled value up to the rounding of that order.
-    cov, vx, vy = reference_moments(x, y, fn is not ts.corr_np)
-    roots_first = cov / (math.sqrt(vx) * math.sqrt(vy))
-    for e, r in results.items():
-        assert same(r, roots_first), e
-        assert abs(r - unscaled) <= 2 * math.ulp(unscaled), e
-    # a scale that keeps vx·vy normal changes nothing at all
-    assert same(fn(x * 2.0 ** 200, y * 2.0 ** 200), unscaled)
+    # ... and at any power-of-two scale, whether the sums stay in range
+    # (2^200), their product leaves it (2^+-300, 2^450) or the squares
+    # themselves overflow or turn subnormal (2^+-520, 2^1000, 2^-1000 on x):
+    # sums out of range are taken again at a scale near 1.
+    for ex, ey in [(200, 200), (300, 300), (-300, -300), (450, 450), (520, 520), (-520, -520),
+                   (-500, -500), (1000, 0), (0, 1000), (-1000, 500), (520, -520)]:
+        assert same(fn(x * 2.0 ** ex, y * 2.0 ** ey), unscaled), (ex, ey)
 
 
 @pytest.mark.parametrize("fn", CORRS, ids=lambda f: f.__name__)
@@ -253,9 +252,61 @@ def test_subnormal_variance_counts_as_valid(fn):
     y = arr(0.0, 2.0, 1.0, 3.0) * 1e-155
     cov, vx, vy = reference_moments(x, y, False)
     assert 0.0 < vx < 2.2250738585072014e-308  # positive subnormal
-    r = fn(x, y)
-    assert -1.0 < r < 1.0
-    assert r == pytest.approx(fn(x * 1e155, y * 1e155), rel=1e-3)
+    assert fn(x, y) == pytest.approx(0.4, rel=1e-14)
+
+
+# Every correlation of the module over the same pairs, r first.
+def all_correlations(x, y):
+    test = ts.pearson_corr_test_np(x, y)
+    return {
+        "corr_np": ts.corr_np(x, y),
+        "corr_nan_np": ts.corr_nan_np(x, y),
+        "corr_skipna": ts.corr_skipna(x, y),
+        "corr_matrix_np": ts.corr_matrix_np(np.c_[x, y])[0, 1],
+        "corr_matrix_skipna_np": ts.corr_matrix_skipna_np(np.c_[x, y])[0, 1],
+        "corr_distance_np": 1.0 - ts.corr_distance_np(np.c_[x, y])[0, 1],
+        "pearson_corr_test_np": test["correlation"],
+        "corr_ci_np": ts.corr_ci_np(x, y)["correlation"],
+        "permutation_corr_test": ts.permutation_corr_test(x, y, 20, "two-sided", 1)[0],
+    }, test
+
+
+@pytest.mark.parametrize("ex", [-300, -200, -170, -160, -155, -77, 77, 155, 156, 160, 200, 300])
+@pytest.mark.parametrize("both", [False, True], ids=["x scaled", "both scaled"])
+def test_correlations_agree_with_scipy_at_any_scale(ex, both):
+    rng = np.random.default_rng(7)
+    x0 = rng.standard_normal(40)
+    y0 = 0.6 * x0 + rng.standard_normal(40)
+    x, y = x0 * 10.0 ** ex, y0 * (10.0 ** -ex if both else 1.0)
+    ref = scipy.stats.pearsonr(x, y)
+    rs, test = all_correlations(x, y)
+    for name, r in rs.items():
+        assert abs(r - ref.statistic) <= 1e-13, name
+    assert test["pvalue"] == pytest.approx(ref.pvalue, rel=1e-12)
+    # the resampled interval holds the same draws as on the unscaled data
+    assert_allclose(ts.bootstrap_corr(x, y, 50, 0.9, 3), ts.bootstrap_corr(x0, y0, 50, 0.9, 3), rtol=1e-13)
+
+
+def test_far_beyond_the_square_root_range():
+    # 1e160 squared overflows: r = 0.8, p = 0.2, not r = 0 with p = 1.
+    x, y = 1e160 * arr(1, 2, 3, 4), arr(1, 2, 4, 3)
+    ref = scipy.stats.pearsonr(x, y)
+    test = ts.pearson_corr_test_np(x, y)
+    assert test["correlation"] == pytest.approx(0.8, abs=1e-15)
+    assert test["pvalue"] == pytest.approx(ref.pvalue, rel=1e-13)
+    rs, _ = all_correlations(x, y)
+    assert all(r == pytest.approx(0.8, abs=1e-15) for r in rs.values()), rs
+    # Values of the largest exponent, whose differences overflow: still the
+    # correlation of the data, not zero.  (The matrices centre or shift their
+    # columns in place first; a column whose centring overflows gives NaN.)
+    x = arr(1.5e308, -1.5e308, 1.5e308, -1.2e308, 1e307)
+    y = arr(1.0, -1.0, 2.0, -1.0, 0.0)
+    ref = scipy.stats.pearsonr(x / 2**1000, y).statistic
+    rs, _ = all_correlations(x, y)
+    for name in ("corr_np", "corr_nan_np", "corr_skipna", "pearson_corr_test_np", "corr_ci_np",
+                 "permutation_corr_test"):
+        assert rs[name] == pytest.approx(ref, abs=1e-13), name
+    assert math.isnan(rs["corr_matrix_skipna_np"])
 
 
 # ---------------------------------------------------------------------------

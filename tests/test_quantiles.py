@@ -327,6 +327,23 @@ def test_agrees_with_numpy(rng, n):
     assert_allclose(width, scipy.stats.iqr(x), rtol=0, atol=8 * np.spacing(np.abs(x).max()))
 
 
+@pytest.mark.parametrize("n", [127, 128, 129, 200, 4097, 70_001])
+@pytest.mark.parametrize("share", [1 / 3, 1 / 2, 0.99], ids=["third", "half", "nearly all"])
+def test_infinities_keep_their_place(rng, n, share):
+    # +-inf and the finite bounds +-DBL_MAX mixed into ordinary values: every
+    # order statistic is the one of the exact sort, on every call.
+    x = rng.standard_normal(n)
+    k = round(share * n)
+    big = np.finfo(float).max
+    x[rng.choice(n, k, replace=False)] = rng.choice(arr(inf, -inf, big, -big), k)
+    s = total_sorted(x.tolist())
+    qs = (0, 10, 25, 37, 50, 75, 90, 99.9, 100)
+    expected = [linear_quantile(s, q / 100) for q in qs] + [median_rule(s)]
+    for _ in range(3):
+        got = [ts.percentile_np(x, q) for q in qs] + [ts.median_np(x)]
+        assert all(same(g, e) for g, e in zip(got, expected))
+
+
 @pytest.mark.parametrize("data", ["sorted", "reversed", "constant", "two_values", "organ_pipe"])
 def test_selection_on_adversarial_layouts(data):
     n = 200_001

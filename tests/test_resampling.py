@@ -334,6 +334,31 @@ def test_nan_and_inf_flow_through():
     assert math.isnan(ts.bootstrap_ci(arr(1.0, inf, 2.0), "std", 50)[0])
 
 
+def test_median_interval_on_infinite_values_is_reproducible():
+    # More than 128 draws reach the vectorised sort; +inf draws stay +inf there.
+    x = arr(1.0, inf, 2.0, inf, -3.0, inf, 0.5, -inf, 4.0)
+    B, seed, conf = 300, 5, 0.95
+    want = ref_draws(list(x), ref_median, B, seed)
+    expected = ref_percentile(want, conf)
+    assert expected[2] == inf and math.isfinite(expected[1])
+    for _ in range(3):
+        assert same(ts.bootstrap_ci(x, "median", B, conf, seed), expected)
+        assert same(ts.bootstrap_ci_with_draws(x, "median", B, conf, seed)[3], want)
+
+
+@pytest.mark.parametrize("B", [50, 300])
+def test_infinite_draws_without_nan_keep_infinite_bounds(B):
+    # Draws of +-1e308 overflow to +-inf; none is NaN, so the bounds are the
+    # infinite order statistics (the estimate, their mean, is NaN).
+    x = arr(1e308, -1e308, 1e308, 5.0)
+    want = ref_draws(x.tolist(), ref_mean, B, 1)
+    assert -inf in want and inf in want and not any(math.isnan(d) for d in want)
+    expected = ref_percentile(want, 0.9)
+    assert expected[1:] == (-inf, inf)
+    assert same(ts.bootstrap_mean_ci(x, B, 0.9, 1), expected)
+    assert same(ts.bootstrap_ci(x, "mean", B, 0.9, 1), expected)
+
+
 def test_statistically_close_to_scipy(rng):
     # Different resamples: agreement within Monte-Carlo error, not bits.  For
     # n = 400 and 4000 resamples the bounds of the mean move by well under

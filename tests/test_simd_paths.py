@@ -77,3 +77,24 @@ def test_every_path_gives_the_same_bits():
 
 def test_an_unknown_or_empty_setting_is_the_processor_default():
     assert run_on("") == run_on("sse9")
+
+
+LEVEL = "import tarnel_stats_rs as ts; print(ts._simd_level)"
+
+
+def level_on(path):
+    env = dict(os.environ, TARNEL_SIMD=path)
+    done = subprocess.run([sys.executable, "-c", LEVEL], env=env, capture_output=True, text=True, timeout=60)
+    assert done.returncode == 0, done.stderr
+    return done.stdout.strip()
+
+
+def test_the_pin_takes_effect():
+    # The level the dispatched kernels read: the pinned one, or the widest the
+    # processor has when the pin asks for more.  The baseline pin always holds.
+    widest = level_on("")
+    assert widest in PATHS
+    for path in PATHS:
+        expected = path if PATHS.index(path) >= PATHS.index(widest) else widest
+        assert level_on(path) == expected, path
+    assert level_on("baseline") == "baseline"

@@ -343,6 +343,33 @@ def test_sorts_follow_the_total_order_bit_for_bit(rng, n, kind):
         np.testing.assert_array_equal(ts.quantile_bins_np(x, n_bins), expected)
 
 
+def with_infinities(rng, n, share, bounds):
+    """Normal values with a share of them replaced by +-inf (and by the finite bounds +-DBL_MAX)."""
+    x = rng.standard_normal(n)
+    k = round(share * n)
+    pool = A(inf, -inf, *((np.finfo(float).max, -np.finfo(float).max) if bounds else ()))
+    x[rng.choice(n, k, replace=False)] = rng.choice(pool, k)
+    return x
+
+
+@pytest.mark.parametrize("n", [127, 128, 129, 200, 4097, 70_001])
+@pytest.mark.parametrize("share", [1 / 3, 1 / 2, 0.99], ids=["third", "half", "nearly all"])
+@pytest.mark.parametrize("bounds", [False, True], ids=["inf", "inf and DBL_MAX"])
+def test_sorts_keep_infinities(rng, n, share, bounds):
+    # The vectorised sort (from 128 values) takes the finite bounds for the
+    # largest and smallest values there are; an infinity must still come back
+    # as itself and in its place, on every call.
+    x = with_infinities(rng, n, share, bounds)
+    expected = np.sort(x)
+    order = np.argsort(total_order_keys(x), kind="stable")
+    bins = np.empty(n, dtype=np.int64)
+    bins[order] = ((np.arange(n) + 1) * 10 - 1) // n
+    for _ in range(3):
+        values, _ = ts.ecdf_np(x)
+        np.testing.assert_array_equal(bits(values), bits(expected))
+        np.testing.assert_array_equal(ts.quantile_bins_np(x, 10), bins)
+
+
 # ---------------------------------------------------------------------------
 # Worked examples at the stated comparisons and divisors: random data never
 # meets a fence or a threshold exactly, and large samples hide n against n - 1.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -31,13 +32,38 @@ bool holds_nan(std::span<const double> v) noexcept {
     return nan != 0;
 }
 
-// Ascending by `<`; -0.0 and +0.0 come out in no particular order.  No NaN.
-void sort_numeric(std::span<double> v) {
+constexpr double infinity = std::numeric_limits<double>::infinity();
+
+// 1 for +-inf, 0 for any other value.
+constexpr unsigned infinite(double x) noexcept { return static_cast<unsigned>(std::fabs(x) == infinity); }
+
+// Ascending by `<`; -0.0 and +0.0 come out in no particular order.  No NaN;
+// `unbounded` tells whether an infinity may be among the values.
+//
+// The vector sort takes the largest and the smallest finite doubles for the
+// largest and the smallest values there are: it pads its last block with the
+// one and ends partitions at either, so an infinity can come back as a finite
+// bound or out of its place.  The infinities are counted and sorted as those
+// bounds, then put back at the ends.
+void sort_numeric(std::span<double> v, bool unbounded) {
     if (v.size() < vector_sort_min) {
         std::sort(v.begin(), v.end());
         return;
     }
+    if (!unbounded) {
+        sorter()(v.data(), v.size(), hwy::SortAscending());
+        return;
+    }
+    constexpr double largest = std::numeric_limits<double>::max();
+    std::size_t below = 0, above = 0;
+    for (double& x : v) {
+        below += x < -largest ? 1U : 0U;
+        above += x > largest ? 1U : 0U;
+        x = x > largest ? largest : (x < -largest ? -largest : x);
+    }
     sorter()(v.data(), v.size(), hwy::SortAscending());
+    std::fill(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(below), -infinity);
+    std::fill(v.end() - static_cast<std::ptrdiff_t>(above), v.end(), infinity);
 }
 
 void sort_keys(std::uint64_t* keys, std::size_t n) {
@@ -117,15 +143,18 @@ void sort_total_order(std::span<double> v) {
     // of their zeros, which form one run: the negative ones first.  They are
     // counted beforehand, since the vector sort's minimum and maximum may hand
     // back either of two equal operands, so -0.0 and +0.0 meeting in it can
-    // leave as two copies of one of them.  One pass looks for NaN too.
+    // leave as two copies of one of them.  The same pass looks for values
+    // that are not finite (x - x is NaN for NaN and the infinities, 0.0 for
+    // every other value); only when there are some does a second pass tell
+    // NaN, which needs the keys, from infinities alone.
     std::size_t negative = 0;
-    unsigned nan = 0;
+    unsigned nonfinite = 0;
     for (const double x : v) {
         negative += x == 0.0 && std::signbit(x) ? 1U : 0U;
-        nan |= static_cast<unsigned>(x != x);
+        nonfinite |= static_cast<unsigned>(!(x - x == 0.0));
     }
-    if (nan == 0) {
-        sort_numeric(v);
+    if (nonfinite == 0 || !holds_nan(v)) {
+        sort_numeric(v, nonfinite != 0);
         const auto [first, last] = zero_run(v);
         std::fill(first, first + negative, -0.0);
         std::fill(first + negative, last, 0.0);
@@ -148,9 +177,11 @@ void sort_stable(std::span<double> v) {
     // in input order when both occur, and lay them out so after sorting
     // (the vector sort may also have turned one sign into the other).
     std::size_t negative = 0, positive = 0;
+    unsigned unbounded = 0;
     for (const double x : v) {
         negative += x == 0.0 && std::signbit(x) ? 1U : 0U;
         positive += x == 0.0 && !std::signbit(x) ? 1U : 0U;
+        unbounded |= infinite(x);
     }
     std::vector<double> zeros;
     if (negative != 0 && positive != 0) {
@@ -158,7 +189,7 @@ void sort_stable(std::span<double> v) {
         for (const double x : v)
             if (x == 0.0) zeros.push_back(x);
     }
-    sort_numeric(v);
+    sort_numeric(v, unbounded != 0);
     if (!zeros.empty()) std::copy(zeros.begin(), zeros.end(), zero_run(v).first);
 }
 

@@ -3,12 +3,15 @@
 #include <cmath>
 #include <vector>
 
+#include "core/unit_scale.hpp"
 #include "infer/common.hpp"
 #include "infer/ranks.hpp"
 
 namespace tarnel::infer {
 
-CentredSums centred_sums(std::span<const double> x, std::span<const double> y) noexcept {
+namespace {
+
+CentredSums plain_centred_sums(std::span<const double> x, std::span<const double> y) noexcept {
     const std::size_t n = x.size();
     const double* xp = x.data();
     const double* yp = y.data();
@@ -31,7 +34,23 @@ CentredSums centred_sums(std::span<const double> x, std::span<const double> y) n
     return s;
 }
 
+}  // namespace
+
+CentredSums centred_sums(std::span<const double> x, std::span<const double> y) {
+    const CentredSums s = plain_centred_sums(x, y);
+    // Sums out of range are taken again over the series multiplied by
+    // powers of two; r, t and z do not depend on such scales.
+    const bool in_range = !core::squares_out_of_range(s.sxx) && !core::squares_out_of_range(s.syy) &&
+                          std::isnormal(s.sxx * s.syy);
+    if (in_range) return s;
+    const double ax = core::unit_scale(x), ay = core::unit_scale(y);
+    if (ax == 1.0 && ay == 1.0) return s;
+    const core::ScaledView xs(x, ax), ys(y, ay);
+    return plain_centred_sums(xs.values(), ys.values());
+}
+
 double pearson_r(const CentredSums& s) noexcept {
+    if (!(std::isfinite(s.sxx) && std::isfinite(s.syy) && std::isfinite(s.sxy))) return nan;
     const double product = s.sxx * s.syy;
     if (std::isnormal(product)) return s.sxy / std::sqrt(product);
     return s.sxy / (std::sqrt(s.sxx) * std::sqrt(s.syy));

@@ -10,18 +10,21 @@ namespace tarnel::infer {
 
 // The centred sums of two equal-length series: means by left-to-right sums
 // divided by n, then plain index-order sums of the squared and crossed
-// deviations.
+// deviations.  When a sum of squares overflows or falls below 2^-900, or
+// their product is not a normal number, the sums are taken again over each
+// series multiplied by the power of two that brings its largest value into
+// [1, 2) (core/unit_scale.hpp): they are then the sums of the scaled series,
+// and every quotient of them (r, t, z) is that of data in range, bit for bit.
 struct CentredSums {
     double sxx = 0.0;
     double syy = 0.0;
     double sxy = 0.0;
 };
-CentredSums centred_sums(std::span<const double> x, std::span<const double> y) noexcept;
+CentredSums centred_sums(std::span<const double> x, std::span<const double> y);
 
-// r = Sxy/sqrt(Sxx*Syy), not clamped.  Beyond about 1e+-77 in the data the
-// product Sxx*Syy overflows or underflows; whenever it is not a finite normal
-// number the square roots are taken first (Sxy/(sqrt Sxx * sqrt Syy)), which
-// stays in range and leaves every other result bit for bit as it was.
+// r = Sxy/sqrt(Sxx*Syy), not clamped; NaN when a sum is not finite.  Where
+// Sxx*Syy is still not a finite normal number (sums of a series with no
+// spread to scale) the square roots are taken first, Sxy/(sqrt Sxx * sqrt Syy).
 double pearson_r(const CentredSums& s) noexcept;
 
 // Zero spread of either series: a zero sum of squares, or data that are

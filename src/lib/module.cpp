@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/simd.hpp"
 #include "lib/frame.hpp"
 #include "lib/table.hpp"
 
@@ -168,12 +169,24 @@ bool register_functions(PyObject* module) {
     return ok;
 }
 
+const char* simd_level_name(core::SimdLevel level) noexcept {
+    switch (level) {
+        case core::SimdLevel::avx512: return "avx512";
+        case core::SimdLevel::avx2: return "avx2";
+        case core::SimdLevel::baseline: break;
+    }
+    return "baseline";
+}
+
 // Attributes outside __all__, so `from tarnel_stats_rs import *` brings in the
 // functions only: the fault class, which `except tarnel_stats_rs.KernelFault`
-// names and pickle finds by its qualified name, and the distribution's version.
+// names and pickle finds by its qualified name, the distribution's version,
+// and (private, for the tests of the dispatched paths) the instruction-set
+// level the dispatched kernels of this process run on.
 bool add_attributes(PyObject* module) {
     PyObject* fault = fault_type();
     if (!fault || PyObject_SetAttrString(module, "KernelFault", fault) < 0) return false;
+    if (PyModule_AddStringConstant(module, "_simd_level", simd_level_name(core::simd_level())) < 0) return false;
     return PyModule_AddStringConstant(module, "__version__", TARNEL_VERSION) == 0;
 }
 

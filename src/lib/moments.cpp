@@ -4,6 +4,7 @@
 #include <limits>
 #include "core/ieee.hpp"
 #include "core/sums.hpp"
+#include "core/unit_scale.hpp"
 
 namespace tarnel::moments {
 
@@ -16,8 +17,75 @@ double mean(std::span<const double> x) noexcept {
     return sequential_sum(x) / static_cast<double>(x.size());
 }
 
-double variance(std::span<const double> x) noexcept { return sample_variance(x); }
-double std_dev(std::span<const double> x) noexcept { return std::sqrt(sample_variance(x)); }
+namespace {
+
+// The sums of the two-pass moments over x * scale (scale a power of two,
+// applied to each value as it is read): the mean, then Σd², Σd³ and Σd⁴
+// with d = x * scale − mean, each one accumulator in index order.  With
+// scale 1.0 these are the sums the functions below take.
+struct PowerSums {
+    double mean = 0.0, s2 = 0.0, s3 = 0.0, s4 = 0.0;
+};
+
+template <int Highest>
+PowerSums power_sums(std::span<const double> x, double scale) noexcept {
+    double total = 0.0;
+    for (const double v : x) total += v * scale;
+    PowerSums p;
+    p.mean = total / static_cast<double>(x.size());
+    for (const double v : x) {
+        const double d = v * scale - p.mean;
+        const double d2 = d * d;
+        p.s2 += d2;
+        if constexpr (Highest == 3) p.s3 += d * d2;
+        if constexpr (Highest == 4) p.s4 += d2 * d2;
+    }
+    return p;
+}
+
+// Data whose k-th powers of deviations may overflow or turn subnormal: the
+// sum of squares outside [2^(-1800/k), 2^(1800/k)] (k = 2: outside the range
+// core::squares_out_of_range allows).  Such finite data are summed again
+// multiplied by the power of two that brings their largest value into [1, 2);
+// data within never are, and keep their results bit for bit.
+bool powers_out_of_range(const PowerSums& p, int k) noexcept {
+    if (!std::isfinite(p.mean)) return false;  // a NaN or an infinity: nothing to mend
+    if (k == 2) return core::squares_out_of_range(p.s2);
+    const double bound = k == 3 ? 0x1p600 : 0x1p450;
+    return !(p.s2 >= 1.0 / bound && p.s2 <= bound);
+}
+
+}  // namespace
+
+// The sample variance and standard deviation.  Where the squares left the
+// range, those of the data times 2^k, scaled back by 2^-2k and 2^-k: the
+// variance is then correctly inf or 0.0 where it cannot be represented, and
+// the standard deviation, which can, keeps its digits.
+namespace {
+
+double rescaled_variance(std::span<const double> x, double var, double& scale) noexcept {
+    scale = 1.0;
+    const std::size_t n = x.size();
+    if (n < 2 || std::isnan(var) || !core::squares_out_of_range(var * static_cast<double>(n - 1))) return var;
+    if (!std::isfinite(sequential_sum(x))) return var;
+    scale = core::unit_scale(x);
+    if (scale == 1.0) return var;
+    return power_sums<2>(x, scale).s2 / static_cast<double>(n - 1);
+}
+
+}  // namespace
+
+double variance(std::span<const double> x) noexcept {
+    double scale;
+    const double var = rescaled_variance(x, sample_variance(x), scale);
+    return scale == 1.0 ? var : var / scale / scale;  // scale * scale may overflow
+}
+
+double std_dev(std::span<const double> x) noexcept {
+    double scale;
+    const double var = rescaled_variance(x, sample_variance(x), scale);
+    return scale == 1.0 ? std::sqrt(var) : std::sqrt(var) / scale;
+}
 
 std::vector<double> zscore(std::span<const double> x) {
     const std::size_t n = x.size();
@@ -44,6 +112,14 @@ double skewness(std::span<const double> x) noexcept {
         s2 += d * d;
         s3 += d * (d * d);
     }
+    if (powers_out_of_range({m, s2, s3, 0.0}, 3)) {
+        const double scale = core::unit_scale(x);
+        if (scale != 1.0) {
+            const PowerSums q = power_sums<3>(x, scale);
+            s2 = q.s2;
+            s3 = q.s3;
+        }
+    }
     const double m2 = s2 / count;
     const double m3 = s3 / count;
     if (m2 <= 0.0) return nan;
@@ -61,6 +137,14 @@ double excess_kurtosis(std::span<const double> x) noexcept {
         const double d2 = d * d;
         s2 += d2;
         s4 += d2 * d2;
+    }
+    if (powers_out_of_range({m, s2, 0.0, s4}, 4)) {
+        const double scale = core::unit_scale(x);
+        if (scale != 1.0) {
+            const PowerSums q = power_sums<4>(x, scale);
+            s2 = q.s2;
+            s4 = q.s4;
+        }
     }
     const double m2 = s2 / count;
     if (m2 <= 0.0) return nan;

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "core/unit_scale.hpp"
+
 namespace tarnel::pairwise {
 
 template <bool Squares>
@@ -35,6 +37,23 @@ std::optional<ShiftedSums> propagating_sums(std::span<const double> x, std::span
     return s;
 }
 
+// A correlation's sums again over the series multiplied by powers of two
+// (core/unit_scale.hpp) when they left the range: a sum of squares
+// overflowed or fell where subnormal terms cost digits, or the product of
+// the two variances is not a normal number.  r does not depend on such
+// scales, so every power-of-two scale of the data gives the result of the
+// data in range, bit for bit; sums in range are kept as they are.
+template <bool Usable>
+ShiftedSums rescaled_for_correlation(std::span<const double> x, std::span<const double> y, const ShiftedSums& s) {
+    const bool in_range = !core::squares_out_of_range(s.sxx) && !core::squares_out_of_range(s.syy) &&
+                          std::isnormal(variance_x(s) * variance_y(s));
+    if (in_range) return s;
+    const double ax = core::unit_scale(x), ay = core::unit_scale(y);
+    if (ax == 1.0 && ay == 1.0) return s;
+    const core::ScaledView xs(x, ax), ys(y, ay);
+    return walk_pairs<true, Usable>(xs.values(), ys.values(), shift_of(xs.values(), ys.values()));
+}
+
 }  // namespace
 
 Outcome<double> cov(std::span<const double> x, std::span<const double> y) {
@@ -48,7 +67,7 @@ Outcome<double> corr(std::span<const double> x, std::span<const double> y) {
     if (x.size() != y.size()) return value_error(same_length_message);
     if (x.size() < 2) return nan;
     const auto s = propagating_sums<true>(x, y);
-    return s ? correlation(*s) : nan;
+    return s ? correlation(rescaled_for_correlation<false>(x, y, *s)) : nan;
 }
 
 Outcome<double> cov_complete_pairs(std::span<const double> x, std::span<const double> y) {
@@ -60,7 +79,7 @@ Outcome<double> cov_complete_pairs(std::span<const double> x, std::span<const do
 Outcome<double> corr_complete_pairs(std::span<const double> x, std::span<const double> y) {
     if (x.size() != y.size()) return value_error(length_mismatch_message);
     const ShiftedSums s = sum_usable_pairs<true>(x, y, shift_of(x, y));
-    return s.k > 1 ? correlation(s) : nan;
+    return s.k > 1 ? correlation(rescaled_for_correlation<true>(x, y, s)) : nan;
 }
 
 std::tuple<double, double, std::uint64_t> welford(std::span<const double> a) noexcept {

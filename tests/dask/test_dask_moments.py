@@ -105,6 +105,30 @@ def test_numacc_certified_values():
             assert tsd.std_np(d).compute() == pytest.approx(certified_sd, rel=1e-8)
 
 
+@pytest.mark.parametrize("x, chunkings", [
+    ([1.5e308, 1.5e308, -1.5e308, -1.5e308], [(2, 2), (1, 3), (3, 1), (1, 1, 1, 1)]),
+    ([1e308, -1e308, 2.0, 4.0], [(1, 3), (2, 2), (1, 1, 2), (4,)]),
+    ([-1.7e308, 1.7e308, 1.7e308, 1.7e308], [(1, 3), (2, 2), (3, 1)]),
+    ([1.5e308, 1.6e308, -1.5e308, -1.6e308, 1.0], [(2, 3), (1, 4), (5,)]),
+    ([1.7e308, 1.7e308, 1.7e308], [(1, 2), (3,)]),
+])
+def test_mean_near_overflow_is_the_exact_mean(x, chunkings):
+    # The mean is representable although sums and differences of the values
+    # overflow (the module's one call may overflow here: its sum runs
+    # sequentially).  The merged mean is finite and exact up to the rounding
+    # of the data's own magnitude; the std is never NaN.
+    exact = _exact("mean_np", x)
+    a = np.array(x)
+    bound = 4 * len(x) * math.ulp(np.abs(a).max())
+    with dask.config.set(scheduler="synchronous"):
+        for chunks in chunkings:
+            got = tsd.mean_np(da.from_array(a, chunks=(chunks,))).compute()
+            assert abs(got - exact) <= bound, (chunks, got, exact)
+            if exact == 0.0:
+                assert got == 0.0
+            assert not math.isnan(tsd.std_np(da.from_array(a, chunks=(chunks,))).compute())
+
+
 POLICY_CASES = [
     # data, chunks
     ([1.0, np.nan, 3.0], (1, 1, 1)),

@@ -151,9 +151,20 @@ def test_bad_input_raises_the_module_error_before_any_task(scheduler, name, args
 
 
 def test_range_size_must_be_a_positive_integer():
-    for bad in (0, -1, 2.5, True):
+    for bad in (0, -1, 2.5, True, np.int64(0), np.float64(5.0)):
         with pytest.raises(ValueError, match="range_size"):
             tsd.bootstrap_ci(X, "mean", 10, range_size=bad)
+
+
+@pytest.mark.parametrize("size", [np.int64(5), np.int32(5), np.uint8(5)], ids=lambda v: type(v).__name__)
+def test_range_size_as_a_numpy_integer(size):
+    # The same ranges as the Python int 5, in every function that takes one.
+    with dask.config.set(scheduler="synchronous"):
+        for name, count, rest in CASES:
+            args = (*samples(count), *rest(33))
+            spread = getattr(tsd, name)(*args, range_size=size)
+            assert range_tasks(spread) == 7, name
+            assert bits(spread.compute()) == bits(getattr(rs, name)(*args)), name
 
 
 def test_a_worker_killed_by_its_own_task_changes_nothing(cluster_client, tmp_path, monkeypatch):

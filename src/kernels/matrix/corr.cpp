@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <string_view>
+#include <vector>
 
 #include "core/ieee.hpp"
+#include "core/unit_scale.hpp"
 #include "kernels/matrix/cov.hpp"
 #include "kernels/matrix/gram.hpp"
 
@@ -41,11 +43,43 @@ void covariance_to_correlation(Matrix& m) {
     mirror_upper(c, n);
 }
 
+// Multiplies every column whose variance (on the diagonal of `cov`) left the
+// range -- overflowed, or fell below 2^-900 where subnormal products cost
+// digits -- by the power of two that brings its largest finite value into
+// [1, 2) (core/unit_scale.hpp), and tells whether any column changed.  The
+// columns hold the deviations the covariances were summed from; scaling
+// them is exact, so the sums taken again are those of the scaled data, and
+// correlations do not depend on such scales.  Columns in range are left as
+// they are, and so are their correlations with each other, bit for bit.
+// A NaN variance is that of a column holding a NaN where `nan_is_data`
+// (nothing to mend), and of sums that overflowed otherwise.
+bool rescale_columns(OwnedMatrix& a, const Matrix& cov, bool nan_is_data) {
+    const std::size_t rows = a.rows, cols = a.cols;
+    std::vector<double> scale(cols, 1.0);
+    bool any = false;
+    std::vector<double> column(rows);
+    for (std::size_t c = 0; c < cols; ++c) {
+        const double v = cov.data[c * cols + c];
+        if ((nan_is_data && std::isnan(v)) || !core::squares_out_of_range(v)) continue;
+        for (std::size_t r = 0; r < rows; ++r) column[r] = a[r * cols + c];
+        scale[c] = core::unit_scale(column);
+        any = any || scale[c] != 1.0;
+    }
+    if (!any) return false;
+    for (std::size_t r = 0; r < rows; ++r) {
+        double* row = a.data() + r * cols;
+        for (std::size_t c = 0; c < cols; ++c) row[c] = row[c] * scale[c];
+    }
+    return true;
+}
+
 Outcome<Matrix> correlation(OwnedMatrix& a, std::string_view name) {
     if (a.rows < 2 || a.cols == 0) return detail::square(a.cols, 0.0, name);
     auto out = detail::square(a.cols, 0.0, name);
     if (!out) return out;
-    detail::centred_products(a, static_cast<double>(a.rows - 1), *out);
+    const double divisor = static_cast<double>(a.rows - 1);
+    detail::centred_products(a, divisor, *out);
+    if (rescale_columns(a, *out, true)) detail::products_of_centred(a, divisor, *out);
     covariance_to_correlation(*out);
     return out;
 }
@@ -60,6 +94,7 @@ Outcome<Matrix> corr_matrix_skipna(OwnedMatrix a) {
     auto out = detail::square(a.cols, 0.0, name, 5);
     if (!out) return out;
     detail::skipna_covariance(a, *out);
+    if (rescale_columns(a, *out, false)) detail::pair_covariances(a, *out);
     covariance_to_correlation(*out);
     return out;
 }

@@ -83,6 +83,11 @@ void centred_products(OwnedMatrix& x, double divisor, Matrix& out) {
     const double inv_rows = 1.0 / static_cast<double>(x.rows);
     for (double& m : means) m = m * inv_rows;
     subtract_from_columns(x, means);
+    products_of_centred(x, divisor, out);
+}
+
+void products_of_centred(const OwnedMatrix& x, double divisor, Matrix& out) {
+    std::fill(out.data.begin(), out.data.end(), 0.0);
     upper_sums(x.data(), x.rows, x.cols, Term::product, out.data.data());
     divide_upper(out, divisor);
 }
@@ -116,6 +121,11 @@ void skipna_covariance(OwnedMatrix& x, Matrix& out) {
                 row[c] = pick(std::isfinite(row[c]), row[c] - shift[c], tarnel::nan);
         }
     });
+    pair_covariances(x, out);
+}
+
+void pair_covariances(const OwnedMatrix& x, Matrix& out) {
+    const std::size_t rows = x.rows, cols = x.cols;
     PairSums sums;
     sums.count.assign(cols * cols, 0.0);
     sums.sum_i.assign(cols * cols, 0.0);

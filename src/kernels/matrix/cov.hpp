@@ -41,8 +41,14 @@ Outcome<Matrix> square(std::size_t n, double fill, std::string_view function, st
 // The sample-covariance sums of a matrix with R ≥ 2 and C ≥ 1 (centred in
 // place), divided by `divisor`, upper triangle only.
 void centred_products(OwnedMatrix& x, double divisor, Matrix& out);
-// The upper triangle of the NaN-skipping covariance (R ≥ 2, C ≥ 1).
+// The products of centred_products over columns centred already.
+void products_of_centred(const OwnedMatrix& x, double divisor, Matrix& out);
+// The upper triangle of the NaN-skipping covariance (R ≥ 2, C ≥ 1); the
+// columns are left shifted by their first finite value, with NaN in place of
+// every value that is not finite.
 void skipna_covariance(OwnedMatrix& x, Matrix& out);
+// The covariances of skipna_covariance over columns shifted already.
+void pair_covariances(const OwnedMatrix& x, Matrix& out);
 
 }  // namespace detail
 

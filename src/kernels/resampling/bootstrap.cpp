@@ -13,6 +13,7 @@
 #include "core/sort.hpp"
 #include "core/pool.hpp"
 #include "core/sums.hpp"
+#include "core/unit_scale.hpp"
 #include "kernels/quantile/order_statistics.hpp"
 
 namespace tarnel::resampling {
@@ -390,7 +391,12 @@ Outcome<Plan<Triple>> bootstrap_corr_plan(Resamples range, std::span<const doubl
     if (auto f = check_count(n_resamples, "n_resamples")) return *f;
     if (auto f = check_conf(conf)) return *f;
     if (auto f = range.resolve(n_resamples)) return *f;
-    std::vector<double> draws = draw_all(range, n, random_state.value_or(0), [x, y](Pcg64& g) {
+    // Data beyond about 1e+-60 are resampled multiplied by a power of two
+    // (exact, and r does not depend on it), so that no sum of squares
+    // overflows or loses its digits below the normal range.
+    const core::ScaledView xs(x, core::unit_scale_outside(x, core::one_pass_band));
+    const core::ScaledView ys(y, core::unit_scale_outside(y, core::one_pass_band));
+    std::vector<double> draws = draw_all(range, n, random_state.value_or(0), [x = xs.values(), y = ys.values()](Pcg64& g) {
         const std::uint64_t n = x.size();
         double sx = 0.0, sy = 0.0, sxx = 0.0, syy = 0.0, sxy = 0.0;
         for (std::uint64_t j = 0; j < n; ++j) {

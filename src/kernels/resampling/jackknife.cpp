@@ -7,6 +7,7 @@
 #include "core/ieee.hpp"
 #include "core/pool.hpp"
 #include "core/sums.hpp"
+#include "core/unit_scale.hpp"
 
 namespace tarnel::resampling {
 
@@ -177,6 +178,15 @@ struct ObservedCorr {
     double r, mx, vx;
 };
 
+// The data beyond about 1e+-60 are taken multiplied by a power of two
+// (exact, and r does not depend on it), so that no sum of squares overflows
+// or loses its digits below the normal range.
+struct ScaledPair {
+    core::ScaledView x, y;
+    ScaledPair(std::span<const double> x0, std::span<const double> y0)
+        : x(x0, core::unit_scale_outside(x0, core::one_pass_band)), y(y0, core::unit_scale_outside(y0, core::one_pass_band)) {}
+};
+
 ObservedCorr observed_corr(std::span<const double> x, std::span<const double> y) noexcept {
     const std::size_t n = x.size();
     const double dn = static_cast<double>(n);
@@ -213,12 +223,14 @@ Outcome<Plan<TestResult, std::uint64_t>> permutation_corr_test_plan(Resamples ra
     const Outcome<Alternative> alt = parse_alternative(alternative);
     if (!alt) return alt.failure();
     const double dn = static_cast<double>(n);
-    const auto [r, mx, vx] = observed_corr(x, y);
+    const ScaledPair scaled(x, y);
+    const auto [r, mx, vx] = observed_corr(scaled.x.values(), scaled.y.values());
     if (!std::isfinite(r)) return P{.settled = TestResult{r, nan}};
     if (auto f = check_count(n_permutations, "n_permutations")) return *f;
     if (auto f = range.resolve(n_permutations)) return *f;
     const Alternative a = *alt;
-    const std::uint64_t hits = permutation_hits(y, range, random_state.value_or(0), [&](std::span<const double> yp) {
+    const std::uint64_t hits = permutation_hits(scaled.y.values(), range, random_state.value_or(0),
+                                                [&, x = scaled.x.values()](std::span<const double> yp) {
         double s = 0.0, ss = 0.0, sp = 0.0;
         for (std::size_t i = 0; i < n; ++i) {
             s += yp[i];
@@ -236,7 +248,8 @@ Outcome<Plan<TestResult, std::uint64_t>> permutation_corr_test_plan(Resamples ra
 
 TestResult permutation_corr_test_finish(std::uint64_t&& hits, std::span<const double> x, std::span<const double> y,
                                         std::uint64_t n_permutations, std::string_view, Seed) {
-    return TestResult{observed_corr(x, y).r, p_value(hits, n_permutations)};
+    const ScaledPair scaled(x, y);
+    return TestResult{observed_corr(scaled.x.values(), scaled.y.values()).r, p_value(hits, n_permutations)};
 }
 
 Outcome<TestResult> permutation_corr_test(std::span<const double> x, std::span<const double> y,
