@@ -152,7 +152,8 @@ y : ndarray of float64, 1-D, contiguous, or None, default None
     The second sample (at least two values). None gives the interval for mean(x).
 alpha : float, default 0.05
     One minus the confidence level; the interval is estimate -+ q * se with q the Student t
-    quantile at 1 - alpha/2. Must lie in [0, 2]; an alpha between 1 and 2 gives
+    quantile at 1 - alpha/2 (computed as the upper quantile of the tail alpha/2, so a tiny
+    alpha keeps full precision). Must lie in [0, 2]; an alpha between 1 and 2 gives
     lower > upper.
 equal_var : bool, default True
     For two samples: pooled variance (df = nx + ny - 2) when True, Welch's standard error and
@@ -665,8 +666,8 @@ Returns
 -------
 dict
     ``variance`` : float, the sample variance s^2 (divisor n - 1).
-    ``ci_lower`` : float, s^2 df / chi2_quantile(1 - a), a = (1 - confidence) / 2.
-    ``ci_upper`` : float, s^2 df / chi2_quantile(a).
+    ``ci_lower`` : float, s^2 df / chi2_isf(a), a = (1 - confidence) / 2.
+    ``ci_upper`` : float, s^2 df / chi2_ppf(a).
     ``df`` : float, n - 1.
     ``std`` : float, sqrt(variance).
     ``std_ci_lower`` : float, sqrt(ci_lower).
@@ -690,10 +691,10 @@ Notes
 -----
 NaN and +-inf are rejected with ValueError (after the size and `confidence` checks).
 
-The chi-square quantiles come from a bisection on the chi-square distribution function with
-exactly 16 halvings of the bracket, so the bounds carry a limited precision (a relative
-error of order 1e-4 to 1e-3) and differ in the last digits from an interval computed with an
-exact quantile such as SciPy's ``chi2.ppf``. Cost: O(n). Deterministic.
+The chi-square quantiles are exact to double precision: the lower one at a, the upper one
+as the quantile of the upper tail a (the complement, not the quantile at 1 - a), so both
+bounds keep their relative accuracy for confidence levels as close to 1 as 1 - 1e-15, like
+SciPy's ``chi2.ppf(a)`` and ``chi2.isf(a)``. Cost: O(n). Deterministic.
 
 Examples
 --------
