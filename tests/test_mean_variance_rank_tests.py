@@ -635,6 +635,55 @@ def test_ks_matrix_method_just_below_the_switch_finishes():
     assert_allclose(r["pvalue"], st.kstwo.sf(r["statistic"], 10000), rtol=1e-5)
 
 
+def smirnov_one_sided_exact(n, d):
+    """P(D+ >= d) by the Smirnov-Birnbaum-Tingey sum at 40 digits."""
+    mpmath = pytest.importorskip("mpmath")
+    with mpmath.workdps(40):
+        d, big_n = mpmath.mpf(d), mpmath.mpf(n)
+        log_n_factorial = mpmath.loggamma(big_n + 1)
+        total = mpmath.mpf(0)
+        for j in range(int(mpmath.floor((1 - d) * big_n)) + 1):
+            total += mpmath.exp(log_n_factorial - mpmath.loggamma(j + 1) - mpmath.loggamma(big_n - j + 1)
+                                + (j - 1) * mpmath.log(d + j / big_n) + (n - j) * mpmath.log(1 - d - j / big_n))
+        return d * total
+
+
+def sample_for_pvalue(n, p):
+    """A sample whose two-sided statistic against U(0, 1) has a p-value near p."""
+    return uniform_sample(n, math.sqrt(-math.log(p / 2) / (2 * n)))
+
+
+@pytest.mark.parametrize("n, p", [(10000, 1e-10), (10000, 1e-15), (10001, 1e-10), (10001, 1e-15)])
+def test_ks_two_sided_small_pvalues_exact_on_both_sides_of_the_switch(n, p):
+    # n d^2 >= 6: both tails are apart and the two-sided p-value is twice the
+    # one-sided tail (their overlap is below 1e-16 of it)
+    r = ts.ks_1samp_np(sample_for_pvalue(n, p), "uniform", [0, 1])
+    exact = 2 * smirnov_one_sided_exact(n, r["statistic"])
+    assert abs(r["pvalue"] / float(exact) - 1) < 1e-6
+
+
+@pytest.mark.parametrize("n", [2000, 9999, 10000, 10001, 10100, 20000, 100_000])
+@pytest.mark.parametrize("p", [8e-6, 1e-8, 1e-12, 1e-15])
+def test_ks_two_sided_small_pvalues_match_scipy_kstwo(n, p):
+    # SciPy's kstwo.sf agrees with the exact sum above to 1e-15 here
+    x = sample_for_pvalue(n, p)
+    r = ts.ks_1samp_np(x, "uniform", [0, 1])
+    assert_allclose(r["pvalue"], st.kstwo.sf(r["statistic"], n), rtol=1e-6, atol=0)
+    # the one-sided test shares the tail
+    g = ts.ks_1samp_np(x, "uniform", [0, 1], "less")
+    assert r["pvalue"] == 2 * g["pvalue"]
+    assert_allclose(g["pvalue"], st.ksone.sf(g["statistic"], n), rtol=1e-6, atol=0)
+
+
+def test_ks_two_sided_pvalue_continuous_across_the_switch():
+    # the same statistic on either side of n = 10000: p moves by the factor the
+    # exact distribution moves by (about exp(-2 d^2)), not by a jump of its own
+    d = math.sqrt(-math.log(0.5e-12) / 20000)
+    p = [ts.ks_1samp_np(uniform_sample(n, d), "uniform", [0, 1]) for n in (10000, 10001)]
+    exact = [st.kstwo.sf(r["statistic"], n) for r, n in zip(p, (10000, 10001))]
+    assert abs((p[1]["pvalue"] / p[0]["pvalue"]) / (exact[1] / exact[0]) - 1) < 1e-9
+
+
 @pytest.mark.parametrize("n, d", [(12, 0.5833333333333334), (13, 0.6153846153846154),
                                   (14, 0.35714285714285715), (20, 0.55), (22, 0.5909090909090909)])
 def test_ks_one_sided_rounding_residue_never_gives_nan(n, d):
