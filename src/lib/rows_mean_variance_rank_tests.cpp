@@ -301,7 +301,10 @@ One-sided p-values use Smirnov's exact formula (at most n + 1 terms). The two-si
 uses the Marsaglia-Tsang-Wang matrix method for n <= 10000, which costs O(m^3 log n) time
 and three m x m matrices with m = 2 floor(n D) + 1, so a large statistic near n = 10000 is
 slow; above n = 10000 the Kolmogorov series with the finite-n modification
-lambda = D (sqrt(n) + 0.12 + 0.11 / sqrt(n)) is used. The parameters are taken as known, not
+lambda = D (sqrt(n) + 0.12 + 0.11 / sqrt(n)) is used. Where the two-sided p-value is below
+1e-5 (for every n) it is twice the one-sided tail, summed with saddle-point binomial terms
+around its largest term: exact to about 1e-14 relative down to the smallest p-values, and
+continuous across n = 10000 (SciPy's ``kstwo.sf`` agrees). The parameters are taken as known, not
 estimated from `x` (no Lilliefors correction). Deterministic.
 
 Examples

@@ -24,7 +24,6 @@ using special::lane_erfc_inv_shoulder;
 using special::lane_erfc_region;
 using special::lane_erfc_tail_ratio;
 using special::lane_exp;
-using special::lane_log1p;
 using special::lane_log_or_log1m;
 using special::lane_normal_erfc_tail_at;
 using special::lane_normal_log_upper_tail_at;
@@ -95,7 +94,7 @@ Outcome<std::vector<double>> map_log_survival(const Array1& x, double mu, double
                }},
         Staged{[=](double v) __attribute__((always_inline)) { return lane_erfc_tail_ratio(arg(v)); },
                [=](double v, double ratio) __attribute__((always_inline)) {
-                   return sign * lane_log1p(-0.5 * lane_normal_erfc_tail_at(-z(v), ratio));
+                   return sign * lane_log_or_log1m(true, 0.5 * lane_normal_erfc_tail_at(-z(v), ratio));
                }});
 }
 

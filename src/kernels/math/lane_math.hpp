@@ -399,13 +399,14 @@ inline constexpr double half_ln2 = 0.34657359027997264;
 }
 
 // ln(1 - h) where `complement`, else ln h, with a single logarithm: the
-// rounding of 1 - h is undone as in lane_log1p.  NaN h gives NaN.
+// rounding of 1 - h is undone as in lane_log1p.  NaN h gives NaN; ln(1 - 0)
+// is +0.0, as the logarithm of 1 is.
 [[gnu::always_inline]] inline double lane_log_or_log1m(bool complement, double h) noexcept {
     using namespace lane_detail;
     const double w = pick(complement, 1.0 - h, h);
     const double l = lane_log(w);
     const double d = w - 1.0;
-    const double log1m = d == 0.0 ? -h : l * (-h / d);
+    const double log1m = d == 0.0 ? 0.0 - h : l * (-h / d);
     return pick(complement, log1m, l);
 }
 
