@@ -24,6 +24,7 @@ using special::lane_erfc_inv_shoulder;
 using special::lane_erfc_region;
 using special::lane_erfc_tail_ratio;
 using special::lane_exp;
+using special::lane_log;
 using special::lane_log_or_log1m;
 using special::lane_normal_erfc_tail_at;
 using special::lane_normal_log_upper_tail_at;
@@ -68,11 +69,11 @@ Outcome<std::vector<double>> map_survival(const Array1& x, double mu, double sig
 
 // sign * ln S(z) for every element, S the survival function, z = (v - mu) / sigma.
 // Three regions: the core of erfc (|z| < 1.25 sqrt 2, and NaN), the upper
-// tail and the lower tail.  Where S > 1/2 (z < 0) the logarithm is
-// ln(1 - P(Z < z)) through log1p, so that S near 1 keeps the digits a rounded
-// 1 - tiny would lose; in the upper tail ln S comes from the tail's
-// exponent directly, so it stays finite (and exact to a few ulps) long after
-// S itself underflows.
+// tail and the lower tail.  In the lower tail (S > 0.96) the logarithm is
+// ln(1 - P(Z < z)) as in log1p, so that S near 1 keeps the digits a rounded
+// 1 - tiny would lose; in the upper tail ln S comes from the tail's exponent
+// directly, so it stays finite (and exact to a few ulps) long after S itself
+// underflows.
 Outcome<std::vector<double>> map_log_survival(const Array1& x, double mu, double sigma, double sign) {
     const auto z = [=](double v) __attribute__((always_inline)) { return (v - mu) / sigma; };
     const auto arg = [=](double v) __attribute__((always_inline)) { return z(v) * inv_sqrt2; };
@@ -83,11 +84,9 @@ Outcome<std::vector<double>> map_log_survival(const Array1& x, double mu, double
             const std::uint64_t tail = lane_erfc_region(t);
             return tail + (tail & static_cast<std::uint64_t>(t < 0.0));
         },
-        [=](double v) __attribute__((always_inline)) {
-            const double t = arg(v);
-            const double h = lane_erfc_core(pick(t < 0.0, -t, t)) * 0.5;
-            return sign * lane_log_or_log1m(t < 0.0, h);
-        },
+        // ln S directly: S stays below 0.97 here, where the logarithm keeps
+        // the relative accuracy of S.
+        [=](double v) __attribute__((always_inline)) { return sign * lane_log(lane_erfc_core(arg(v)) * 0.5); },
         Staged{[=](double v) __attribute__((always_inline)) { return lane_erfc_tail_ratio(arg(v)); },
                [=](double v, double ratio) __attribute__((always_inline)) {
                    return sign * lane_normal_log_upper_tail_at(z(v), ratio);

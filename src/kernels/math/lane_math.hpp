@@ -398,16 +398,20 @@ inline constexpr double half_ln2 = 0.34657359027997264;
     return (-h.hi - 0.5625) + ((ratio - h.lo) - (lane_log(aw) + half_ln2));
 }
 
-// ln(1 - h) where `complement`, else ln h, with a single logarithm: the
-// rounding of 1 - h is undone as in lane_log1p.  NaN h gives NaN; ln(1 - 0)
-// is +0.0, as the logarithm of 1 is.
+// ln(1 - h) where `complement` (h in [0, 1/2]), else ln h, with a single
+// logarithm.  w = 1 - h rounds, but its error e = (1 - w) - h is exact (both
+// differences are of numbers within a factor 2 of each other), and
+// ln(1 - h) = ln w + e / w, where 1/w may be taken as 2 - w: e is below half
+// an ulp of 1, and where 2 - w is far from 1/w, ln w is far from 0.  So
+// ln(1 - h) keeps its relative accuracy for the tiniest h (-h itself when
+// 1 - h rounds to 1; +0.0 for h = 0, as ln 1 is), with no division.  NaN h
+// gives NaN.
 [[gnu::always_inline]] inline double lane_log_or_log1m(bool complement, double h) noexcept {
     using namespace lane_detail;
     const double w = pick(complement, 1.0 - h, h);
     const double l = lane_log(w);
-    const double d = w - 1.0;
-    const double log1m = d == 0.0 ? 0.0 - h : l * (-h / d);
-    return pick(complement, log1m, l);
+    const double e = (1.0 - w) - h;
+    return pick(complement, l + e * (2.0 - w), l);
 }
 
 // erfc x, for a caller with one argument: only the argument's region is
