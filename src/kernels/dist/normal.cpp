@@ -25,9 +25,8 @@ using special::lane_erfc_region;
 using special::lane_erfc_tail_ratio;
 using special::lane_exp;
 using special::lane_log;
-using special::lane_log_or_log1m;
 using special::lane_normal_erfc_tail_at;
-using special::lane_normal_log_upper_tail_at;
+using special::lane_normal_log_sf_tail_at;
 
 // Nearest doubles to 1/sqrt(2), sqrt(2*pi), ln sqrt(2*pi) and sqrt(2).
 constexpr double inv_sqrt2 = 0.7071067811865476;
@@ -67,33 +66,22 @@ Outcome<std::vector<double>> map_survival(const Array1& x, double mu, double sig
                     [=](double e) __attribute__((always_inline)) { return finish(e * 0.5); });
 }
 
-// sign * ln S(z) for every element, S the survival function, z = (v - mu) / sigma.
-// Three regions: the core of erfc (|z| < 1.25 sqrt 2, and NaN), the upper
-// tail and the lower tail.  In the lower tail (S > 0.96) the logarithm is
-// ln(1 - P(Z < z)) as in log1p, so that S near 1 keeps the digits a rounded
-// 1 - tiny would lose; in the upper tail ln S comes from the tail's exponent
-// directly, so it stays finite (and exact to a few ulps) long after S itself
-// underflows.
+// sign * ln S(z) for every element, S the survival function, z = (v - mu) / sigma,
+// in the two regions of erfc.  In the core S stays below 0.97 and its
+// logarithm keeps the relative accuracy of S.  In the lower tail (S > 0.96)
+// the logarithm is ln(1 - P(Z < z)) as in log1p, so that S near 1 keeps the
+// digits a rounded 1 - tiny would lose; in the upper tail ln S comes from the
+// tail's exponent directly, so it stays finite (and exact to a few ulps) long
+// after S itself underflows.
 Outcome<std::vector<double>> map_log_survival(const Array1& x, double mu, double sigma, double sign) {
     const auto z = [=](double v) __attribute__((always_inline)) { return (v - mu) / sigma; };
     const auto arg = [=](double v) __attribute__((always_inline)) { return z(v) * inv_sqrt2; };
     return map_array_by_region(
-        x,
-        [=](double v) __attribute__((always_inline)) {
-            const double t = arg(v);
-            const std::uint64_t tail = lane_erfc_region(t);
-            return tail + (tail & static_cast<std::uint64_t>(t < 0.0));
-        },
-        // ln S directly: S stays below 0.97 here, where the logarithm keeps
-        // the relative accuracy of S.
+        x, [=](double v) __attribute__((always_inline)) { return lane_erfc_region(arg(v)); },
         [=](double v) __attribute__((always_inline)) { return sign * lane_log(lane_erfc_core(arg(v)) * 0.5); },
         Staged{[=](double v) __attribute__((always_inline)) { return lane_erfc_tail_ratio(arg(v)); },
                [=](double v, double ratio) __attribute__((always_inline)) {
-                   return sign * lane_normal_log_upper_tail_at(z(v), ratio);
-               }},
-        Staged{[=](double v) __attribute__((always_inline)) { return lane_erfc_tail_ratio(arg(v)); },
-               [=](double v, double ratio) __attribute__((always_inline)) {
-                   return sign * lane_log_or_log1m(true, 0.5 * lane_normal_erfc_tail_at(-z(v), ratio));
+                   return sign * lane_normal_log_sf_tail_at(z(v), ratio);
                }});
 }
 

@@ -383,35 +383,35 @@ inline constexpr double half_ln2 = 0.34657359027997264;
     return lane_erfc_region(t) == 0 ? lane_erfc_core(t) : lane_normal_erfc_tail_at(w, lane_erfc_tail_ratio(t));
 }
 
-// ln P(Z > w) for w > 0 in the tail region:
-// -w^2/2 - 0.5625 + ratio - ln w - ln(2)/2, never rounding to -inf while
-// w^2/2 is finite (w up to about 1.9e154; beyond, -inf is the rounded value).
-// The same rational ratio covers the whole tail: it tends to its value at
-// s = 1/t^2 = 0, -ln sqrt(pi) + 0.5625, which the asymptotic series of erfc
-// also starts from.
-[[gnu::always_inline]] inline double lane_normal_log_upper_tail_at(double w, double ratio) noexcept {
+// ln P(Z > z) in the tail region of t = z / sqrt 2 (|t| >= 1.25), ratio =
+// lane_erfc_tail_ratio(t), both tails with one logarithm.
+//
+// Above the mean: -z^2/2 - 0.5625 + ratio - ln z - ln(2)/2, never rounding to
+// -inf while z^2/2 is finite (z up to about 1.9e154; beyond, -inf is the
+// rounded value).  The same rational ratio covers the whole tail: it tends to
+// its value at s = 1/t^2 = 0, -ln sqrt(pi) + 0.5625, where the asymptotic
+// series of erfc starts.
+//
+// Below: ln(1 - h) with h = P(Z < z) < 0.04.  w = 1 - h rounds, but its error
+// e = (1 - w) - h is exact (both differences are of numbers within a factor
+// 2 of each other), and ln(1 - h) = ln w + e / w, where 1/w may be taken as
+// 2 - w for a correction below half an ulp of 1.  So ln(1 - h) keeps its
+// relative accuracy for the tiniest h (-h itself once 1 - h rounds to 1, +0.0
+// for h = 0 as ln 1 is), with no division.
+[[gnu::always_inline]] inline double lane_normal_log_sf_tail_at(double z, double ratio) noexcept {
     using namespace lane_detail;
-    // Beyond 1e200 the result is -inf anyway; the clamp keeps (w - wh)(w + wh)
-    // from meeting 0 * inf.
-    const double aw = w > 1e200 ? 1e200 : w;
-    const HalfSquare h = half_square(aw);
-    return (-h.hi - 0.5625) + ((ratio - h.lo) - (lane_log(aw) + half_ln2));
-}
-
-// ln(1 - h) where `complement` (h in [0, 1/2]), else ln h, with a single
-// logarithm.  w = 1 - h rounds, but its error e = (1 - w) - h is exact (both
-// differences are of numbers within a factor 2 of each other), and
-// ln(1 - h) = ln w + e / w, where 1/w may be taken as 2 - w: e is below half
-// an ulp of 1, and where 2 - w is far from 1/w, ln w is far from 0.  So
-// ln(1 - h) keeps its relative accuracy for the tiniest h (-h itself when
-// 1 - h rounds to 1; +0.0 for h = 0, as ln 1 is), with no division.  NaN h
-// gives NaN.
-[[gnu::always_inline]] inline double lane_log_or_log1m(bool complement, double h) noexcept {
-    using namespace lane_detail;
-    const double w = pick(complement, 1.0 - h, h);
-    const double l = lane_log(w);
-    const double e = (1.0 - w) - h;
-    return pick(complement, l + e * (2.0 - w), l);
+    const bool upper = z > 0.0;
+    const double az = from_bits(bits(z) & 0x7fffffffffffffffULL);
+    const double h = 0.5 * lane_normal_erfc_tail_at(az, ratio);  // the lower tail's P(Z < z)
+    const double w = 1.0 - h;
+    // Beyond 1e200 the upper result is -inf anyway; the clamp keeps
+    // (z - zh)(z + zh) from meeting 0 * inf.
+    const double ac = az > 1e200 ? 1e200 : az;
+    const double l = lane_log(pick(upper, ac, w));
+    const HalfSquare q = half_square(ac);
+    const double up = (-q.hi - 0.5625) + ((ratio - q.lo) - (l + half_ln2));
+    const double low = l + ((1.0 - w) - h) * (2.0 - w);
+    return pick(upper, up, low);
 }
 
 // erfc x, for a caller with one argument: only the argument's region is
