@@ -5708,7 +5708,8 @@ def mean_diff_ci_np(x: NDArray[np.float64], y: NDArray[np.float64] | None = ...,
         The second sample (at least two values). None gives the interval for mean(x).
     alpha : float, default 0.05
         One minus the confidence level; the interval is estimate -+ q * se with q the Student t
-        quantile at 1 - alpha/2. Must lie in [0, 2]; an alpha between 1 and 2 gives
+        quantile at 1 - alpha/2 (computed as the upper quantile of the tail alpha/2, so a tiny
+        alpha keeps full precision). Must lie in [0, 2]; an alpha between 1 and 2 gives
         lower > upper.
     equal_var : bool, default True
         For two samples: pooled variance (df = nx + ny - 2) when True, Welch's standard error and
@@ -5967,7 +5968,10 @@ def ks_1samp_np(x: NDArray[np.float64], cdf: str, params: Sequence[float], alter
     uses the Marsaglia-Tsang-Wang matrix method for n <= 10000, which costs O(m^3 log n) time
     and three m x m matrices with m = 2 floor(n D) + 1, so a large statistic near n = 10000 is
     slow; above n = 10000 the Kolmogorov series with the finite-n modification
-    :math:`\\lambda = D (\\sqrt{n} + 0.12 + 0.11 / \\sqrt{n})` is used. The parameters are taken as known, not
+    :math:`\\lambda = D (\\sqrt{n} + 0.12 + 0.11 / \\sqrt{n})` is used. Where the two-sided p-value is below
+    1e-5 (for every n) it is twice the one-sided tail, summed with saddle-point binomial terms
+    around its largest term: exact to about 1e-14 relative down to the smallest p-values, and
+    continuous across n = 10000 (SciPy's ``kstwo.sf`` agrees). The parameters are taken as known, not
     estimated from `x` (no Lilliefors correction). Deterministic.
 
     References
@@ -6678,8 +6682,9 @@ def corr_ci_np(x: NDArray[np.float64], y: NDArray[np.float64], method: str = ...
     -----
     NaN and +-inf are rejected with ValueError. The interval is
     :math:`\\tanh(\\operatorname{artanh}(r) \\pm q / \\sqrt{n - 3})`, with q the standard normal
-    quantile at 1 - (1 - confidence) / 2. The same standard error :math:`1 / \\sqrt{n - 3}` is
-    used for Spearman's rho
+    quantile at 1 - (1 - confidence) / 2, computed as the upper quantile of the tail
+    (1 - confidence) / 2 so that it keeps full precision for confidence levels up to 1 - 1e-15.
+    The same standard error :math:`1 / \\sqrt{n - 3}` is used for Spearman's rho
     (no Fieller or Bonett-Wright adjustment). A perfect correlation gives a finite z from the
     clamped value. Cost: O(n), O(n log n) for Spearman. Deterministic.
 
@@ -6716,8 +6721,8 @@ def var_ci_np(x: NDArray[np.float64], confidence: float = ...) -> VarCiNpResult:
     -------
     dict
         ``variance`` : float, the sample variance s^2 (divisor n - 1).
-        ``ci_lower`` : float, s^2 df / chi2_quantile(1 - a), a = (1 - confidence) / 2.
-        ``ci_upper`` : float, s^2 df / chi2_quantile(a).
+        ``ci_lower`` : float, s^2 df / chi2_isf(a), a = (1 - confidence) / 2.
+        ``ci_upper`` : float, s^2 df / chi2_ppf(a).
         ``df`` : float, n - 1.
         ``std`` : float, sqrt(variance).
         ``std_ci_lower`` : float, sqrt(ci_lower).
@@ -6741,10 +6746,10 @@ def var_ci_np(x: NDArray[np.float64], confidence: float = ...) -> VarCiNpResult:
     -----
     NaN and +-inf are rejected with ValueError (after the size and `confidence` checks).
 
-    The chi-square quantiles come from a bisection on the chi-square distribution function with
-    exactly 16 halvings of the bracket, so the bounds carry a limited precision (a relative
-    error of order 1e-4 to 1e-3) and differ in the last digits from an interval computed with an
-    exact quantile such as SciPy's ``chi2.ppf``. Cost: O(n). Deterministic.
+    The chi-square quantiles are exact to double precision: the lower one at a, the upper one
+    as the quantile of the upper tail a (the complement, not the quantile at 1 - a), so both
+    bounds keep their relative accuracy for confidence levels as close to 1 as 1 - 1e-15, like
+    SciPy's ``chi2.ppf(a)`` and ``chi2.isf(a)``. Cost: O(n). Deterministic.
 
     Examples
     --------
@@ -6790,7 +6795,8 @@ def odds_ratio_np(table: NDArray[np.float64], confidence: float = ...) -> OddsRa
     added to all four cells (Haldane-Anscombe correction), so the odds ratio stays finite; SciPy's
     ``contingency.odds_ratio`` returns the conditional maximum-likelihood estimate by default and
     no correction, so its values differ. q is the standard normal quantile at
-    1 - (1 - confidence) / 2. Constant time. Deterministic.
+    1 - (1 - confidence) / 2, computed as the upper quantile of the tail (1 - confidence) / 2 so
+    that it keeps full precision for confidence levels up to 1 - 1e-15. Constant time. Deterministic.
 
     References
     ----------
@@ -10848,8 +10854,9 @@ def norm_logsf(x: NDArray[np.float64], mu: float = ..., sigma: float = ...) -> N
     Returns
     -------
     ndarray of float64, 1-D
-        ln P(X > x), element by element; -inf where the survival value underflows to 0
-        (from about 38.5 standard deviations above the mean); NaN where x is NaN.
+        ln P(X > x), element by element; finite for every finite x whose square does not
+        overflow (-inf only beyond about 1.9e154 standard deviations, and at +inf); NaN where x
+        is NaN.
 
     Raises
     ------
@@ -10868,8 +10875,11 @@ def norm_logsf(x: NDArray[np.float64], mu: float = ..., sigma: float = ...) -> N
 
     Notes
     -----
-    The logarithm of the survival value itself, so it is finite wherever that value is not 0
-    (``norm_logsf`` at 30 is about -454.3), and -inf beyond.
+    Above the mean the logarithm is taken from the tail's own exponent, -z^2/2 - ln z - ..., not
+    from the survival value, so it stays finite and accurate long after that value underflows
+    (``norm_logsf`` at 40 is about -804.6); below the mean it is log1p(-P(X < x)), so values
+    near 0 keep their digits (about -7.6e-24 at -10). Relative error within a few units in the
+    last place over the whole double range.
 
     The normal functions are built on the C library's complementary error function (accurate to
     about one unit in the last place), so the tails stay accurate far out: ``norm_cdf`` at -30 is
@@ -10883,7 +10893,7 @@ def norm_logsf(x: NDArray[np.float64], mu: float = ..., sigma: float = ...) -> N
     >>> np.round(ts.norm_logsf(np.array([-1.0, 0.0, 1.0, np.nan])), 6)
     array([-0.172754, -0.693147, -1.841022,       nan])
     >>> ts.norm_logsf(np.array([30.0, 40.0]))
-    array([-454.32124396,          -inf])
+    array([-454.32124396, -804.60844201])
     """
 
 def norm_cumhazard(x: NDArray[np.float64], mu: float = ..., sigma: float = ...) -> NDArray[np.float64]:
@@ -10901,8 +10911,9 @@ def norm_cumhazard(x: NDArray[np.float64], mu: float = ..., sigma: float = ...) 
     Returns
     -------
     ndarray of float64, 1-D
-        H(x) = -ln P(X > x), element by element; +inf where the survival value underflows to 0;
-        NaN where x is NaN.
+        H(x) = -ln P(X > x), element by element, exactly minus ``norm_logsf``: finite for every
+        finite x whose square does not overflow (+inf beyond about 1.9e154 standard deviations,
+        and at +inf); NaN where x is NaN.
 
     Raises
     ------
@@ -10933,7 +10944,7 @@ def norm_cumhazard(x: NDArray[np.float64], mu: float = ..., sigma: float = ...) 
     >>> np.round(ts.norm_cumhazard(np.array([-1.0, 0.0, 1.0, np.nan])), 6)
     array([0.172754, 0.693147, 1.841022,      nan])
     >>> ts.norm_cumhazard(np.array([40.0]))
-    array([inf])
+    array([804.60844201])
     """
 
 def norm_ppf(q: NDArray[np.float64], mu: float = ..., sigma: float = ...) -> NDArray[np.float64]:
@@ -11533,7 +11544,8 @@ def unif_logsf(x: NDArray[np.float64], a: float = ..., b: float = ...) -> NDArra
     -------
     ndarray of float64, 1-D
         0.0 for x <= a, ln((b - x) / (b - a)) inside, -inf for x >= b, element by element; NaN
-        where x is NaN.
+        where x is NaN. In the lower half of the support the value is log1p(-(x - a) / (b - a)),
+        so points just above a keep their digits.
 
     Raises
     ------

@@ -6,6 +6,7 @@ import pytest
 import scipy.stats
 from hypothesis import given, settings
 from hypothesis import strategies as st
+from numpy.testing import assert_allclose
 from statsmodels.stats.contingency_tables import Table2x2
 from statsmodels.stats.multitest import multipletests
 
@@ -602,3 +603,44 @@ def test_large_inputs():
     assert got["df"] == 1_999_999.0 and 0.0 <= got["pvalue"] <= 1.0
     table = np.ones((1000, 1000))
     assert ts.chi2_independence_np(table)["statistic"] == 0.0
+
+
+# ---------------------------------------------------------------------------
+# Critical values at extreme confidence
+
+EXTREME_CONFIDENCES = [0.5, 0.95, 1 - 1e-6, 1 - 1e-12, 1 - 1e-15]
+
+
+def mp_normal_critical(mpmath, confidence):
+    """The q with P(|Z| > q) = 1 - confidence, at the working precision."""
+    return mpmath.sqrt(2) * mpmath.erfinv(mpmath.mpf(confidence))
+
+
+@pytest.mark.parametrize("n", [4, 30, 1000, 100_000])
+def test_corr_ci_bounds_at_extreme_confidence_match_mpmath(n):
+    mpmath = pytest.importorskip("mpmath")
+    rng = np.random.default_rng(n)
+    x = rng.standard_normal(n)
+    y = x + 0.8 * rng.standard_normal(n)
+    for confidence in EXTREME_CONFIDENCES:
+        got = ts.corr_ci_np(x, y, confidence=confidence)
+        with mpmath.workdps(50):
+            rc = min(max(mpmath.mpf(got["correlation"]), mpmath.mpf(-0.9999999)), mpmath.mpf(0.9999999))
+            z = mpmath.atanh(rc)
+            qse = mp_normal_critical(mpmath, confidence) / mpmath.sqrt(n - 3)
+            exact = [float(mpmath.tanh(z - qse)), float(mpmath.tanh(z + qse))]
+        assert_allclose([got["ci_lower"], got["ci_upper"]], exact, rtol=1e-13, err_msg=str(confidence))
+
+
+@pytest.mark.parametrize("table", [[12, 5, 7, 9], [0, 40, 3, 1000], [1e6, 3e5, 2.5e5, 9e5]])
+def test_odds_ratio_bounds_at_extreme_confidence_match_mpmath(table):
+    mpmath = pytest.importorskip("mpmath")
+    t = arr(*table).reshape(2, 2)
+    for confidence in EXTREME_CONFIDENCES:
+        got = ts.odds_ratio_np(t, confidence=confidence)
+        with mpmath.workdps(50):
+            a, b, c, d = (mpmath.mpf(v) + (0.5 if 0 in table else 0) for v in table)
+            log_ratio = mpmath.log(a * d / (b * c))
+            qse = mp_normal_critical(mpmath, confidence) * mpmath.sqrt(1 / a + 1 / b + 1 / c + 1 / d)
+            exact = [float(mpmath.exp(log_ratio - qse)), float(mpmath.exp(log_ratio + qse))]
+        assert_allclose([got["ci_lower"], got["ci_upper"]], exact, rtol=1e-13, err_msg=str(confidence))

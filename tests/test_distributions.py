@@ -53,15 +53,16 @@ Z = np.concatenate([np.linspace(-37, 37, 2001), [-1e-300, 0.0, 1e-300, -0.5, 0.5
 
 
 def accurate_normal_sf(z):
-    """sf(z) = erfcx(x) exp(-x^2) / 2 with x = z * 0.7071067811865476, taking
-    exp(-x^2) as exp(-hi^2) exp(-(2 hi lo + lo^2)) with hi the leading 26 bits
-    of x, so that hi^2 is exact and nothing magnifies a rounding of x^2."""
+    """sf(z) = erfcx(x) exp(-z^2/2) / 2 with x = z * 0.7071067811865476, taking
+    exp(-z^2/2) as exp(-hi^2/2) exp(-(2 hi lo + lo^2)/2) with hi the leading 26
+    bits of z, so that hi^2 is exact and nothing magnifies a rounding of z^2 or
+    of z / sqrt 2 (erfcx itself hardly varies with the rounding of x)."""
     x = z * 0.7071067811865476
-    m, e = np.frexp(x)
+    m, e = np.frexp(z)
     hi = np.ldexp(np.floor(np.ldexp(m, 26)), e - 26)
-    lo = x - hi
+    lo = z - hi
     with np.errstate(over="ignore", invalid="ignore"):
-        return 0.5 * scipy.special.erfcx(x) * np.exp(-hi * hi) * np.exp(-(2 * hi * lo + lo * lo))
+        return 0.5 * scipy.special.erfcx(x) * np.exp(-hi * hi / 2) * np.exp(-(2 * hi * lo + lo * lo) / 2)
 
 
 @pytest.mark.parametrize("mu, sigma", [(0.0, 1.0), (3.0, 2.0), (-1.5, 0.25)])
@@ -73,10 +74,7 @@ def test_normal_cdf_and_sf_accurate_out_to_37_sigma(mu, sigma):
     assert_allclose(sf[upper], accurate_normal_sf(z[upper]), rtol=2e-15, atol=0)
     assert_allclose(cdf[~upper], accurate_normal_sf(-z[~upper]), rtol=2e-15, atol=0)
     # SciPy's ndtr rounds x^2 before its exponential, so its own error grows
-    # like z^2 ulp (5.7e-14 at z = 34); out to |z| = 15 it is below 1e-14.
-    near = np.abs(z) <= 15
-    assert_allclose(sf[near], scipy.stats.norm.sf(x, mu, sigma)[near], rtol=1e-14, atol=0)
-    assert_allclose(cdf[near], scipy.stats.norm.cdf(x, mu, sigma)[near], rtol=1e-14, atol=0)
+    # like z^2 ulp (5.7e-14 at z = 34).
     scipy_error_bound = 2.5e-16 * np.maximum(np.abs(z), 2) ** 2
     assert np.all(np.abs(sf / scipy.stats.norm.sf(x, mu, sigma) - 1) <= scipy_error_bound)
 
@@ -128,8 +126,10 @@ def test_normal_with_general_parameters():
     # (x - mu) * (1/sigma) and SciPy's (x - mu) / sigma may differ by an ulp,
     # which exp(-z**2/2) magnifies by up to z**2 = 64.
     assert_allclose(ts.norm_pdf(x, mu, sigma), scipy.stats.norm.pdf(x, mu, sigma), rtol=3e-14)
-    assert_allclose(ts.norm_cdf(x, mu, sigma), scipy.stats.norm.cdf(x, mu, sigma), rtol=1e-14)
-    assert_allclose(ts.norm_sf(x, mu, sigma), scipy.stats.norm.sf(x, mu, sigma), rtol=1e-14)
+    # SciPy's ndtr rounds z**2/2 before its exponential: its own error reaches
+    # about z**2/4 ulps (1.6e-14 at z = 8).
+    assert_allclose(ts.norm_cdf(x, mu, sigma), scipy.stats.norm.cdf(x, mu, sigma), rtol=2e-14)
+    assert_allclose(ts.norm_sf(x, mu, sigma), scipy.stats.norm.sf(x, mu, sigma), rtol=2e-14)
 
 
 EXP_X = np.concatenate([np.linspace(0, 700, 3501), np.logspace(-300, 0, 301), [-1e-300, -1.0, -np.inf, np.inf]])
@@ -221,8 +221,8 @@ def test_unif_ppf_matches_scipy(a, b):
         ("norm_cdf", arr(0.0), (), arr(0.5)),
         ("norm_ppf", arr(0, 0.5, 1, NAN), (2.5, 3.0), arr(-INF, 2.5, INF, NAN)),
         ("norm_ppf", arr(0, 1), (INF, 1.0), arr(-INF, INF)),
-        ("norm_logsf", arr(40.0), (), arr(-INF)),
-        ("norm_cumhazard", arr(40.0), (), arr(INF)),
+        ("norm_logsf", arr(INF, -INF, NAN), (), arr(-INF, 0.0, NAN)),
+        ("norm_cumhazard", arr(INF, -INF, NAN), (), arr(INF, 0.0, NAN)),
         ("norm_cdf", arr(-INF, INF), (), arr(0.0, 1.0)),
         ("norm_sf", arr(-INF, INF), (), arr(1.0, 0.0)),
         ("norm_pdf", arr(-INF, INF), (), arr(0.0, 0.0)),
@@ -263,10 +263,13 @@ def test_normal_survival_underflows_gracefully():
     x = np.linspace(37, 40, 301)
     sf = ts.norm_sf(x)
     assert np.all(np.diff(sf) <= 0) and sf[-1] == 0.0
-    with np.errstate(divide="ignore"):
-        assert_array_equal(ts.norm_logsf(x), np.where(sf > 0, np.log(sf), -INF))
+    # the log-survival function outlives the survival function itself
+    logsf = ts.norm_logsf(x)
+    assert np.all(np.isfinite(logsf)) and np.all(np.diff(logsf) < 0)
+    normal = sf > 2.3e-308
+    assert_allclose(logsf[normal], np.log(sf[normal]), rtol=1e-15, atol=0)
     h = ts.norm_cumhazard(x)
-    assert np.all(h[1:] >= h[:-1])
+    assert_array_equal(h, -logsf)
 
 
 def test_unif_pdf_of_nan_is_nan():
@@ -524,9 +527,10 @@ def test_scalar_and_elementwise_error_functions_agree_bit_for_bit(math_check):
     # kernels built on the same formulas, must give the same bits.
     rng = np.random.default_rng(2)
     z = np.concatenate([np.linspace(-39, 39, 781), rng.normal(0, 2, 200), [NAN, INF, -INF]])
-    x = z * 0.7071067811865476  # norm_sf's erfc argument for mu = 0, sigma = 1
-    scalar = math_check([f"erfc {float(v)!r}" for v in x])
+    # norm_sf(z) is erfc(z / sqrt 2) / 2 with the tail's exponent formed from z
+    scalar = math_check([f"normal_erfc {float(v)!r}" for v in z])
     assert_array_equal(scalar * 0.5, ts.norm_sf(z))
+    assert_array_equal(scalar * 0.5, ts.norm_cdf(-z))
     p = np.concatenate([rng.random(300), np.exp2(-rng.uniform(0, 1074, 300)), 1 - np.exp2(-rng.uniform(1, 53, 100)),
                         [0.0, 1.0, 0.25, 0.75, NAN]])
     scalar = math_check([f"normal_quantile {float(v)!r}" for v in p])
@@ -548,3 +552,94 @@ def test_special_functions_domain_edges_give_nan_or_limits(math_check):
     }
     got = math_check(list(lines))
     assert_array_equal(got, np.array(list(lines.values())))
+
+
+# --- log tails against mpmath ---------------------------------------------------
+
+mpmath = pytest.importorskip("mpmath")
+DENORMAL = 2.2250738585072014e-308
+
+
+def mp_norm_logsf(z):
+    """ln S(z) at 60 digits: log1p of the lower tail where S is near 1, the
+    asymptotic series of ln erfc beyond mpmath's own erfc range."""
+    with mpmath.workdps(60):
+        z = mpmath.mpf(z)
+        if z < -1e6:
+            return -mpmath.exp(-z * z / 2) / (-z * mpmath.sqrt(2 * mpmath.pi))  # far below the subnormals
+        if z < 0:
+            return mpmath.log1p(-mpmath.erfc(-z / mpmath.sqrt(2)) / 2)
+        if z < 1e6:
+            return mpmath.log(mpmath.erfc(z / mpmath.sqrt(2)) / 2)
+        s = 1 / z ** 2
+        return -z * z / 2 - mpmath.log(z * mpmath.sqrt(2 * mpmath.pi)) + mpmath.log1p(-s + 3 * s ** 2 - 15 * s ** 3)
+
+
+def max_rel_error(got, exact):
+    """Largest relative error against mpmath values where the reference is a
+    normal double (an infinity must match exactly)."""
+    worst = 0.0
+    for g, e in zip(got, exact):
+        ef = float(e) if abs(e) < 1.7e308 else math.copysign(INF, e)
+        if math.isinf(ef) or abs(ef) < DENORMAL:
+            assert g == ef or abs(ef) < DENORMAL and abs(g) < DENORMAL, (g, e)
+            continue
+        worst = max(worst, float(abs((mpmath.mpf(g) - e) / e)))
+    return worst
+
+
+LOG_TAIL_Z = np.concatenate([-np.logspace(-300, 300, 241), np.logspace(-300, 300, 241), np.linspace(-45, 45, 721),
+                             [0.0, -0.0, 1.7677669529663689, -1.7677669529663689, 38.5, 39.6, 40.0, 1.8e154, 2e154]])
+
+
+@pytest.mark.parametrize("mu, sigma", [(0.0, 1.0), (-3.0, 0.5), (1e3, 2.0**-20)])
+def test_normal_log_tails_accurate_from_minus_to_plus_1e300(mu, sigma):
+    # sigma a power of two: x - mu and the division are exact here, so the
+    # functions see exactly the z of the reference.
+    x = mu + sigma * LOG_TAIL_Z
+    z = (x - mu) / sigma
+    exact = [mp_norm_logsf(v) for v in z]
+    logsf, cumhazard = ts.norm_logsf(x, mu, sigma), ts.norm_cumhazard(x, mu, sigma)
+    assert max_rel_error(logsf, exact) <= 1e-14
+    assert_array_equal(cumhazard, -logsf)
+
+
+@pytest.mark.parametrize("x, expected", [(40.0, -804.6084420137538), (-10.0, -7.619853024160525e-24),
+                                         (100.0, -5005.524208694205), (-1e300, -0.0)])
+def test_normal_log_tail_points(x, expected):
+    assert_allclose(ts.norm_logsf(arr(x)), [expected], rtol=1e-15, atol=0)
+    assert_allclose(ts.norm_cumhazard(arr(x)), [-expected], rtol=1e-15, atol=0)
+
+
+def test_normal_cdf_and_sf_within_1e15_where_normal():
+    z = np.concatenate([np.linspace(-38.5, 38.5, 1541), [-37.5, 37.5, 8.3, -8.3, 1.7677669529663689]])
+    with mpmath.workdps(50):
+        sf = [mpmath.erfc(mpmath.mpf(v) / mpmath.sqrt(2)) / 2 for v in z]
+        cdf = [mpmath.erfc(-mpmath.mpf(v) / mpmath.sqrt(2)) / 2 for v in z]
+        assert max_rel_error(ts.norm_sf(z), sf) <= 1e-15
+        assert max_rel_error(ts.norm_cdf(z), cdf) <= 1e-15
+
+
+UNIF_LOG_CASES = [
+    (np.array([1e-20, 1e-300, 5e-324, 1e-8, 0.5, 1.0, 1.5, 2.999999, 3 - 2**-51]), 0.0, 3.0),
+    (np.array([-1e300 + 1e285, -1e299, 0.0, 9e299]), -1e300, 1e300),
+    (np.array([1.0 + 2**-52, 1.25, 1.5, 1.75, 2 - 2**-52]), 1.0, 2.0),
+    (np.array([-5.0 + 1e-14, -2.5, -1e-300, 1e-300, 4.999999999]), -5.0, 5.0),
+]
+
+
+@pytest.mark.parametrize("x, a, b", UNIF_LOG_CASES)
+def test_uniform_log_tails_match_mpmath(x, a, b):
+    with mpmath.workdps(50):
+        exact = [mpmath.log1p(-(mpmath.mpf(v) - a) / (mpmath.mpf(b) - a)) for v in x]
+    assert max_rel_error(ts.unif_logsf(x, a, b), exact) <= 1e-14
+    assert max_rel_error(ts.unif_cumhazard(x, a, b), [-e for e in exact]) <= 1e-14
+
+
+@pytest.mark.parametrize("lam", [1.0, 0.3, 1e-300, 1e10])
+def test_exponential_log_tails_match_mpmath(lam):
+    x = np.concatenate([np.logspace(-300, 300, 121), [5e-324, 0.5, 700.0, 1e308]])
+    with mpmath.workdps(50):
+        exact = [-mpmath.mpf(v) * mpmath.mpf(lam) for v in x]
+    assert max_rel_error(ts.exp_logsf(x, lam), exact) <= 1e-14
+    assert max_rel_error(ts.exp_cumhazard(x, lam), [-e for e in exact]) <= 1e-14

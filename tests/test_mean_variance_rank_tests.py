@@ -308,36 +308,53 @@ def test_proportion_tests():
         assert (r["statistic"], r["pvalue"], r["diff"]) == (0.0, 1.0, 0.0)
 
 
-def chi2_bisection(df, p):
-    if p == 0:
-        return 0.0
-    lo, hi = -2.0, 2.0
-    while st.chi2.cdf(lo, df) > p:
-        lo *= 2
-    while st.chi2.cdf(hi, df) < p:
-        hi *= 2
-    for _ in range(16):
-        mid = (lo + hi) / 2
-        if st.chi2.cdf(mid, df) >= p:
-            hi = mid
-        else:
-            lo = mid
-    return (lo + hi) / 2
+VAR_CI_SIZES = [2, 3, 10, 1000, 100_000]
+VAR_CI_CONFIDENCES = [0.5, 0.95, 0.99, 0.999999, 1 - 1e-9, 1 - 1e-12]
 
 
-def test_var_ci_uses_sixteen_halvings():
-    x = arr(2.0, 4.0, 4.0, 5.0, 7.0, 9.0, 1.0, 3.0, 8.0, 6.0)
-    r = ts.var_ci_np(x)
+@pytest.mark.parametrize("n", VAR_CI_SIZES)
+def test_var_ci_bounds_are_exact_chi_square_quantiles(n):
+    x = np.linspace(-1.0, 2.0, n) ** 3
     s2 = np.var(x, ddof=1)
-    lo_q, hi_q = chi2_bisection(9, 0.025), chi2_bisection(9, 0.975)
-    # the bracket [-2, 32] halved 16 times: the quantiles are ~1e-4 off the
-    # exact ones, and SciPy's CDF may decide a halving differently only at an
-    # exact tie, which these probabilities do not produce.
-    assert_allclose([r["ci_lower"], r["ci_upper"]], [s2 * 9 / hi_q, s2 * 9 / lo_q], rtol=1e-12)
-    assert abs(hi_q - st.chi2.ppf(0.975, 9)) > 1e-7
+    for confidence in VAR_CI_CONFIDENCES:
+        r = ts.var_ci_np(x, confidence=confidence)
+        a = (1 - confidence) / 2
+        lower, upper = s2 * (n - 1) / st.chi2.isf(a, n - 1), s2 * (n - 1) / st.chi2.ppf(a, n - 1)
+        assert_allclose([r["ci_lower"], r["ci_upper"]], [lower, upper], rtol=1e-13, err_msg=str(confidence))
+        assert_allclose([r["std_ci_lower"], r["std_ci_upper"]], np.sqrt([lower, upper]), rtol=1e-13)
+        assert r["ci_lower"] < r["variance"] < r["ci_upper"]
     assert list(r) == ["variance", "ci_lower", "ci_upper", "df", "std", "std_ci_lower", "std_ci_upper"]
-    assert_allclose(r["std_ci_upper"] ** 2, r["ci_upper"], rtol=1e-15)
-    assert r["df"] == 9.0
+    assert r["df"] == n - 1
+
+
+def test_var_ci_upper_bound_of_two_points_is_not_capped():
+    # one degree of freedom: the lower chi-square quantile is tiny, the bound huge
+    assert_allclose(ts.var_ci_np(arr(0.0, 1.0), confidence=0.99)["ci_upper"], 12732.22878003, rtol=1e-10)
+    assert_allclose(ts.var_ci_np(arr(0.0, 1.0), confidence=0.999999)["ci_upper"], 0.5 / st.chi2.ppf((1 - 0.999999) / 2, 1),
+                    rtol=1e-13)
+
+
+def test_mean_diff_ci_critical_value_from_the_upper_tail():
+    mpmath = pytest.importorskip("mpmath")
+    x = np.array([2.1, 3.4, 1.9, 5.6, 4.4, 3.3, 2.8])
+    y = np.array([1.2, 0.4, 2.2, 1.9, 0.7])
+    m = x.mean()
+    se = math.sqrt(np.var(x, ddof=1) / 7)
+    for alpha in [0.05, 1e-6, 1e-12, 1e-15, 1.5]:
+        with mpmath.workdps(50):
+            # P(T > q) = alpha / 2 for Student t with 6 degrees of freedom
+            def upper_tail(q):
+                return mpmath.betainc(3, 0.5, 0, 6 / (6 + q * q), regularized=True) / 2 * mpmath.sign(q) + (q < 0)
+            q0 = st.t.isf(alpha / 2, 6)
+            q = mpmath.findroot(lambda q: upper_tail(q) - mpmath.mpf(alpha) / 2, mpmath.mpf(q0))
+            exact = [m - q * se, m + q * se]
+        assert_allclose(ts.mean_diff_ci_np(x, alpha=alpha), [float(v) for v in exact], rtol=1e-13, err_msg=str(alpha))
+    # two samples: the same rule with the Welch degrees of freedom
+    lo, hi = ts.mean_diff_ci_np(x, y, alpha=1e-12, equal_var=False)
+    r = ts.t_test_2samp_np(x, y, False)
+    q = st.t.isf(5e-13, r["df"])
+    d = x.mean() - y.mean()
+    assert_allclose([lo, hi], [d - q * (d / r["statistic"]), d + q * (d / r["statistic"])], rtol=1e-12)
 
 
 # --- variance and ANOVA tests -----------------------------------------------------
@@ -638,6 +655,55 @@ def test_ks_matrix_method_just_below_the_switch_finishes():
     r = ts.ks_1samp_np(x, "uniform", [0, 1])
     assert time.perf_counter() - start < 20  # seconds; guards against a runaway, not a timing
     assert_allclose(r["pvalue"], st.kstwo.sf(r["statistic"], 10000), rtol=1e-5)
+
+
+def smirnov_one_sided_exact(n, d):
+    """P(D+ >= d) by the Smirnov-Birnbaum-Tingey sum at 40 digits."""
+    mpmath = pytest.importorskip("mpmath")
+    with mpmath.workdps(40):
+        d, big_n = mpmath.mpf(d), mpmath.mpf(n)
+        log_n_factorial = mpmath.loggamma(big_n + 1)
+        total = mpmath.mpf(0)
+        for j in range(int(mpmath.floor((1 - d) * big_n)) + 1):
+            total += mpmath.exp(log_n_factorial - mpmath.loggamma(j + 1) - mpmath.loggamma(big_n - j + 1)
+                                + (j - 1) * mpmath.log(d + j / big_n) + (n - j) * mpmath.log(1 - d - j / big_n))
+        return d * total
+
+
+def sample_for_pvalue(n, p):
+    """A sample whose two-sided statistic against U(0, 1) has a p-value near p."""
+    return uniform_sample(n, math.sqrt(-math.log(p / 2) / (2 * n)))
+
+
+@pytest.mark.parametrize("n, p", [(10000, 1e-10), (10000, 1e-15), (10001, 1e-10), (10001, 1e-15)])
+def test_ks_two_sided_small_pvalues_exact_on_both_sides_of_the_switch(n, p):
+    # n d^2 >= 6: both tails are apart and the two-sided p-value is twice the
+    # one-sided tail (their overlap is below 1e-16 of it)
+    r = ts.ks_1samp_np(sample_for_pvalue(n, p), "uniform", [0, 1])
+    exact = 2 * smirnov_one_sided_exact(n, r["statistic"])
+    assert abs(r["pvalue"] / float(exact) - 1) < 1e-6
+
+
+@pytest.mark.parametrize("n", [2000, 9999, 10000, 10001, 10100, 20000, 100_000])
+@pytest.mark.parametrize("p", [8e-6, 1e-8, 1e-12, 1e-15])
+def test_ks_two_sided_small_pvalues_match_scipy_kstwo(n, p):
+    # SciPy's kstwo.sf agrees with the exact sum above to 1e-15 here
+    x = sample_for_pvalue(n, p)
+    r = ts.ks_1samp_np(x, "uniform", [0, 1])
+    assert_allclose(r["pvalue"], st.kstwo.sf(r["statistic"], n), rtol=1e-6, atol=0)
+    # the one-sided test shares the tail
+    g = ts.ks_1samp_np(x, "uniform", [0, 1], "less")
+    assert r["pvalue"] == 2 * g["pvalue"]
+    assert_allclose(g["pvalue"], st.ksone.sf(g["statistic"], n), rtol=1e-6, atol=0)
+
+
+def test_ks_two_sided_pvalue_continuous_across_the_switch():
+    # the same statistic on either side of n = 10000: p moves by the factor the
+    # exact distribution moves by (about exp(-2 d^2)), not by a jump of its own
+    d = math.sqrt(-math.log(0.5e-12) / 20000)
+    p = [ts.ks_1samp_np(uniform_sample(n, d), "uniform", [0, 1]) for n in (10000, 10001)]
+    exact = [st.kstwo.sf(r["statistic"], n) for r, n in zip(p, (10000, 10001))]
+    assert abs((p[1]["pvalue"] / p[0]["pvalue"]) / (exact[1] / exact[0]) - 1) < 1e-9
 
 
 @pytest.mark.parametrize("n, d", [(12, 0.5833333333333334), (13, 0.6153846153846154),

@@ -88,15 +88,24 @@ inline double f_upper_pvalue(double df1, double df2, double x) { return tails::f
 
 // Standard normal: Phi(z) = erfc(-z/sqrt 2)/2 and S(z) = erfc(z/sqrt 2)/2,
 // both accurate in their small tail; quantile -sqrt(2) erfc_inv(2p).
+//
+// A critical value that cuts off an upper tail of probability q comes from
+// the upper quantile (the distribution's complement) at q itself, never from
+// the quantile at 1 - q: at q = 1e-12 the rounding of 1 - q alone costs about
+// eleven digits.
 double normal_cdf(double z) noexcept;
 double normal_sf(double z) noexcept;
 inline double normal_quantile(double p) noexcept { return special::normal_quantile(p); }
+inline double normal_upper_quantile(double q) noexcept { return special::normal_upper_quantile(q); }
 
 inline double student_t_cdf(double df, double t) { return special::student_t_cdf(df, t); }
 inline double student_t_sf(double df, double t) { return special::student_t_sf(df, t); }
 inline double student_t_quantile(double df, double p) { return special::student_t_quantile(df, p); }
+inline double student_t_upper_quantile(double df, double q) { return special::student_t_upper_quantile(df, q); }
 inline double chi2_cdf(double df, double x) { return special::chi2_cdf(df, x); }
 inline double chi2_sf(double df, double x) { return special::chi2_sf(df, x); }
+inline double chi2_quantile(double df, double p) { return special::chi2_quantile(df, p); }
+inline double chi2_upper_quantile(double df, double q) { return special::chi2_upper_quantile(df, q); }
 inline double f_cdf(double df1, double df2, double x) { return special::f_cdf(df1, df2, x); }
 inline double f_sf(double df1, double df2, double x) { return special::f_sf(df1, df2, x); }
 

@@ -41,7 +41,7 @@ Outcome<CorrelationInterval> corr_ci(std::span<const double> x, std::span<const 
     const double rc = std::clamp(r, -0.9999999, 0.9999999);
     const double z = 0.5 * std::log1p(2.0 * rc / (1.0 - rc));
     const double se = 1.0 / std::sqrt(static_cast<double>(n - 3));
-    const double q = normal_quantile(1.0 - (1.0 - confidence) / 2.0);
+    const double q = normal_upper_quantile((1.0 - confidence) / 2.0);
     return record(Field<double>{"correlation", r}, Field<double>{"ci_lower", std::tanh(z - q * se)},
                   Field<double>{"ci_upper", std::tanh(q * se + z)}, Field<double>{"z", z}, Field<double>{"se", se});
 }

@@ -71,7 +71,7 @@ Outcome<OddsRatio> odds_ratio(const Array2& table, double confidence) {
     const double ratio = a * d / (b * c);
     const double log_ratio = std::log(ratio);
     const double se = std::sqrt(1.0 / a + 1.0 / b + 1.0 / c + 1.0 / d);
-    const double q = normal_quantile(1.0 - (1.0 - confidence) / 2.0);
+    const double q = normal_upper_quantile((1.0 - confidence) / 2.0);
     return record(Field<double>{"odds_ratio", ratio}, Field<double>{"log_odds_ratio", log_ratio},
                   Field<double>{"ci_lower", std::exp(log_ratio - q * se)},
                   Field<double>{"ci_upper", std::exp(q * se + log_ratio)}, Field<double>{"se", se});

@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstring>
+#include <numbers>
 
 #include "core/sort.hpp"
 #include "core/sums.hpp"
@@ -279,10 +280,14 @@ double kolmogorov_series(std::uint64_t n, double d) {
 
 }  // namespace
 
-double ks_one_sided_pvalue(std::uint64_t n, double d) {
-    if (!std::isfinite(d)) return nan;
-    if (d <= 0.0) return 1.0;
-    if (d >= 1.0) return 0.0;
+namespace {
+
+// The one-sided tail P(D+ >= d) as the Smirnov-Birnbaum-Tingey sum
+// d * sum_j C(n, j) (d + j/n)^(j - 1) (1 - d - j/n)^(n - j), each term through
+// ln-gamma functions.  Their differences cancel about ln n! ~ n ln n, so every
+// term (and p) carries a relative error of order n ln n * 1e-16: 1e-11 at
+// n = 10000, invisible in a p-value of ordinary size.
+double smirnov_sum_by_lgamma(std::uint64_t n, double d) {
     const double nd = static_cast<double>(n);
     const std::uint64_t last = static_cast<std::uint64_t>(std::floor((1.0 - d) * nd));
     const double log_n_factorial = special::lgamma(nd + 1.0);
@@ -307,11 +312,132 @@ double ks_one_sided_pvalue(std::uint64_t n, double d) {
     return clamp_probability(d * sum.value());
 }
 
+// ln k! - (k + 1/2) ln k + k - ln sqrt(2 pi), the error of Stirling's formula,
+// for an integer k >= 1: tabulated up to 15, its asymptotic series beyond.
+double stirling_error(double k) noexcept {
+    static constexpr double table[] = {
+        0.0, 0.08106146679532725822, 0.041340695955409294094, 0.027677925684998339149, 0.020790672103765093112,
+        0.016644691189821192163, 0.013876128823070747999, 0.011896709945891770095, 0.010411265261972096497,
+        0.0092554621827127329177, 0.0083305634333628712565, 0.007573675487951840795, 0.0069428401072095298657,
+        0.0064089941880042070684, 0.0059513701127588477356, 0.005554733551962801371};
+    constexpr double s0 = 1.0 / 12, s1 = 1.0 / 360, s2 = 1.0 / 1260, s3 = 1.0 / 1680, s4 = 1.0 / 1188;
+    if (k <= 15.0) return table[static_cast<std::size_t>(k)];
+    const double kk = k * k;
+    if (k > 500.0) return (s0 - s1 / kk) / k;
+    if (k > 80.0) return (s0 - (s1 - s2 / kk) / kk) / k;
+    if (k > 35.0) return (s0 - (s1 - (s2 - s3 / kk) / kk) / kk) / k;
+    return (s0 - (s1 - (s2 - (s3 - s4 / kk) / kk) / kk) / kk) / k;
+}
+
+// x ln(x / m) + m - x, given delta = x - m exactly: the deviance term of the
+// binomial, by its series where x and m are close (no cancellation).
+double deviance(double x, double m, double delta) {
+    if (std::fabs(delta) < 0.1 * (x + m)) {
+        const double v = delta / (x + m);
+        const double v2 = v * v;
+        double s = delta * v;
+        double e = 2.0 * x * v;
+        for (int j = 1; j < 1000; ++j) {
+            e *= v2;
+            const double next = s + e / static_cast<double>(2 * j + 1);
+            if (next == s) return s;
+            s = next;
+        }
+        return s;
+    }
+    return x * std::log(x / m) - delta;
+}
+
+// ln of the term j of the Smirnov-Birnbaum-Tingey sum.  With p = d + j/n and
+// q = 1 - p the term is the binomial probability b(j; n, p) divided by p, and
+// b comes from the saddle-point form
+//   b = sqrt(n / (2 pi j (n - j))) exp(e(n) - e(j) - e(n - j) - D(j, n p) - D(n - j, n q)),
+// e the Stirling error and D the deviance, all of modest size: no term of
+// order n ln n is formed, so ln b keeps an absolute error of a few ulps of
+// itself.  n p - j = n d and (n - j) - n q = -n d exactly, whatever j is.
+double smirnov_log_term(double n, double nd, double d, double j) {
+    if (j == 0.0) return n * std::log1p(-d) - std::log(d);
+    const double rest = 1.0 - d - j / n;
+    if (rest <= 4.0 * DBL_EPSILON) {
+        // the residue of a vanishing 1 - d - j/n (see smirnov_sum_by_lgamma)
+        return j == n ? (n - 1.0) * std::log1p(d) : -inf;
+    }
+    const double np = nd + j;
+    const double nq = (n - j) - nd;
+    const double lc = stirling_error(n) - stirling_error(j) - stirling_error(n - j) - deviance(j, np, -nd) -
+                      deviance(n - j, nq, nd);
+    const double log_b = lc + 0.5 * std::log(n / (2.0 * std::numbers::pi * j * (n - j)));
+    return log_b - std::log(np / n);
+}
+
+// P(D+ >= d) to nearly full relative precision, for the small tails where the
+// ln-gamma form loses digits.  The terms are log-concave in j, so the sum is
+// taken around the largest term, found by a ternary search, outwards until
+// the terms fall below e^-60 of it.
+double smirnov_upper_tail(std::uint64_t n, double d) {
+    const double nf = static_cast<double>(n);
+    const double nd = nf * d;
+    const std::uint64_t last = std::min(n, static_cast<std::uint64_t>(std::floor((1.0 - d) * nf)));
+    const auto log_term = [&](std::uint64_t j) { return smirnov_log_term(nf, nd, d, static_cast<double>(j)); };
+    std::uint64_t lo = 0, hi = last;
+    while (hi - lo > 2) {
+        const std::uint64_t m1 = lo + (hi - lo) / 3;
+        const std::uint64_t m2 = hi - (hi - lo) / 3;
+        if (log_term(m1) < log_term(m2))
+            lo = m1 + 1;
+        else
+            hi = m2;
+    }
+    std::uint64_t peak = lo;
+    double top = log_term(lo);
+    for (std::uint64_t j = lo + 1; j <= hi; ++j) {
+        const double t = log_term(j);
+        if (t > top) top = t, peak = j;
+    }
+    if (!(top > -inf)) return 0.0;
+    constexpr double negligible = 60.0;
+    sums::Compensated sum;
+    sum.add(1.0);
+    for (std::uint64_t j = peak; j-- > 0;) {
+        const double t = log_term(j) - top;
+        if (t < -negligible) break;
+        sum.add(std::exp(t));
+    }
+    for (std::uint64_t j = peak + 1; j <= last; ++j) {
+        const double t = log_term(j) - top;
+        if (t < -negligible) break;
+        sum.add(std::exp(t));
+    }
+    return clamp_probability(std::exp(std::log(d) + top + std::log(sum.value())));
+}
+
+// Below this two-sided value the ln-gamma sum and the asymptotic series give
+// way to smirnov_upper_tail; every p-value above it is what it always was.
+constexpr double small_two_sided_p = 1e-5;
+
+}  // namespace
+
+double ks_one_sided_pvalue(std::uint64_t n, double d) {
+    if (!std::isfinite(d)) return nan;
+    if (d <= 0.0) return 1.0;
+    if (d >= 1.0) return 0.0;
+    const double p = smirnov_sum_by_lgamma(n, d);
+    // Half the two-sided threshold, so that twice the one-sided value is
+    // still exactly the two-sided one where both tails are apart.
+    return p < 0.5 * small_two_sided_p ? smirnov_upper_tail(n, d) : p;
+}
+
 double ks_two_sided_pvalue(std::uint64_t n, double d) {
     if (!std::isfinite(d)) return nan;
     if (d <= 0.0) return 1.0;
     if (d >= 1.0) return 0.0;
-    if (n > 10000) return kolmogorov_series(n, d);
+    if (n > 10000) {
+        // The series with its finite-n correction keeps only 2 digits near
+        // p = 1e-14; where p is small both tails are apart (see below) and
+        // twice the one-sided tail is exact.
+        const double p = kolmogorov_series(n, d);
+        return p < small_two_sided_p ? clamp_probability(2.0 * smirnov_upper_tail(n, d)) : p;
+    }
     // Both tails are reached by one sample with a probability that is, relative
     // to either tail alone, of order exp(-6 n d^2): from n d^2 = 6 on twice the
     // one-sided value equals the two-sided one to the last bit (and is below

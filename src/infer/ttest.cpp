@@ -144,9 +144,10 @@ Outcome<std::tuple<double, double>> mean_diff_ci(std::span<const double> x, cons
             df = welch_df(vx, nx, vy, ny, se2);
         }
     }
-    // The quantile is taken at 1 - alpha/2, which must be a probability.
+    // The critical value cuts off an upper tail of alpha/2, which must be a
+    // probability.
     if (!(alpha >= 0.0 && alpha <= 2.0)) return value_error("alpha must be in [0, 2]");
-    const double q = student_t_quantile(df, 1.0 - alpha / 2.0);
+    const double q = student_t_upper_quantile(df, alpha / 2.0);
     return std::tuple<double, double>(estimate - q * se, estimate + q * se);
 }
 

@@ -13,9 +13,4 @@ using VarianceInterval = Record<Field<double>, Field<double>, Field<double>, Fie
 
 Outcome<VarianceInterval> var_ci(std::span<const double> x, double confidence);
 
-// The chi-square quantile of the interval: a bracket search on the
-// distribution function followed by exactly 16 halvings, whose midpoint is
-// returned (p = 0 gives 0, p = 1 gives +inf, NaN gives NaN).
-double chi2_quantile_by_bisection(double df, double p);
-
 }  // namespace tarnel::infer

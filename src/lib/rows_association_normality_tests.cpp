@@ -536,8 +536,9 @@ Notes
 -----
 NaN and +-inf are rejected with ValueError. The interval is
 :math:`\tanh(\operatorname{artanh}(r) \pm q / \sqrt{n - 3})`, with q the standard normal
-quantile at 1 - (1 - confidence) / 2. The same standard error :math:`1 / \sqrt{n - 3}` is
-used for Spearman's rho
+quantile at 1 - (1 - confidence) / 2, computed as the upper quantile of the tail
+(1 - confidence) / 2 so that it keeps full precision for confidence levels up to 1 - 1e-15.
+The same standard error :math:`1 / \sqrt{n - 3}` is used for Spearman's rho
 (no Fieller or Bonett-Wright adjustment). A perfect correlation gives a finite z from the
 clamped value. Cost: O(n), O(n log n) for Spearman. Deterministic.
 
@@ -596,7 +597,8 @@ NaN and +-inf are not rejected here: they flow into the results. When any cell i
 added to all four cells (Haldane-Anscombe correction), so the odds ratio stays finite; SciPy's
 ``contingency.odds_ratio`` returns the conditional maximum-likelihood estimate by default and
 no correction, so its values differ. q is the standard normal quantile at
-1 - (1 - confidence) / 2. Constant time. Deterministic.
+1 - (1 - confidence) / 2, computed as the upper quantile of the tail (1 - confidence) / 2 so
+that it keeps full precision for confidence levels up to 1 - 1e-15. Constant time. Deterministic.
 
 References
 ----------

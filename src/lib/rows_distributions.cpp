@@ -229,8 +229,9 @@ sigma : float, default 1.0
 Returns
 -------
 ndarray of float64, 1-D
-    ln P(X > x), element by element; -inf where the survival value underflows to 0
-    (from about 38.5 standard deviations above the mean); NaN where x is NaN.
+    ln P(X > x), element by element; finite for every finite x whose square does not
+    overflow (-inf only beyond about 1.9e154 standard deviations, and at +inf); NaN where x
+    is NaN.
 
 Raises
 ------
@@ -249,8 +250,11 @@ scipy.stats.norm : The SciPy counterpart.
 
 Notes
 -----
-The logarithm of the survival value itself, so it is finite wherever that value is not 0
-(``norm_logsf`` at 30 is about -454.3), and -inf beyond.
+Above the mean the logarithm is taken from the tail's own exponent, -z^2/2 - ln z - ..., not
+from the survival value, so it stays finite and accurate long after that value underflows
+(``norm_logsf`` at 40 is about -804.6); below the mean it is log1p(-P(X < x)), so values
+near 0 keep their digits (about -7.6e-24 at -10). Relative error within a few units in the
+last place over the whole double range.
 
 The normal functions are built on the C library's complementary error function (accurate to
 about one unit in the last place), so the tails stay accurate far out: ``norm_cdf`` at -30 is
@@ -264,7 +268,7 @@ Examples
 >>> np.round(ts.norm_logsf(np.array([-1.0, 0.0, 1.0, np.nan])), 6)
 array([-0.172754, -0.693147, -1.841022,       nan])
 >>> ts.norm_logsf(np.array([30.0, 40.0]))
-array([-454.32124396,          -inf])
+array([-454.32124396, -804.60844201])
 )doc"),
         row<"norm_cumhazard(x, mu=0.0, sigma=1.0)", d::norm_cumhazard>(
             190, "Normal cumulative hazard: 1D x -> 1D H(x) = -ln(sf(x))"
@@ -282,8 +286,9 @@ sigma : float, default 1.0
 Returns
 -------
 ndarray of float64, 1-D
-    H(x) = -ln P(X > x), element by element; +inf where the survival value underflows to 0;
-    NaN where x is NaN.
+    H(x) = -ln P(X > x), element by element, exactly minus ``norm_logsf``: finite for every
+    finite x whose square does not overflow (+inf beyond about 1.9e154 standard deviations,
+    and at +inf); NaN where x is NaN.
 
 Raises
 ------
@@ -314,7 +319,7 @@ Examples
 >>> np.round(ts.norm_cumhazard(np.array([-1.0, 0.0, 1.0, np.nan])), 6)
 array([0.172754, 0.693147, 1.841022,      nan])
 >>> ts.norm_cumhazard(np.array([40.0]))
-array([inf])
+array([804.60844201])
 )doc"),
         row<"norm_ppf(q, mu=0.0, sigma=1.0)", d::norm_ppf>(191, "Normal PPF (inverse CDF): 1D q -> 1D ppf(q)"
 R"doc(
@@ -903,7 +908,8 @@ Returns
 -------
 ndarray of float64, 1-D
     0.0 for x <= a, ln((b - x) / (b - a)) inside, -inf for x >= b, element by element; NaN
-    where x is NaN.
+    where x is NaN. In the lower half of the support the value is log1p(-(x - a) / (b - a)),
+    so points just above a keep their digits.
 
 Raises
 ------

@@ -174,7 +174,8 @@ y : ndarray of float64, 1-D, contiguous, or None, default None
     The second sample (at least two values). None gives the interval for mean(x).
 alpha : float, default 0.05
     One minus the confidence level; the interval is estimate -+ q * se with q the Student t
-    quantile at 1 - alpha/2. Must lie in [0, 2]; an alpha between 1 and 2 gives
+    quantile at 1 - alpha/2 (computed as the upper quantile of the tail alpha/2, so a tiny
+    alpha keeps full precision). Must lie in [0, 2]; an alpha between 1 and 2 gives
     lower > upper.
 equal_var : bool, default True
     For two samples: pooled variance (df = nx + ny - 2) when True, Welch's standard error and
@@ -338,7 +339,10 @@ One-sided p-values use Smirnov's exact formula (at most n + 1 terms). The two-si
 uses the Marsaglia-Tsang-Wang matrix method for n <= 10000, which costs O(m^3 log n) time
 and three m x m matrices with m = 2 floor(n D) + 1, so a large statistic near n = 10000 is
 slow; above n = 10000 the Kolmogorov series with the finite-n modification
-:math:`\lambda = D (\sqrt{n} + 0.12 + 0.11 / \sqrt{n})` is used. The parameters are taken as known, not
+:math:`\lambda = D (\sqrt{n} + 0.12 + 0.11 / \sqrt{n})` is used. Where the two-sided p-value is below
+1e-5 (for every n) it is twice the one-sided tail, summed with saddle-point binomial terms
+around its largest term: exact to about 1e-14 relative down to the smallest p-values, and
+continuous across n = 10000 (SciPy's ``kstwo.sf`` agrees). The parameters are taken as known, not
 estimated from `x` (no Lilliefors correction). Deterministic.
 
 References
@@ -755,8 +759,8 @@ Returns
 -------
 dict
     ``variance`` : float, the sample variance s^2 (divisor n - 1).
-    ``ci_lower`` : float, s^2 df / chi2_quantile(1 - a), a = (1 - confidence) / 2.
-    ``ci_upper`` : float, s^2 df / chi2_quantile(a).
+    ``ci_lower`` : float, s^2 df / chi2_isf(a), a = (1 - confidence) / 2.
+    ``ci_upper`` : float, s^2 df / chi2_ppf(a).
     ``df`` : float, n - 1.
     ``std`` : float, sqrt(variance).
     ``std_ci_lower`` : float, sqrt(ci_lower).
@@ -780,10 +784,10 @@ Notes
 -----
 NaN and +-inf are rejected with ValueError (after the size and `confidence` checks).
 
-The chi-square quantiles come from a bisection on the chi-square distribution function with
-exactly 16 halvings of the bracket, so the bounds carry a limited precision (a relative
-error of order 1e-4 to 1e-3) and differ in the last digits from an interval computed with an
-exact quantile such as SciPy's ``chi2.ppf``. Cost: O(n). Deterministic.
+The chi-square quantiles are exact to double precision: the lower one at a, the upper one
+as the quantile of the upper tail a (the complement, not the quantile at 1 - a), so both
+bounds keep their relative accuracy for confidence levels as close to 1 as 1 - 1e-15, like
+SciPy's ``chi2.ppf(a)`` and ``chi2.isf(a)``. Cost: O(n). Deterministic.
 
 Examples
 --------

@@ -24,6 +24,7 @@ int main() {
         if (name == "erf") v = s::erf(a);
         else if (name == "erfc") v = s::erfc(a);
         else if (name == "erfc_inv") v = s::erfc_inv(a);
+        else if (name == "normal_erfc") v = s::normal_erfc(a);
         else if (name == "lgamma") v = s::lgamma(a);
         else if (name == "gamma_p") v = s::gamma_p(a, b);
         else if (name == "gamma_q") v = s::gamma_q(a, b);

@@ -22,10 +22,11 @@ using special::lane_erfc_inv_near_tail_root;
 using special::lane_erfc_inv_region;
 using special::lane_erfc_inv_shoulder;
 using special::lane_erfc_region;
-using special::lane_erfc_tail_at;
 using special::lane_erfc_tail_ratio;
 using special::lane_exp;
 using special::lane_log;
+using special::lane_normal_erfc_tail_at;
+using special::lane_normal_log_sf_tail_at;
 
 // Nearest doubles to 1/sqrt(2), sqrt(2*pi), ln sqrt(2*pi) and sqrt(2).
 constexpr double inv_sqrt2 = 0.7071067811865476;
@@ -39,16 +40,20 @@ std::optional<Failure> check_sigma(double sigma) {
     return std::nullopt;
 }
 
-// finish(erfc(arg(v))) for every element, erfc's core and tail (in the order
-// lane_erfc_region numbers them) evaluated each only where they apply.
-template <class Arg, class Finish>
-Outcome<std::vector<double>> map_erfc(const Array1& x, Arg arg, Finish finish) {
+// finish(erfc(w(v) / sqrt 2)) for every element, erfc's core and tail (in
+// the order lane_erfc_region numbers them) evaluated each only where they
+// apply.  The tail takes w itself, not w / sqrt 2, so that its exponent
+// -w^2/2 is formed without the rounding of the division
+// (lane_normal_erfc_tail_at).
+template <class W, class Finish>
+Outcome<std::vector<double>> map_erfc(const Array1& x, W w, Finish finish) {
+    const auto arg = [=](double v) __attribute__((always_inline)) { return w(v) * inv_sqrt2; };
     return map_array_by_region(
         x, [=](double v) __attribute__((always_inline)) { return lane_erfc_region(arg(v)); },
         [=](double v) __attribute__((always_inline)) { return finish(lane_erfc_core(arg(v))); },
         Staged{[=](double v) __attribute__((always_inline)) { return lane_erfc_tail_ratio(arg(v)); },
                [=](double v, double ratio) __attribute__((always_inline)) {
-                   return finish(lane_erfc_tail_at(arg(v), ratio));
+                   return finish(lane_normal_erfc_tail_at(w(v), ratio));
                }});
 }
 
@@ -57,8 +62,27 @@ Outcome<std::vector<double>> map_erfc(const Array1& x, Arg arg, Finish finish) {
 // where it underflows (z near 38) instead of cancelling to 0 near z = 8.
 template <class Finish>
 Outcome<std::vector<double>> map_survival(const Array1& x, double mu, double sigma, Finish finish) {
-    return map_erfc(x, [=](double v) __attribute__((always_inline)) { return ((v - mu) / sigma) * inv_sqrt2; },
+    return map_erfc(x, [=](double v) __attribute__((always_inline)) { return (v - mu) / sigma; },
                     [=](double e) __attribute__((always_inline)) { return finish(e * 0.5); });
+}
+
+// sign * ln S(z) for every element, S the survival function, z = (v - mu) / sigma,
+// in the two regions of erfc.  In the core S stays below 0.97 and its
+// logarithm keeps the relative accuracy of S.  In the lower tail (S > 0.96)
+// the logarithm is ln(1 - P(Z < z)) as in log1p, so that S near 1 keeps the
+// digits a rounded 1 - tiny would lose; in the upper tail ln S comes from the
+// tail's exponent directly, so it stays finite (and exact to a few ulps) long
+// after S itself underflows.
+Outcome<std::vector<double>> map_log_survival(const Array1& x, double mu, double sigma, double sign) {
+    const auto z = [=](double v) __attribute__((always_inline)) { return (v - mu) / sigma; };
+    const auto arg = [=](double v) __attribute__((always_inline)) { return z(v) * inv_sqrt2; };
+    return map_array_by_region(
+        x, [=](double v) __attribute__((always_inline)) { return lane_erfc_region(arg(v)); },
+        [=](double v) __attribute__((always_inline)) { return sign * lane_log(lane_erfc_core(arg(v)) * 0.5); },
+        Staged{[=](double v) __attribute__((always_inline)) { return lane_erfc_tail_ratio(arg(v)); },
+               [=](double v, double ratio) __attribute__((always_inline)) {
+                   return sign * lane_normal_log_sf_tail_at(z(v), ratio);
+               }});
 }
 
 }  // namespace
@@ -88,7 +112,7 @@ Outcome<std::vector<double>> norm_logpdf(const Array1& x, double mu, double sigm
 Outcome<std::vector<double>> norm_cdf(const Array1& x, double mu, double sigma) {
     if (auto f = check_sigma(sigma)) return *f;
     // The lower tail as erfc of -z/sqrt(2), for the same reason as map_survival().
-    return map_erfc(x, [=](double v) __attribute__((always_inline)) { return ((v - mu) / sigma) * -inv_sqrt2; },
+    return map_erfc(x, [=](double v) __attribute__((always_inline)) { return -((v - mu) / sigma); },
                     [](double e) __attribute__((always_inline)) { return e * 0.5; });
 }
 
@@ -99,14 +123,12 @@ Outcome<std::vector<double>> norm_sf(const Array1& x, double mu, double sigma) {
 
 Outcome<std::vector<double>> norm_logsf(const Array1& x, double mu, double sigma) {
     if (auto f = check_sigma(sigma)) return *f;
-    return map_survival(x, mu, sigma,
-                        [](double s) __attribute__((always_inline)) { return s <= 0.0 ? -inf : lane_log(s); });
+    return map_log_survival(x, mu, sigma, 1.0);
 }
 
 Outcome<std::vector<double>> norm_cumhazard(const Array1& x, double mu, double sigma) {
     if (auto f = check_sigma(sigma)) return *f;
-    return map_survival(x, mu, sigma,
-                        [](double s) __attribute__((always_inline)) { return s <= 0.0 ? inf : -lane_log(s); });
+    return map_log_survival(x, mu, sigma, -1.0);
 }
 
 Outcome<std::vector<double>> norm_ppf(const Array1& q, double mu, double sigma) {

@@ -48,14 +48,31 @@ Outcome<std::vector<double>> unif_sf(const Array1& x, double a, double b) {
     return map_array(x, [=](double v) __attribute__((always_inline)) { return v <= a ? 1.0 : v >= b ? 0.0 : (b - v) * inv_width; });
 }
 
+// ln S(v) = ln((b - v) / (b - a)) inside the support.  Where S > 1/2 its
+// rounding to a double near 1 would cost the digits of a value near 0
+// (S = 1 - 1e-20 rounds to 1): there the logarithm is corrected by
+// (S_exact - S) / S, S_exact = 1 - u with u = (v - a) / (b - a), which
+// 1 - S, exact, gives as (1 - S) - u; 2 - S stands for 1 / S, close enough
+// for a correction of the order of an ulp.  ln(1 - u) thus keeps its relative
+// accuracy however small u is, without a second division.
+[[gnu::always_inline]] inline double log_survival_inside(double v, double a, double b, double width,
+                                                         double inv_width) noexcept {
+    const double s = (b - v) / width;
+    const double l = lane_log(s);
+    const double u = (v - a) * inv_width;
+    const double corrected = l + ((1.0 - s) - u) * (2.0 - s);
+    return pick(s > 0.5, corrected, l);
+}
+
 Outcome<std::vector<double>> unif_logsf(const Array1& x, double a, double b) {
     // Infinite bounds would make every finite x sit at ln(inf/inf) = NaN, so
     // they are refused before the ordering test.
     if (!std::isfinite(a) || !std::isfinite(b)) return value_error("a and b must be finite");
     const double width = b - a;
     if (width <= 0.0) return value_error("b must be greater than a");
+    const double inv_width = 1.0 / width;
     return map_array(x, [=](double v) __attribute__((always_inline)) {
-        const double inside = lane_log((b - v) / width);
+        const double inside = log_survival_inside(v, a, b, width, inv_width);
         const double outside = v <= a ? 0.0 : -inf;
         return (v <= a || v >= b) ? outside : inside;  // NaN v: NaN from the log
     });
@@ -65,11 +82,12 @@ Outcome<std::vector<double>> unif_cumhazard(const Array1& x, double a, double b)
     if (!(std::isfinite(a) && std::isfinite(b) && a < b))
         return value_error("Uniform parameters require finite a,b with b > a");
     const double width = b - a;
+    const double inv_width = 1.0 / width;
     // H(x) = -ln S(x).  The survival function is 0 from b on, so the hazard
-    // is +inf at b and stays there beyond it: H never decreases.
+    // is +inf at b and stays there beyond it: H never decreases.  A survival
+    // fraction that underflows to 0 just below b gives +inf from the log.
     return map_array(x, [=](double v) __attribute__((always_inline)) {
-        const double c = (b - v) / width;
-        const double inside = c <= 0.0 ? inf : -lane_log(c);
+        const double inside = -log_survival_inside(v, a, b, width, inv_width);
         const double outside = v < a ? 0.0 : inf;
         return (v < a || v >= b) ? outside : inside;  // NaN v: NaN from the log
     });

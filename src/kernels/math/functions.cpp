@@ -110,6 +110,13 @@ double student_t_quantile(double df, double p) {
     return boost::math::quantile(boost::math::students_t_distribution<double, Policy>(df), p);
 }
 
+double student_t_upper_quantile(double df, double q) {
+    if (!positive(df) || !is_probability(q)) return nan;
+    if (q == 0.0) return inf;
+    if (q == 1.0) return -inf;
+    return boost::math::quantile(boost::math::complement(boost::math::students_t_distribution<double, Policy>(df), q));
+}
+
 double chi2_cdf(double k, double x) {
     if (!positive(k) || std::isnan(x)) return nan;
     if (x <= 0.0) return 0.0;
@@ -122,6 +129,20 @@ double chi2_sf(double k, double x) {
     if (x <= 0.0) return 1.0;
     if (std::isinf(x)) return 0.0;
     return boost::math::cdf(boost::math::complement(boost::math::chi_squared_distribution<double, Policy>(k), x));
+}
+
+double chi2_quantile(double k, double p) {
+    if (!positive(k) || !is_probability(p)) return nan;
+    if (p == 0.0) return 0.0;
+    if (p == 1.0) return inf;
+    return boost::math::quantile(boost::math::chi_squared_distribution<double, Policy>(k), p);
+}
+
+double chi2_upper_quantile(double k, double q) {
+    if (!positive(k) || !is_probability(q)) return nan;
+    if (q == 0.0) return inf;
+    if (q == 1.0) return 0.0;
+    return boost::math::quantile(boost::math::complement(boost::math::chi_squared_distribution<double, Policy>(k), q));
 }
 
 double f_cdf(double d1, double d2, double x) {

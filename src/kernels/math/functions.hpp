@@ -33,6 +33,12 @@ double erf(double x) noexcept;
 inline double erfc(double x) noexcept { return lane_erfc(x); }
 inline double erfc_inv(double z) noexcept { return lane_erfc_inv(z); }
 
+// erfc(w / sqrt 2) = 2 P(Z > w) for a standard normal Z, with the exponent
+// -w^2/2 of the tail formed from w itself: erfc(w * (1/sqrt 2)) would round
+// the argument first, which costs about w^2/2 ulps (13 digits kept near the
+// underflow), where this keeps the full double precision.
+inline double normal_erfc(double w) noexcept { return lane_normal_erfc(w); }
+
 // ln |Gamma(x)|; +inf at the poles (x = 0, -1, -2, ...).
 double lgamma(double x);
 
@@ -51,14 +57,25 @@ double ibetac(double a, double b, double x);
 // smallest p.
 inline double normal_quantile(double p) noexcept { return -1.4142135623730951 * erfc_inv(2.0 * p); }
 
+// The upper quantile z with P(Z > z) = q, sqrt(2) erfc_inv(2q): the critical
+// value of a two-sided interval at q = alpha / 2 keeps its relative accuracy
+// however small alpha is, where normal_quantile(1 - q) would first round 1 - q.
+inline double normal_upper_quantile(double q) noexcept { return 1.4142135623730951 * erfc_inv(2.0 * q); }
+
 // Student t with df > 0 degrees of freedom (df may be +inf).
 double student_t_cdf(double df, double t);
 double student_t_sf(double df, double t);
 double student_t_quantile(double df, double p);
+// The t with P(T > t) = q (+inf at q = 0, -inf at q = 1).
+double student_t_upper_quantile(double df, double q);
 
 // Chi-square with k > 0 degrees of freedom.
 double chi2_cdf(double k, double x);
 double chi2_sf(double k, double x);
+// The x with P(X <= x) = p, and the x with P(X > x) = q (0 at p = 0 or q = 1,
+// +inf at p = 1 or q = 0).
+double chi2_quantile(double k, double p);
+double chi2_upper_quantile(double k, double q);
 
 // Fisher F with d1, d2 > 0 degrees of freedom.
 double f_cdf(double d1, double d2, double x);

@@ -332,6 +332,88 @@ namespace lane_detail {
     return lane_erfc_tail_at(x, lane_erfc_tail_ratio(x));
 }
 
+// The tails of the standard normal distribution, for w = t sqrt 2 in the
+// tail region of t (|t| >= 1.25), ratio = lane_erfc_tail_ratio(t).
+//
+// erfc(w / sqrt 2) = exp(-w^2/2 - 0.5625 + ratio) / t.  Forming t = w / sqrt 2
+// first and squaring it would round t by half an ulp and so the exponent,
+// about t^2, by t^2 ulps: 13 digits kept where the tail is near 1e-300.
+// Here w^2/2 is formed from w itself, split as wh = w's leading 21 bits:
+// wh * (wh / 2) is exact and so is its sum with 0.5625, and the remainder
+// (w - wh)(w + wh)/2 is small, so the exponent carries a few roundings of
+// the order of the result's own ulp.
+namespace lane_detail {
+
+struct HalfSquare {
+    double hi;  // exact
+    double lo;  // rounded, at most about 2^-20 hi
+};
+
+// w^2 / 2 = hi + lo for 0 <= w <= 1e200 (beyond, hi is +inf).
+[[gnu::always_inline]] inline HalfSquare half_square(double w) noexcept {
+    const double wh = from_bits(bits(w) & 0xffffffff00000000ULL);
+    return {wh * (wh * 0.5), ((w - wh) * (w + wh)) * 0.5};
+}
+
+inline constexpr double inv_sqrt2 = 0.7071067811865476;
+inline constexpr double half_ln2 = 0.34657359027997264;
+
+}  // namespace lane_detail
+
+// erfc(w / sqrt 2), i.e. twice the upper tail P(Z > w) for w > 0 and
+// 2 - 2 P(Z < -w) for w < 0; 0 or 2 where t >= 28.
+[[gnu::always_inline]] inline double lane_normal_erfc_tail_at(double w, double ratio) noexcept {
+    using namespace lane_detail;
+    const double aw = from_bits(bits(w) & 0x7fffffffffffffffULL);
+    const double t = aw * inv_sqrt2;
+    // Past t = 28 the tail is below the smallest subnormal; the clamp keeps
+    // w^2 finite for the infinities.
+    const HalfSquare h = half_square(t < 28.0 ? aw : 40.0);
+    const double e = lane_exp(-h.hi - 0.5625) * lane_exp(ratio - h.lo);
+    const double q = e / t;
+    const double v_tail = w > 0.0 ? q : 2.0 - q;
+    const double v_far = w > 0.0 ? 0.0 : 2.0;
+    return t < 28.0 ? v_tail : v_far;
+}
+
+// erfc(w / sqrt 2) for a caller with one argument, the bits of the
+// element-wise normal distribution functions.
+[[gnu::always_inline]] inline double lane_normal_erfc(double w) noexcept {
+    const double t = w * lane_detail::inv_sqrt2;
+    return lane_erfc_region(t) == 0 ? lane_erfc_core(t) : lane_normal_erfc_tail_at(w, lane_erfc_tail_ratio(t));
+}
+
+// ln P(Z > z) in the tail region of t = z / sqrt 2 (|t| >= 1.25), ratio =
+// lane_erfc_tail_ratio(t), both tails with one logarithm.
+//
+// Above the mean: -z^2/2 - 0.5625 + ratio - ln z - ln(2)/2, never rounding to
+// -inf while z^2/2 is finite (z up to about 1.9e154; beyond, -inf is the
+// rounded value).  The same rational ratio covers the whole tail: it tends to
+// its value at s = 1/t^2 = 0, -ln sqrt(pi) + 0.5625, where the asymptotic
+// series of erfc starts.
+//
+// Below: ln(1 - h) with h = P(Z < z) < 0.04.  w = 1 - h rounds, but its error
+// e = (1 - w) - h is exact (both differences are of numbers within a factor
+// 2 of each other), and ln(1 - h) = ln w + e / w, where 1/w may be taken as
+// 2 - w for a correction below half an ulp of 1.  So ln(1 - h) keeps its
+// relative accuracy for the tiniest h (-h itself once 1 - h rounds to 1, +0.0
+// for h = 0 as ln 1 is), with no division.
+[[gnu::always_inline]] inline double lane_normal_log_sf_tail_at(double z, double ratio) noexcept {
+    using namespace lane_detail;
+    const bool upper = z > 0.0;
+    const double az = from_bits(bits(z) & 0x7fffffffffffffffULL);
+    const double h = 0.5 * lane_normal_erfc_tail_at(az, ratio);  // the lower tail's P(Z < z)
+    const double w = 1.0 - h;
+    // Beyond 1e200 the upper result is -inf anyway; the clamp keeps
+    // (z - zh)(z + zh) from meeting 0 * inf.
+    const double ac = az > 1e200 ? 1e200 : az;
+    const double l = lane_log(pick(upper, ac, w));
+    const HalfSquare q = half_square(ac);
+    const double up = (-q.hi - 0.5625) + ((ratio - q.lo) - (l + half_ln2));
+    const double low = l + ((1.0 - w) - h) * (2.0 - w);
+    return pick(upper, up, low);
+}
+
 // erfc x, for a caller with one argument: only the argument's region is
 // evaluated.
 [[gnu::always_inline]] inline double lane_erfc(double x) noexcept {

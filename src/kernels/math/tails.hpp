@@ -28,12 +28,11 @@ inline double clamp_probability(double p) noexcept {
 
 // Standard normal: P(Z > z) = erfc(z/sqrt 2)/2 and P(Z < z); the two-sided
 // P(|Z| > |z|) = erfc(|z|/sqrt 2), with no halving and doubling, so that the
-// deepest tails keep every bit down to the subnormals.
-inline double normal_upper(double z) noexcept { return 0.5 * special::erfc(z / 1.4142135623730951); }
-inline double normal_lower(double z) noexcept { return 0.5 * special::erfc(-z / 1.4142135623730951); }
-inline double normal_two_sided(double z) noexcept {
-    return clamp_probability(special::erfc(std::fabs(z) / 1.4142135623730951));
-}
+// deepest tails keep every bit down to the subnormals.  erfc(z/sqrt 2) is
+// taken from z itself (special::normal_erfc), the bits of norm_sf.
+inline double normal_upper(double z) noexcept { return 0.5 * special::normal_erfc(z); }
+inline double normal_lower(double z) noexcept { return 0.5 * special::normal_erfc(-z); }
+inline double normal_two_sided(double z) noexcept { return clamp_probability(special::normal_erfc(std::fabs(z))); }
 
 // Student t with df degrees of freedom: P(T > t), P(T < t) and
 // P(|T| > |t|) = 2 P(T > |t|).
