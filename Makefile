@@ -8,7 +8,7 @@
 # make test-sanitize -- the test suite against a build with AddressSanitizer and UndefinedBehaviorSanitizer
 # make python PYVER=3.13 -- an interpreter of that version (3.13, 3.14, 3.14t free-threaded): the machine's
 #                       own, or built from Debian's source package into build/python/<version>
-# make check-pythons -- the suite on 3.14 and the free-threaded 3.14t
+# make check-pythons -- the suite on 3.14 and the free-threaded 3.14t (CHECK_PYTHONS="..." for others)
 #
 # PYVER=3.13 (or 3.11, 3.14, 3.14t) runs demo, test, bench, wheel, check-wheel and docs
 # on that interpreter, in a venv of its own (.venv-3.13); without it, on the machine's python3 in .venv.
@@ -125,12 +125,12 @@ python:
 	tools/get-python $(PYVER)
 
 # The suite on the newest interpreter and on its free-threaded build, each in
-# its own venv.  The module declares no free-threading support, so the
-# free-threaded interpreter turns the GIL on when it is imported
-# (tests/test_frame.py checks that it does).
+# its own venv (CHECK_PYTHONS="3.13t" names others).  The module declares no
+# free-threading support, so a free-threaded interpreter turns the GIL on when
+# it is imported (tests/test_frame.py checks that it does).
+CHECK_PYTHONS ?= 3.14 3.14t
 check-pythons:
-	$(MAKE) test PYVER=3.14
-	$(MAKE) test PYVER=3.14t
+	for v in $(CHECK_PYTHONS); do $(MAKE) test PYVER=$$v || exit 1; done
 
 clean:
 	rm -rf build dist .venv .venv-*
