@@ -136,18 +136,20 @@ class TestModule:
         interpreters.destroy(interp)
     """)
 
-    @pytest.mark.parametrize("config, message", [
-        # a sub-interpreter sharing the main one's allocator and lock (the only
-        # kind before 3.12) runs the module's initialisation, which refuses
-        ("legacy", "tarnel_stats_rs can be imported in one interpreter per process only; "
-                   "sub-interpreters are not supported yet"),
-        # an isolated one (the default from 3.12) refuses every module that keeps
-        # process-wide state before the module can
-        ("isolated", "module tarnel_stats_rs does not support loading in subinterpreters"),
-    ])
-    def test_sub_interpreter_import_fails(self, config, message):
+    OWN_REFUSAL = ("tarnel_stats_rs can be imported in one interpreter per process only; "
+                   "sub-interpreters are not supported yet")
+    INTERPRETERS_REFUSAL = "module tarnel_stats_rs does not support loading in subinterpreters"
+
+    # A sub-interpreter sharing the main one's allocator and lock (the only kind
+    # before 3.12) runs the module's initialisation, which refuses; an isolated
+    # one (the default from 3.12), and on a free-threaded interpreter every one,
+    # refuses each module that keeps process-wide state before the module can.
+    @pytest.mark.parametrize("config", ["legacy", "isolated"])
+    def test_sub_interpreter_import_fails(self, config):
         if config == "isolated" and sys.version_info < (3, 12):
             pytest.skip("isolated sub-interpreters arrived in 3.12")
+        own = config == "legacy" and not sysconfig.get_config_var("Py_GIL_DISABLED")
+        message = self.OWN_REFUSAL if own else self.INTERPRETERS_REFUSAL
         out = subprocess.run([sys.executable, "-c", self.SUB_INTERPRETER, config], capture_output=True, text=True)
         assert out.stdout.strip() == f"ImportError: {message}", out.stderr
 
