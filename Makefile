@@ -49,7 +49,10 @@ system-packages:
 
 # The requirement lists are pyproject.toml's dependency groups: build (what a
 # build without isolation needs), demo, test and wheel.  Each stamp installs
-# one step more, so the demo never waits for the test stack.
+# one step more, so the demo never waits for the test stack.  A release of
+# a requirement that has wheels for the venv's interpreter is taken over a
+# newer one that would be compiled from source (outside the build lock): new
+# interpreters get their wheels some releases after their first.
 # The venv's interpreter: python3, or the one tools/get-python finds or builds.
 $(VENV)/.pip-ready: | system-packages
 	base=$(if $(PYVER),$$(tools/get-python $(PYVER)),python3) && "$$base" -m venv $(VENV)
@@ -57,15 +60,15 @@ $(VENV)/.pip-ready: | system-packages
 	touch $@
 
 $(VENV)/.demo-ready: pyproject.toml $(VENV)/.pip-ready
-	$(PIP) install -q --group build --group demo
+	$(PIP) install -q --prefer-binary --group build --group demo
 	touch $@
 
 $(VENV)/.test-ready: pyproject.toml $(VENV)/.demo-ready
-	$(PIP) install -q --group test
+	$(PIP) install -q --prefer-binary --group test
 	touch $@
 
 $(VENV)/.wheel-ready: pyproject.toml $(VENV)/.demo-ready
-	$(PIP) install -q --group wheel
+	$(PIP) install -q --prefer-binary --group wheel
 	touch $@
 
 build: $(VENV)/.demo-ready | system-packages
@@ -163,7 +166,7 @@ test-sanitize: $(VENV)/.test-ready | system-packages
 # examples run at build time (matplotlib, statsmodels' bundled data sets).  Warnings
 # are errors, so a broken reference or an undocumented name fails the build.
 $(VENV)/.docs-ready: pyproject.toml $(VENV)/.demo-ready
-	$(PIP) install -q --group docs
+	$(PIP) install -q --prefer-binary --group docs
 	touch $@
 
 docs: build $(VENV)/.docs-ready
