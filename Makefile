@@ -6,8 +6,19 @@
 # make check-sdist -- the sdist alone builds the same wheel
 # make docs   -- the demo set-up plus the documentation tools, then build the site into docs/_build/html
 # make test-sanitize -- the test suite against a build with AddressSanitizer and UndefinedBehaviorSanitizer
+# make python PYVER=3.13 -- an interpreter of that version (3.13, 3.14, 3.14t free-threaded): the machine's
+#                       own, or built from Debian's source package into build/python/<version>
+# make check-pythons -- the suite on 3.14 and the free-threaded 3.14t (CHECK_PYTHONS="..." for others)
+#
+# PYVER=3.13 (or 3.11, 3.14, 3.14t) runs demo, test, bench, wheel, check-wheel and docs
+# on that interpreter, in a venv of its own (.venv-3.13); without it, on the machine's python3 in .venv.
 SHELL := /bin/bash
+PYVER ?=
+ifeq ($(PYVER),)
 VENV := .venv
+else
+VENV := .venv-$(PYVER)
+endif
 PY ?= $(VENV)/bin/python
 PIP := $(PY) -m pip
 DEB_PACKAGES := libboost-math-dev libeigen3-dev libtbb-dev libhwy-dev pkg-config g++ cmake python3-venv
@@ -15,7 +26,7 @@ DEB_PACKAGES := libboost-math-dev libeigen3-dev libtbb-dev libhwy-dev pkg-config
 DOCS_DEB_PACKAGES := libjs-mathjax
 # The build installed into .venv has its own folder; an isolated `pip wheel .`
 # or `pip install .` builds in build/<wheel tag>, so neither rebuilds the other.
-BUILD_DIR := build/venv
+BUILD_DIR := build/$(VENV:.%=%)
 # One compile at a time on this machine (two cores); a build that waits says so.
 BUILD_LOCK := tools/build-lock
 
@@ -28,7 +39,7 @@ export CCACHE_BASEDIR ?= $(CURDIR)
 endif
 
 .PHONY: demo test test-sanitize bench build dev wheel sdist check-wheel check-sdist system-packages \
-  docs-system-packages clean docs
+  docs-system-packages clean docs python check-pythons
 
 system-packages docs-system-packages:
 	@missing=""; for p in $(if $(filter docs-%,$@),$(DOCS_DEB_PACKAGES),$(DEB_PACKAGES)); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
@@ -40,22 +51,26 @@ system-packages docs-system-packages:
 
 # The requirement lists are pyproject.toml's dependency groups: build (what a
 # build without isolation needs), demo, test and wheel.  Each stamp installs
-# one step more, so the demo never waits for the test stack.
+# one step more, so the demo never waits for the test stack.  A release of
+# a requirement that has wheels for the venv's interpreter is taken over a
+# newer one that would be compiled from source (outside the build lock): new
+# interpreters get their wheels some releases after their first.
+# The venv's interpreter: python3, or the one tools/get-python finds or builds.
 $(VENV)/.pip-ready: | system-packages
-	python3 -m venv $(VENV)
+	base=$(if $(PYVER),$$(tools/get-python $(PYVER)),python3) && "$$base" -m venv $(VENV)
 	$(PIP) install -q --upgrade pip   # dependency groups need pip 25.1
 	touch $@
 
 $(VENV)/.demo-ready: pyproject.toml $(VENV)/.pip-ready
-	$(PIP) install -q --group build --group demo
+	$(PIP) install -q --prefer-binary --group build --group demo
 	touch $@
 
 $(VENV)/.test-ready: pyproject.toml $(VENV)/.demo-ready
-	$(PIP) install -q --group test
+	$(PIP) install -q --prefer-binary --group test
 	touch $@
 
 $(VENV)/.wheel-ready: pyproject.toml $(VENV)/.demo-ready
-	$(PIP) install -q --group wheel
+	$(PIP) install -q --prefer-binary --group wheel
 	touch $@
 
 build: $(VENV)/.demo-ready | system-packages
@@ -79,12 +94,16 @@ bench: build $(VENV)/.test-ready
 # auditwheel then copies every library the module links that is not part of
 # the manylinux platform into the wheel, points the module's RPATH at them and
 # gives the wheel its manylinux tag.  The unrepaired wheel stays in
-# build/wheelhouse (the wheel check uses it to prove that its mask works).
+# build/wheelhouse/<abi> (the wheel check uses it to prove that its mask works).
+# Each interpreter's wheel replaces only its own predecessor in dist/, so
+# `make wheel PYVER=3.13` beside `make wheel` leaves both.
+ABI = $(shell $(PY) -c 'import sys, sysconfig; \
+  print("cp%d%d" % sys.version_info[:2] + ("t" if sysconfig.get_config_var("Py_GIL_DISABLED") else ""))')
 wheel: $(VENV)/.wheel-ready sdist | system-packages
-	rm -rf build/wheelhouse && mkdir -p dist
-	$(BUILD_LOCK) $(PIP) wheel -q --no-deps --no-build-isolation -w build/wheelhouse .
-	rm -f dist/*.whl
-	PATH=$(abspath $(VENV))/bin:$$PATH auditwheel repair -w dist build/wheelhouse/*.whl
+	rm -rf build/wheelhouse/$(ABI) && mkdir -p dist
+	$(BUILD_LOCK) $(PIP) wheel -q --no-deps --no-build-isolation -w build/wheelhouse/$(ABI) .
+	rm -f dist/*-$(ABI)-*.whl
+	PATH=$(abspath $(VENV))/bin:$$PATH auditwheel repair -w dist build/wheelhouse/$(ABI)/*.whl
 	@ls -l dist
 
 sdist: $(VENV)/.wheel-ready
@@ -92,7 +111,7 @@ sdist: $(VENV)/.wheel-ready
 	$(PY) -m build --sdist --no-isolation --outdir dist .
 
 check-wheel: wheel
-	PY=$(PY) .ci/check-wheel
+	PY=$(PY) ABI=$(ABI) .ci/check-wheel
 
 # The sdist builds on its own, in an isolated environment from its declared build
 # requirements, into a wheel with the same files as the checkout's.  It is
@@ -103,10 +122,23 @@ check-sdist: wheel
 	$(BUILD_LOCK) $(PIP) wheel -q --no-deps -w build/sdist-check build/sdist-check/tarnel_stats_rs-*/
 	$(PY) -c 'import sys, zipfile; names = [sorted(n for n in zipfile.ZipFile(w).namelist() if ".dist-info/" not in n) \
 	  for w in sys.argv[1:]]; assert names[0] == names[1], names; print("the sdist builds a wheel of", len(names[0]), "files")' \
-	  build/sdist-check/tarnel_stats_rs-*.whl build/wheelhouse/tarnel_stats_rs-*.whl
+	  build/sdist-check/tarnel_stats_rs-*.whl build/wheelhouse/$(ABI)/tarnel_stats_rs-*.whl
+
+# An interpreter of version PYVER (tools/get-python says which, or builds it).
+python:
+	@test -n "$(PYVER)" || { echo "make python PYVER=3.13 (or 3.14, 3.14t)"; exit 1; }
+	tools/get-python $(PYVER)
+
+# The suite on the newest interpreter and on its free-threaded build, each in
+# its own venv (CHECK_PYTHONS="3.13t" names others).  The module declares no
+# free-threading support, so a free-threaded interpreter turns the GIL on when
+# it is imported (tests/test_frame.py checks that it does).
+CHECK_PYTHONS ?= 3.14 3.14t
+check-pythons:
+	for v in $(CHECK_PYTHONS); do $(MAKE) test PYVER=$$v || exit 1; done
 
 clean:
-	rm -rf build dist $(VENV)
+	rm -rf build dist .venv .venv-*
 
 # Incremental development build into build/dev (serialised across worktrees by
 # a lock, since the machine has two cores); run tests against it with
@@ -137,7 +169,7 @@ test-sanitize: $(VENV)/.test-ready | system-packages
 # are errors, so a broken reference or an undocumented name fails the build, and so
 # does a page that would load anything from the network (docs/_ext/offline_assets.py).
 $(VENV)/.docs-ready: pyproject.toml $(VENV)/.demo-ready
-	$(PIP) install -q --group docs
+	$(PIP) install -q --prefer-binary --group docs
 	touch $@
 
 docs: build $(VENV)/.docs-ready | docs-system-packages

@@ -10,6 +10,7 @@ import pathlib
 import pickle
 import subprocess
 import sys
+import sysconfig
 import textwrap
 
 import numpy as np
@@ -113,18 +114,55 @@ class TestModule:
         out = subprocess.run([sys.executable, "-c", code], capture_output=True, text=True)
         assert out.stdout.strip() == "same", out.stderr
 
-    def test_sub_interpreter_import_fails(self):
-        code = textwrap.dedent("""
-            import tarnel_stats_rs
+    # A sub-interpreter's failure, read the same way on every version: before
+    # 3.13, _xxsubinterpreters raises it as RunFailedError("<class 'E'>: msg");
+    # from 3.13, _interpreters returns it (None when the code ran).
+    SUB_INTERPRETER = textwrap.dedent("""
+        import re, sys
+        import tarnel_stats_rs
+        config = sys.argv[1]
+        try:
+            import _interpreters as interpreters
+            interp = interpreters.create(config)
+        except ImportError:
             import _xxsubinterpreters as interpreters
-            interp = interpreters.create()
-            try:
-                interpreters.run_string(interp, "import tarnel_stats_rs")
-            except Exception as e:
-                print(type(e).__name__, e)
-        """)
-        out = subprocess.run([sys.executable, "-c", code], capture_output=True, text=True)
-        assert "ImportError" in out.stdout or "ImportError" in out.stderr
+            interp = interpreters.create(isolated=config == "isolated")
+        try:
+            failure = interpreters.run_string(interp, "import tarnel_stats_rs")
+        except interpreters.RunFailedError as e:
+            print(re.sub(r"^<class '(\\w+)'>", r"\\1", str(e)))
+        else:
+            print("imported" if failure is None else f"{failure.type.__name__}: {failure.msg}")
+        interpreters.destroy(interp)
+    """)
+
+    OWN_REFUSAL = ("tarnel_stats_rs can be imported in one interpreter per process only; "
+                   "sub-interpreters are not supported yet")
+    INTERPRETERS_REFUSAL = "module tarnel_stats_rs does not support loading in subinterpreters"
+
+    # A sub-interpreter sharing the main one's allocator and lock (the only kind
+    # before 3.12) runs the module's initialisation, which refuses; an isolated
+    # one (the default from 3.12), and on a free-threaded interpreter every one,
+    # refuses each module that keeps process-wide state before the module can.
+    @pytest.mark.parametrize("config", ["legacy", "isolated"])
+    def test_sub_interpreter_import_fails(self, config):
+        if config == "isolated" and sys.version_info < (3, 12):
+            pytest.skip("isolated sub-interpreters arrived in 3.12")
+        own = config == "legacy" and not sysconfig.get_config_var("Py_GIL_DISABLED")
+        message = self.OWN_REFUSAL if own else self.INTERPRETERS_REFUSAL
+        out = subprocess.run([sys.executable, "-c", self.SUB_INTERPRETER, config], capture_output=True, text=True)
+        assert out.stdout.strip() == f"ImportError: {message}", out.stderr
+
+    @pytest.mark.skipif(not sysconfig.get_config_var("Py_GIL_DISABLED"), reason="free-threaded interpreters only")
+    def test_free_threaded_interpreter_enables_the_gil_on_import(self):
+        # The module declares no free-threading support, so the interpreter
+        # turns the GIL on when it loads it, and says so; the module's promise
+        # of one lock then holds as on any other build.
+        code = "import sys; print(sys._is_gil_enabled()); import tarnel_stats_rs; print(sys._is_gil_enabled())"
+        env = {k: v for k, v in os.environ.items() if k != "PYTHON_GIL"}
+        out = subprocess.run([sys.executable, "-W", "always", "-c", code], capture_output=True, text=True, env=env)
+        assert out.stdout.split() == ["False", "True"], out.stderr
+        assert "RuntimeWarning" in out.stderr and "'tarnel_stats_rs'" in out.stderr, out.stderr
 
 
 class TestBinding:
