@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "core/ieee.hpp"
+#include "kernels/rolling/anchor.hpp"
 
 namespace tarnel::rolling_nan {
 
@@ -45,12 +46,23 @@ struct Sums {
     double s1 = 0.0;
     double s2 = 0.0;
     std::size_t count = 0;
+    // For the re-anchoring test (rolling/anchor.hpp): the largest d² (or,
+    // for the raw sums, |x|) carried since the sums were built, and the
+    // window's running Σ|x| for the raw sums.
+    double peak = 0.0;
+    double mass = 0.0;
 
     void add(double v) noexcept {
         const bool keep = !std::isnan(v);
         const double d = keep ? (Shifted ? v - shift : v) : 0.0;
         s1 += d;
-        if constexpr (Shifted) s2 += d * d;
+        if constexpr (Shifted) {
+            s2 += d * d;
+            peak = std::max(peak, d * d);
+        } else {
+            mass += std::fabs(d);
+            peak = std::max(peak, std::fabs(d));
+        }
         count += keep;
     }
     void remove(double v) noexcept {
@@ -58,12 +70,19 @@ struct Sums {
         const double d = keep ? (Shifted ? v - shift : v) : 0.0;
         s1 -= d;
         if constexpr (Shifted) s2 -= d * d;
+        else mass -= std::fabs(d);
         count -= keep;
     }
     void reset() noexcept { *this = Sums{.shift = shift}; }
     [[nodiscard]] bool finite() const noexcept {
         if constexpr (Shifted) return std::isfinite(s1) & std::isfinite(s2);
         return std::isfinite(s1);
+    }
+    [[nodiscard]] bool loose() const noexcept {
+        const double k = static_cast<double>(count);
+        if constexpr (Shifted)
+            return count >= 2 && rolling::anchor::loose(s2, peak, s2 - s1 * s1 / k, shift + s1 / k, k - 1.0);
+        return count >= 1 && rolling::anchor::loose_sum(peak, mass, k);
     }
 };
 
@@ -74,6 +93,7 @@ struct Block {
     double s1[block_size];
     double s2[block_size];
     double count[block_size];
+    double shift[block_size];
 };
 
 // The output steps.  Nothing in them depends on the previous position, unlike
@@ -107,12 +127,11 @@ __attribute__((target_clones("avx2", "default"))) void block_std_devs(const Bloc
 }
 
 __attribute__((target_clones("avx2", "default"))) void block_zscores(const Block& b, const double* x,
-                                                                      std::size_t len, double shift,
-                                                                      double* out) noexcept {
+                                                                      std::size_t len, double* out) noexcept {
     for (std::size_t t = 0; t < len; ++t) {
         const double k = b.count[t];
         const double var = shifted_variance(b.s1[t], b.s2[t], k);
-        const double z = ((x[t] - shift) - b.s1[t] / k) / std::sqrt(var);
+        const double z = ((x[t] - b.shift[t]) - b.s1[t] / k) / std::sqrt(var);
         const bool defined = !std::isnan(x[t]) & (k >= 2.0) & (var > 0.0) & std::isfinite(var);
         out[t] = pick(defined, z, nan);
     }
@@ -125,6 +144,7 @@ template <bool Shifted>
 struct PassState {
     Sums<Shifted> sums;
     Infinities infinities;
+    rolling::anchor::Budget budget;
     // The carried sums do not describe the previous window (it held an
     // infinity, or the sums overflowed), so this window is summed afresh.
     bool stale = false;
@@ -138,6 +158,7 @@ template <Statistic Stat, bool Shifted>
                                   std::size_t first, std::size_t len, Block& block) noexcept {
     Sums<Shifted> sums = state.sums;
     Infinities infinities = state.infinities;
+    rolling::anchor::Budget budget = state.budget;
     bool stale = state.stale;
     for (std::size_t t = 0; t < len; ++t) {
         const std::size_t i = first + t;
@@ -164,12 +185,26 @@ template <Statistic Stat, bool Shifted>
             for (std::size_t k = start; k <= i; ++k) sums.add(x[k]);
             stale = !sums.finite();
         }
+        if (!stale && sums.loose()) [[unlikely]] {
+            if (budget.take(i)) {
+                // Around the window's newest value that is not NaN.
+                if constexpr (Shifted) {
+                    std::size_t k = i;
+                    while (std::isnan(x[k])) --k;
+                    sums.shift = x[k];
+                }
+                sums.reset();
+                for (std::size_t k = start; k <= i; ++k) sums.add(x[k]);
+                stale = !sums.finite();
+            }
+        }
         block.s1[t] = sums.s1;
+        if constexpr (Stat == Statistic::zscore) block.shift[t] = sums.shift;
         if constexpr (Shifted) block.s2[t] = sums.s2;
         // Through a signed integer: one conversion instruction.
         block.count[t] = static_cast<double>(static_cast<std::int64_t>(sums.count));
     }
-    state = PassState<Shifted>{sums, infinities, stale};
+    state = PassState<Shifted>{sums, infinities, budget, stale};
 }
 
 // One pass over x, block by block: the sums of each block, then its outputs.
@@ -179,7 +214,7 @@ std::vector<double> trailing(std::span<const double> x, std::size_t window) {
     const std::size_t n = x.size();
     std::vector<double> out;
     out.reserve(n);
-    PassState<shifted> state{.sums = {.shift = shifted ? first_finite(x) : 0.0}};
+    PassState<shifted> state{.sums = {.shift = shifted ? first_finite(x) : 0.0}, .budget = rolling::anchor::Budget(window)};
     Block block;
     for (std::size_t first = 0; first < n; first += block_size) {
         const std::size_t len = std::min(block_size, n - first);
@@ -188,7 +223,7 @@ std::vector<double> trailing(std::span<const double> x, std::size_t window) {
         double* o = out.data() + first;
         if constexpr (Stat == Statistic::mean) block_means(block, len, o);
         if constexpr (Stat == Statistic::std_dev) block_std_devs(block, len, o);
-        if constexpr (Stat == Statistic::zscore) block_zscores(block, x.data() + first, len, state.sums.shift, o);
+        if constexpr (Stat == Statistic::zscore) block_zscores(block, x.data() + first, len, o);
     }
     return out;
 }

@@ -6,6 +6,7 @@
 #include <limits>
 #include "core/ieee.hpp"
 #include "core/sums.hpp"
+#include "kernels/rolling/anchor.hpp"
 
 namespace tarnel::rolling {
 
@@ -57,24 +58,24 @@ public:
           window_(window),
           count_(static_cast<double>(window)),
           divisor_(static_cast<double>(window - 1)),
-          // The shift only conditions the variance; it stays fixed for the call
-          // so that every window's shifted sums share one origin.
+          // The shift only conditions the variance; it stays fixed until the
+          // shifted sums are re-anchored.
           shift_(std::isfinite(x[0]) ? x[0] : 0.0) {}
 
     // Sums of window j built from scratch, value by value in index order.
     void rebuild(std::size_t j) noexcept {
-        raw_ = {};
-        shifted_ = {};
-        squares_ = {};
-        for (std::size_t k = j; k < j + window_; ++k) {
-            const double v = x_[k];
-            if constexpr (WantSpread) {
-                const double d = v - shift_;
-                shifted_.add(d);
-                squares_.add(d * d);
-            }
-            if constexpr (WantMean) raw_.add(v);
-        }
+        if constexpr (WantMean) rebuild_raw(j);
+        if constexpr (WantSpread) rebuild_spread(j);
+    }
+
+    // The raw sum, and the shifted sums, each rebuilt on its own when it
+    // fails the re-anchoring test (see anchor.hpp); the shifted sums around
+    // the window's newest value.  Each output depends on its own sums only,
+    // so the mean and the spread do not depend on which others are asked for.
+    void reanchor_raw(std::size_t j) noexcept { rebuild_raw(j); }
+    void reanchor_spread(std::size_t j) noexcept {
+        shift_ = x_[j + window_ - 1];
+        rebuild_spread(j);
     }
 
     // Moves the sums from window j - 1 to window j: the entering value is
@@ -85,6 +86,8 @@ public:
         if constexpr (WantMean) {
             raw_.add(in);
             raw_.add(-out);
+            mass_ = mass_ + (std::fabs(in) - std::fabs(out));
+            peak_abs_ = std::max(peak_abs_, std::fabs(in));
         }
         if constexpr (WantSpread) {
             const double d_in = in - shift_;
@@ -93,7 +96,16 @@ public:
             shifted_.add(-d_out);
             squares_.add(d_in * d_in);
             squares_.add(-(d_out * d_out));
+            peak_square_ = std::max(peak_square_, d_in * d_in);
         }
+    }
+
+    // Whether the carried sums have lost the digits this window needs.
+    [[nodiscard]] bool loose_raw() const noexcept { return anchor::loose_sum(peak_abs_, mass_, count_); }
+    [[nodiscard]] bool loose_spread() const noexcept {
+        const double a = shifted_.sum;
+        return anchor::loose(squares_.sum, peak_square_, squares_.sum - (a * a) / count_, shift_ + a / count_,
+                             divisor_);
     }
 
     // A sum that stayed finite through a step leaves either a finite
@@ -119,6 +131,29 @@ public:
     }
 
 private:
+    void rebuild_raw(std::size_t j) noexcept {
+        raw_ = {};
+        mass_ = 0.0;
+        peak_abs_ = 0.0;
+        for (std::size_t k = j; k < j + window_; ++k) {
+            const double v = x_[k];
+            raw_.add(v);
+            mass_ += std::fabs(v);
+            peak_abs_ = std::max(peak_abs_, std::fabs(v));
+        }
+    }
+    void rebuild_spread(std::size_t j) noexcept {
+        shifted_ = {};
+        squares_ = {};
+        peak_square_ = 0.0;
+        for (std::size_t k = j; k < j + window_; ++k) {
+            const double d = x_[k] - shift_;
+            shifted_.add(d);
+            squares_.add(d * d);
+            peak_square_ = std::max(peak_square_, d * d);
+        }
+    }
+
     std::span<const double> x_;
     std::size_t window_;
     double count_;
@@ -127,6 +162,11 @@ private:
     Compensated raw_;
     Compensated shifted_;
     Compensated squares_;
+    // For the re-anchoring test: the window's running Σ|x|, and the largest
+    // |x| and d² the sums have carried since they were built.
+    double mass_ = 0.0;
+    double peak_abs_ = 0.0;
+    double peak_square_ = 0.0;
 };
 
 template <bool WantMean, bool WantSpread>
@@ -153,6 +193,7 @@ void scan(std::span<const double> x, std::size_t window, const std::function<voi
     }
 
     WindowSums<WantMean, WantSpread> sums(x, window);
+    anchor::Budget raw_budget(window), spread_budget(window);
     NonFinitePositions bad;
     for (std::size_t k = 0; k + 1 < window; ++k)
         if (!std::isfinite(x[k])) bad.note(x[k], static_cast<std::ptrdiff_t>(k));
@@ -182,6 +223,18 @@ void scan(std::span<const double> x, std::size_t window, const std::function<voi
             if (stale) [[unlikely]] {
                 sums.rebuild(j);
                 stale = !sums.finite();
+            }
+            if constexpr (WantMean) {
+                if (!stale && sums.loose_raw() && raw_budget.take(j)) [[unlikely]] {
+                    sums.reanchor_raw(j);
+                    stale = !sums.finite();
+                }
+            }
+            if constexpr (WantSpread) {
+                if (!stale && sums.loose_spread() && spread_budget.take(j)) [[unlikely]] {
+                    sums.reanchor_spread(j);
+                    stale = !sums.finite();
+                }
             }
             if constexpr (WantMean) means[t] = sums.mean();
             if constexpr (WantSpread) sds[t] = sums.std_dev();
