@@ -10,6 +10,8 @@
 #include "core/ieee.hpp"
 #include "core/simd.hpp"
 #include "core/shifted_sums.hpp"
+#include "kernels/rolling/anchor.hpp"
+#include "kernels/rolling/power_scale.hpp"
 
 namespace tarnel::rolling {
 
@@ -51,12 +53,49 @@ public:
     [[nodiscard]] Shift shift() const noexcept { return shift_; }
 
     // Window j from scratch: the pairs in index order, each sum from 0.
-    void rebuild(std::size_t j) noexcept { s_ = pairwise::walk_pairs<Squares, SkipNan>(
-            std::span<const double>(x_ + j, w_), std::span<const double>(y_ + j, w_), shift_); }
+    void rebuild(std::size_t j) noexcept {
+        s_ = pairwise::walk_pairs<Squares, SkipNan>(std::span<const double>(x_ + j, w_),
+                                                    std::span<const double>(y_ + j, w_), shift_);
+        peak_x_ = peak_y_ = 0.0;
+        for (std::size_t i = j; i < j + w_; ++i) note_peak(i);
+    }
+
+    // Window j summed afresh around its newest pair of finite values (see
+    // anchor.hpp); a window without one keeps its origin.
+    void reanchor(std::size_t j) noexcept {
+        for (std::size_t i = j + w_; i-- > j;)
+            if (std::isfinite(x_[i]) && std::isfinite(y_[i])) {
+                shift_ = {x_[i], y_[i]};
+                break;
+            }
+        rebuild(j);
+    }
+
+    // Whether the sums of the current window fail the re-anchoring test on
+    // either series; a window of fewer than two pairs has no spread to lose.
+    [[nodiscard]] bool loose() const noexcept {
+        if (s_.k < 2 && SkipNan) return false;
+        const double k = SkipNan ? static_cast<double>(s_.k) : static_cast<double>(w_);
+        return loose_at(s_.sx, s_.sxx, s_.sy, s_.syy, k, peak_x_, peak_y_, shift_);
+    }
+
+    static bool loose_at(double sx, double sxx, double sy, double syy, double k, double px, double py,
+                         Shift c) noexcept {
+        return anchor::loose(sxx, px, sxx - sx * sx / k, c.cx + sx / k, k - 1.0) |
+               anchor::loose(syy, py, syy - sy * sy / k, c.cy + sy / k, k - 1.0);
+    }
+
+    [[nodiscard]] double peak_x() const noexcept { return peak_x_; }
+    [[nodiscard]] double peak_y() const noexcept { return peak_y_; }
+    void set_peaks(double px, double py) noexcept {
+        peak_x_ = px;
+        peak_y_ = py;
+    }
 
     // From window j - 1 to window j.
     void slide(std::size_t j) noexcept {
         const std::size_t in = j + w_ - 1;
+        note_peak(in);
         const std::size_t out = j - 1;
         const double dx_in = x_[in] - shift_.cx, dy_in = y_[in] - shift_.cy;
         const double dx_out = x_[out] - shift_.cx, dy_out = y_[out] - shift_.cy;
@@ -113,11 +152,22 @@ public:
     }
 
 private:
+    // The largest squares of the shifted values the sums have carried; a
+    // pair left out carries nothing.
+    void note_peak(std::size_t i) noexcept {
+        if (SkipNan && !pairwise::usable(x_[i], y_[i])) return;
+        const double dx = x_[i] - shift_.cx, dy = y_[i] - shift_.cy;
+        peak_x_ = std::max(peak_x_, dx * dx);
+        peak_y_ = std::max(peak_y_, dy * dy);
+    }
+
     const double* x_;
     const double* y_;
     std::size_t w_;
     Shift shift_;
     ShiftedSums s_;
+    double peak_x_ = 0.0;
+    double peak_y_ = 0.0;
 };
 
 // The sums of consecutive windows, as the finishing steps read them; `clean`
@@ -127,7 +177,27 @@ struct Block {
     double sx[block_size], sy[block_size], sxx[block_size], syy[block_size], sxy[block_size];
     double k[block_size];
     double clean[block_size];
+    // The origins of each window, filled when the block was walked window
+    // by window (a re-anchoring may move them); otherwise the block shares
+    // the origin handed to `finish`.
+    double cx[block_size], cy[block_size];
+    bool own_shifts;
 };
+
+// Whether any window of a block that was slid without tests fails the
+// re-anchoring test, with the peaks the sums hold at the end of the block.
+// Built without branches over the block.
+template <bool SkipNan, class Pairs>
+bool block_loose(const Block& b, std::size_t len, double wd, const Pairs& pairs) noexcept {
+    const double px = pairs.peak_x(), py = pairs.peak_y();
+    const Shift c = pairs.shift();
+    unsigned loose = 0;
+    for (std::size_t t = 0; t < len; ++t) {
+        const double k = SkipNan ? b.k[t] : wd;
+        loose |= static_cast<unsigned>((k >= 2.0) & Pairs::loose_at(b.sx[t], b.sxx[t], b.sy[t], b.syy[t], k, px, py, c));
+    }
+    return loose != 0;
+}
 
 // Walks every window, handing the sums to `finish(block, len, first)` block by
 // block: entry t of the block describes window first + t.
@@ -135,6 +205,7 @@ template <bool SkipNan, bool Squares, class Finish>
 void walk_windows(Pair p, std::size_t w, Finish finish) {
     const std::size_t windows = p.x.size() - w + 1;
     SlidingPairs<SkipNan, Squares> pairs(p, w);
+    anchor::Budget budget(w);
     std::ptrdiff_t last_bad = -1;
     for (std::size_t k = 0; k + 1 < w; ++k)
         if (pairs.spoils(k)) last_bad = static_cast<std::ptrdiff_t>(k);
@@ -177,11 +248,16 @@ void walk_windows(Pair p, std::size_t w, Finish finish) {
                 store(t, pairs.sums());
                 block->clean[t] = 1.0;
             }
-            if (!pairs.finite()) [[unlikely]] {
+            // The re-anchoring test of every window of the block, with the
+            // largest squares of the whole block standing in for those
+            // carried up to each window: if no window fails it so, none fails
+            // it window by window; otherwise the block is redone that way.
+            if (!pairs.finite() || block_loose<SkipNan>(*block, len, static_cast<double>(w), pairs)) [[unlikely]] {
                 pairs = saved;
                 fast = false;
             }
         }
+        block->own_shifts = !fast;
         for (std::size_t t = 0; !fast && t < len; ++t) {
             const std::size_t j = first + t;
             const std::size_t entering = j + w - 1;
@@ -202,7 +278,13 @@ void walk_windows(Pair p, std::size_t w, Finish finish) {
                 pairs.rebuild(j);
                 stale = !pairs.finite();
             }
+            if (!stale && pairs.loose() && budget.take(j)) [[unlikely]] {
+                pairs.reanchor(j);
+                stale = !pairs.finite();
+            }
             store(t, pairs.sums());
+            block->cx[t] = pairs.shift().cx;
+            block->cy[t] = pairs.shift().cy;
             block->clean[t] = 1.0;
         }
         finish(*block, len, first, pairs.shift());
@@ -314,7 +396,10 @@ namespace {
 // result and let `finish(block, len, w, w - 1, out)` fill each block of
 // windows.  One pair has no degrees of freedom (the divisor is 0), so a window
 // of one is NaN throughout.
-template <bool Complete, bool Squares, class Finish>
+//
+// Series beyond the range of power_scale.hpp are scaled first; a covariance
+// (`Product`) is scaled back, a correlation needs nothing.
+template <bool Complete, bool Product, class Finish>
 Outcome<Series> pair_moments(const Array1& x, const Array1& y, std::uint64_t window, const char* length_message,
                              Finish finish) {
     Outcome<Pair> p = checked(x, y, window, length_message);
@@ -325,16 +410,19 @@ Outcome<Series> pair_moments(const Array1& x, const Array1& y, std::uint64_t win
     if (w == 1) return out;
     const double wd = static_cast<double>(w);
     const double divisor = static_cast<double>(w - 1);
-    walk_windows<Complete, Squares>(*p, w, [&](const Block& b, std::size_t len, std::size_t first, Shift) {
+    const ScaledSeries sx(p->x), sy(p->y);
+    walk_windows<Complete, true>(Pair{sx.values(), sy.values()}, w,
+                                 [&](const Block& b, std::size_t len, std::size_t first, Shift) {
         finish(b, len, wd, divisor, out.data() + first);
     });
+    if constexpr (Product) unscale(out, -sx.exponent() - sy.exponent());
     return out;
 }
 
 }  // namespace
 
 Outcome<Series> rolling_cov(const Array1& x, const Array1& y, std::uint64_t window) {
-    return pair_moments<false, false>(x, y, window, same_length_message,
+    return pair_moments<false, true>(x, y, window, same_length_message,
                                       [](const Block& b, std::size_t len, double wd, double divisor, double* o) {
         for (std::size_t t = 0; t < len; ++t)
             o[t] = pick(b.clean[t] != 0.0, (b.sxy[t] - ((b.sx[t] / wd) * wd) * (b.sy[t] / wd)) / divisor, nan);
@@ -342,7 +430,7 @@ Outcome<Series> rolling_cov(const Array1& x, const Array1& y, std::uint64_t wind
 }
 
 Outcome<Series> rolling_corr(const Array1& x, const Array1& y, std::uint64_t window) {
-    return pair_moments<false, true>(x, y, window, same_length_message,
+    return pair_moments<false, false>(x, y, window, same_length_message,
                                      [](const Block& b, std::size_t len, double wd, double divisor, double* o) {
         unsigned char second[block_size];
         propagating_correlations(b, len, wd, divisor, o, second);
@@ -351,7 +439,7 @@ Outcome<Series> rolling_corr(const Array1& x, const Array1& y, std::uint64_t win
 }
 
 Outcome<Series> rolling_cov_complete(const Array1& x, const Array1& y, std::uint64_t window) {
-    return pair_moments<true, false>(x, y, window, length_mismatch_message,
+    return pair_moments<true, true>(x, y, window, length_mismatch_message,
                                      [](const Block& b, std::size_t len, double wd, double divisor, double* o) {
         for (std::size_t t = 0; t < len; ++t)
             o[t] = pick((b.clean[t] != 0.0) & (b.k[t] == wd), (b.sxy[t] - b.sy[t] * b.sx[t] / wd) / divisor, nan);
@@ -359,7 +447,7 @@ Outcome<Series> rolling_cov_complete(const Array1& x, const Array1& y, std::uint
 }
 
 Outcome<Series> rolling_corr_complete(const Array1& x, const Array1& y, std::uint64_t window) {
-    return pair_moments<true, true>(x, y, window, length_mismatch_message,
+    return pair_moments<true, false>(x, y, window, length_mismatch_message,
                                     [](const Block& b, std::size_t len, double wd, double divisor, double* o) {
         unsigned char second[block_size];
         complete_correlations(b, len, wd, divisor, o, second);
@@ -384,7 +472,9 @@ Outcome<Series> rolling_beta(const Array1& x, const Array1& y, std::uint64_t win
     if (p->x.empty()) return Series{};
     const std::size_t w = window;
     Series out(p->x.size() - w + 1, nan);
-    walk_windows<true, true>(*p, w, [&](const Block& b, std::size_t len, std::size_t first, Shift) {
+    const ScaledSeries sx(p->x), sy(p->y);
+    walk_windows<true, true>(Pair{sx.values(), sy.values()}, w, [&](const Block& b, std::size_t len,
+                                                                     std::size_t first, Shift) {
         double* o = out.data() + first;
         for (std::size_t t = 0; t < len; ++t) {
             const double k = b.k[t];
@@ -394,6 +484,7 @@ Outcome<Series> rolling_beta(const Array1& x, const Array1& y, std::uint64_t win
             o[t] = pick(defined_slope(b.clean[t], k, var), slope, nan);
         }
     });
+    unscale(out, sx.exponent() - sy.exponent());
     return out;
 }
 
@@ -404,10 +495,13 @@ Outcome<std::tuple<Series, Series>> rolling_linreg(const Array1& x, const Array1
     const std::size_t w = window;
     Series slopes(p->x.size() - w + 1, nan);
     Series intercepts(p->x.size() - w + 1, nan);
-    walk_windows<true, true>(*p, w, [&](const Block& b, std::size_t len, std::size_t first, Shift c) {
+    const ScaledSeries sx(p->x), sy(p->y);
+    walk_windows<true, true>(Pair{sx.values(), sy.values()}, w, [&](const Block& b, std::size_t len,
+                                                                     std::size_t first, Shift shared) {
         double* os = slopes.data() + first;
         double* oi = intercepts.data() + first;
         for (std::size_t t = 0; t < len; ++t) {
+            const Shift c = b.own_shifts ? Shift{b.cx[t], b.cy[t]} : shared;
             const double k = b.k[t];
             const double divisor = k - 1.0;
             const double var = (b.sxx[t] - b.sx[t] * b.sx[t] / k) / divisor;
@@ -419,6 +513,8 @@ Outcome<std::tuple<Series, Series>> rolling_linreg(const Array1& x, const Array1
             oi[t] = pick(defined, intercept, nan);
         }
     });
+    unscale(slopes, sx.exponent() - sy.exponent());
+    unscale(intercepts, -sy.exponent());
     return std::tuple<Series, Series>(std::move(slopes), std::move(intercepts));
 }
 

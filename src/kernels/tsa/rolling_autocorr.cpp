@@ -7,6 +7,7 @@
 
 #include "core/ieee.hpp"
 #include "core/lanes.hpp"
+#include "kernels/rolling/power_scale.hpp"
 
 namespace tarnel::tsa {
 
@@ -240,14 +241,19 @@ Outcome<std::vector<double>> rolling_correlation(const Array1& x, const Array1& 
     const std::size_t w = window;
     const std::size_t windows = a->size() - w + 1;
     std::vector<double> out(windows);
+    // Series whose squares would leave the double range are scaled by a power
+    // of two first, which leaves every correlation as it is.
+    const rolling::ScaledSeries xs(*a), ys(*b);
+    const double* xp = xs.values().data();
+    const double* yp = ys.values().data();
     double sxx[lanes], syy[lanes], sxy[lanes];
     std::size_t i = 0;
     for (; i + lanes <= windows; i += lanes) {
-        run_lanes<CoMoments>(a->data() + i, b->data() + i, w, +sxx, +syy, +sxy);
+        run_lanes<CoMoments>(xp + i, yp + i, w, +sxx, +syy, +sxy);
         for (std::size_t l = 0; l < lanes; ++l) out[i + l] = correlation(sxx[l], syy[l], sxy[l]);
     }
     for (; i < windows; ++i) {
-        co_moments_one(a->data() + i, b->data() + i, w, sxx[0], syy[0], sxy[0]);
+        co_moments_one(xp + i, yp + i, w, sxx[0], syy[0], sxy[0]);
         out[i] = correlation(sxx[0], syy[0], sxy[0]);
     }
     return out;
