@@ -94,6 +94,7 @@ struct Block {
     double s2[block_size];
     double count[block_size];
     double shift[block_size];
+    double mass[block_size];
 };
 
 // The output steps.  Nothing in them depends on the previous position, unlike
@@ -153,9 +154,14 @@ struct PassState {
 // Slides the sums over positions first ... first + len - 1 and parks them per
 // position in `block`.  The state is copied in and out so that the running
 // sums live in registers for the whole loop rather than in memory.
-template <Statistic Stat, bool Shifted>
-[[gnu::noinline]] void fill_block(PassState<Shifted>& state, std::span<const double> x, std::size_t window,
+//
+// `Checked`: each position's sums are put to the re-anchoring test.  Without
+// it, the block is slid as it is and the caller tests it afterwards (see
+// `suspect`); returns whether the sums were rebuilt on the way.
+template <Statistic Stat, bool Shifted, bool Checked>
+[[gnu::noinline]] bool fill_block(PassState<Shifted>& state, std::span<const double> x, std::size_t window,
                                   std::size_t first, std::size_t len, Block& block) noexcept {
+    bool rebuilt = false;
     Sums<Shifted> sums = state.sums;
     Infinities infinities = state.infinities;
     rolling::anchor::Budget budget = state.budget;
@@ -172,6 +178,7 @@ template <Statistic Stat, bool Shifted>
             block.s1[t] = Stat == Statistic::mean ? infinities.mean_from(static_cast<std::ptrdiff_t>(start)) : nan;
             block.s2[t] = nan;
             block.count[t] = Stat == Statistic::mean ? 1.0 : 0.0;
+            block.mass[t] = inf;
             stale = true;
             continue;
         }
@@ -184,8 +191,9 @@ template <Statistic Stat, bool Shifted>
             sums.reset();
             for (std::size_t k = start; k <= i; ++k) sums.add(x[k]);
             stale = !sums.finite();
+            rebuilt = true;
         }
-        if (!stale && sums.loose()) [[unlikely]] {
+        if (Checked && !stale && sums.loose()) [[unlikely]] {
             if (budget.take(i)) {
                 // Around the window's newest value that is not NaN.
                 if constexpr (Shifted) {
@@ -201,10 +209,39 @@ template <Statistic Stat, bool Shifted>
         block.s1[t] = sums.s1;
         if constexpr (Stat == Statistic::zscore) block.shift[t] = sums.shift;
         if constexpr (Shifted) block.s2[t] = sums.s2;
+        else block.mass[t] = sums.mass;
         // Through a signed integer: one conversion instruction.
         block.count[t] = static_cast<double>(static_cast<std::int64_t>(sums.count));
     }
     state = PassState<Shifted>{sums, infinities, budget, stale};
+    return rebuilt;
+}
+
+// Whether any position of a block slid without tests may fail the
+// re-anchoring test: the exact test with a ratio a little below the true one,
+// through a reciprocal of the count, and with the largest magnitude carried
+// at the end of the block (the sums were not rebuilt inside it, so it only
+// grew), fails wherever the exact test fails.
+template <bool Shifted>
+__attribute__((target_clones("avx2", "default"))) bool suspect(const Block& b, std::size_t len, double peak,
+                                                                double shift) noexcept {
+    constexpr double r = rolling::anchor::ratio - 1.0;
+    std::uint64_t loose = 0;
+    for (std::size_t t = 0; t < len; ++t) {
+        const double k = b.count[t];
+        const double inv = 1.0 / k;
+        bool bad;
+        if constexpr (Shifted) {
+            const double v = b.s2[t] - b.s1[t] * b.s1[t] * inv;
+            const double m = shift + b.s1[t] * inv;
+            const double e = b.s2[t] + peak - r * v;
+            bad = (k >= 2.0) & (e > 0.0) & (e * e > ((r * r) * (m * m)) * (v * (k - 1.0)));
+        } else {
+            bad = (k >= 1.0) & (k * peak > r * b.mass[t]);
+        }
+        loose |= std::uint64_t{0} - static_cast<std::uint64_t>(bad);
+    }
+    return loose != 0;
 }
 
 // One pass over x, block by block: the sums of each block, then its outputs.
@@ -218,7 +255,12 @@ std::vector<double> trailing(std::span<const double> x, std::size_t window) {
     Block block;
     for (std::size_t first = 0; first < n; first += block_size) {
         const std::size_t len = std::min(block_size, n - first);
-        fill_block<Stat>(state, x, window, first, len, block);
+        const PassState<shifted> saved = state;
+        const bool rebuilt = fill_block<Stat, shifted, false>(state, x, window, first, len, block);
+        if (rebuilt || suspect<shifted>(block, len, state.sums.peak, saved.sums.shift)) [[unlikely]] {
+            state = saved;
+            fill_block<Stat, shifted, true>(state, x, window, first, len, block);
+        }
         out.resize(first + len);
         double* o = out.data() + first;
         if constexpr (Stat == Statistic::mean) block_means(block, len, o);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include "core/ieee.hpp"
 #include "core/sums.hpp"
@@ -100,6 +101,13 @@ public:
         }
     }
 
+    [[nodiscard]] double shifted_sum() const noexcept { return shifted_.sum; }
+    [[nodiscard]] double squares_sum() const noexcept { return squares_.sum; }
+    [[nodiscard]] double mass() const noexcept { return mass_; }
+    [[nodiscard]] double peak_abs() const noexcept { return peak_abs_; }
+    [[nodiscard]] double peak_square() const noexcept { return peak_square_; }
+    [[nodiscard]] double shift() const noexcept { return shift_; }
+
     // Whether the carried sums have lost the digits this window needs.
     [[nodiscard]] bool loose_raw() const noexcept { return anchor::loose_sum(peak_abs_, mass_, count_); }
     [[nodiscard]] bool loose_spread() const noexcept {
@@ -169,6 +177,35 @@ private:
     double peak_square_ = 0.0;
 };
 
+// Whether any window of a block slid without tests may fail the re-anchoring
+// test: the exact test with a ratio a little below the true one, through a
+// reciprocal of the count, and with the largest magnitudes carried at the end
+// of the block (the sums were not rebuilt inside it, so they only grew),
+// fails wherever the exact test fails.
+template <bool WantMean, bool WantSpread>
+__attribute__((target_clones("avx2", "default"))) bool suspect(const double* shifted, const double* squares,
+                                                                const double* mass, std::size_t len, double shift,
+                                                                double peak_square, double peak_abs,
+                                                                double count) noexcept {
+    constexpr double r = anchor::ratio - 1.0;
+    const double inv = 1.0 / count;
+    const double dof = count - 1.0;
+    std::uint64_t loose = 0;
+    for (std::size_t t = 0; t < len; ++t) {
+        bool bad = false;
+        if constexpr (WantSpread) {
+            const double a = shifted[t], b = squares[t];
+            const double v = b - a * a * inv;
+            const double m = shift + a * inv;
+            const double e = b + peak_square - r * v;
+            bad = (e > 0.0) & (e * e > ((r * r) * (m * m)) * (v * dof));
+        }
+        if constexpr (WantMean) bad = bad | (count * peak_abs > r * mass[t]);
+        loose |= std::uint64_t{0} - static_cast<std::uint64_t>(bad);
+    }
+    return loose != 0;
+}
+
 template <bool WantMean, bool WantSpread>
 void scan(std::span<const double> x, std::size_t window, const std::function<void(const WindowBlock&)>& sink) {
     const std::size_t windows = window_count(x.size(), window);
@@ -202,8 +239,16 @@ void scan(std::span<const double> x, std::size_t window, const std::function<voi
     // value that is not finite, or the sums overflowed), so the next clean
     // window is summed afresh instead of slid into.
     bool stale = true;
-    for (std::size_t first = 0; first < windows; first += block_size) {
-        const std::size_t len = std::min(block_size, windows - first);
+    // What the test after an unchecked block reads: each window's sums (NaN
+    // or an infinite mass for a window that holds a value that is not finite,
+    // which the test never fails).
+    double shifted[WantSpread ? block_size : 1], squares[WantSpread ? block_size : 1];
+    double mass[WantMean ? block_size : 1];
+    // One block of windows.  `Checked`: each window's sums are put to the
+    // re-anchoring test; otherwise they are parked for `suspect` and the
+    // return value tells whether they were rebuilt on the way.
+    const auto run_block = [&]<bool Checked>(std::size_t first, std::size_t len) {
+        bool rebuilt = false;
         for (std::size_t t = 0; t < len; ++t) {
             const std::size_t j = first + t;
             const double entering = x[j + window - 1];
@@ -213,6 +258,8 @@ void scan(std::span<const double> x, std::size_t window, const std::function<voi
             if (bad.reach(start)) [[unlikely]] {
                 if constexpr (WantMean) means[t] = bad.mean_from(start);
                 if constexpr (WantSpread) sds[t] = nan;
+                if constexpr (!Checked && WantSpread) shifted[t] = squares[t] = nan;
+                if constexpr (!Checked && WantMean) mass[t] = inf;
                 stale = true;
                 continue;
             }
@@ -223,21 +270,43 @@ void scan(std::span<const double> x, std::size_t window, const std::function<voi
             if (stale) [[unlikely]] {
                 sums.rebuild(j);
                 stale = !sums.finite();
+                rebuilt = true;
             }
-            if constexpr (WantMean) {
+            if constexpr (Checked && WantMean) {
                 if (!stale && sums.loose_raw() && raw_budget.take(j)) [[unlikely]] {
                     sums.reanchor_raw(j);
                     stale = !sums.finite();
                 }
             }
-            if constexpr (WantSpread) {
+            if constexpr (Checked && WantSpread) {
                 if (!stale && sums.loose_spread() && spread_budget.take(j)) [[unlikely]] {
                     sums.reanchor_spread(j);
                     stale = !sums.finite();
                 }
             }
+            if constexpr (!Checked && WantSpread) {
+                shifted[t] = sums.shifted_sum();
+                squares[t] = sums.squares_sum();
+            }
+            if constexpr (!Checked && WantMean) mass[t] = sums.mass();
             if constexpr (WantMean) means[t] = sums.mean();
             if constexpr (WantSpread) sds[t] = sums.std_dev();
+        }
+        return rebuilt;
+    };
+    for (std::size_t first = 0; first < windows; first += block_size) {
+        const std::size_t len = std::min(block_size, windows - first);
+        const auto saved_sums = sums;
+        const NonFinitePositions saved_bad = bad;
+        const bool saved_stale = stale;
+        const bool rebuilt = run_block.template operator()<false>(first, len);
+        if (rebuilt || suspect<WantMean, WantSpread>(shifted, squares, mass, len, saved_sums.shift(),
+                                                     sums.peak_square(), sums.peak_abs(),
+                                                     static_cast<double>(window))) [[unlikely]] {
+            sums = saved_sums;
+            bad = saved_bad;
+            stale = saved_stale;
+            run_block.template operator()<true>(first, len);
         }
         block(first, len);
     }

@@ -95,7 +95,6 @@ public:
     // From window j - 1 to window j.
     void slide(std::size_t j) noexcept {
         const std::size_t in = j + w_ - 1;
-        note_peak(in);
         const std::size_t out = j - 1;
         const double dx_in = x_[in] - shift_.cx, dy_in = y_[in] - shift_.cy;
         const double dx_out = x_[out] - shift_.cx, dy_out = y_[out] - shift_.cy;
@@ -151,9 +150,8 @@ public:
         return true;
     }
 
-private:
     // The largest squares of the shifted values the sums have carried; a
-    // pair left out carries nothing.
+    // pair left out carries nothing.  Noted for each pair that enters.
     void note_peak(std::size_t i) noexcept {
         if (SkipNan && !pairwise::usable(x_[i], y_[i])) return;
         const double dx = x_[i] - shift_.cx, dy = y_[i] - shift_.cy;
@@ -161,6 +159,7 @@ private:
         peak_y_ = std::max(peak_y_, dy * dy);
     }
 
+private:
     const double* x_;
     const double* y_;
     std::size_t w_;
@@ -184,26 +183,88 @@ struct Block {
     bool own_shifts;
 };
 
-// Whether any window of a block that was slid without tests fails the
-// re-anchoring test, with the peaks the sums hold at the end of the block.
-// Built without branches over the block.
-template <bool SkipNan, class Pairs>
-bool block_loose(const Block& b, std::size_t len, double wd, const Pairs& pairs) noexcept {
-    const double px = pairs.peak_x(), py = pairs.peak_y();
-    const Shift c = pairs.shift();
-    unsigned loose = 0;
+// Whether any window of a block that was slid without tests may fail the
+// re-anchoring test.  The largest squares that entered up to the end of the
+// block stand in for those carried up to each window, and the test is run
+// with a ratio a little below the true one through a reciprocal of the
+// count: it fails wherever the exact test fails, and the block is then redone
+// window by window with the exact test.  Returns the peaks at the end of the
+// block through `px`, `py`.  Built without branches over the block.
+template <bool SkipNan>
+[[gnu::always_inline]] inline bool block_loose_body(const Block& b, std::size_t len, double wd, const double* xs,
+                                                    const double* ys, Shift c, double& px, double& py) noexcept {
+    // The largest squares, four lanes at a time.
+    constexpr std::size_t lanes = 4;
+    double qx[lanes], qy[lanes];
+    for (std::size_t l = 0; l < lanes; ++l) {
+        qx[l] = px;
+        qy[l] = py;
+    }
+    const auto note = [&](std::size_t t, std::size_t l) {
+        const double x = xs[t], y = ys[t];
+        const bool use = !SkipNan || ((x == x) & (y == y));
+        const double dx = x - c.cx, dy = y - c.cy;
+        const double sx2 = pick(use, dx * dx, 0.0), sy2 = pick(use, dy * dy, 0.0);
+        // NaN squares (a value that is not finite) are left out
+        qx[l] = pick(qx[l] < sx2, sx2, qx[l]);
+        qy[l] = pick(qy[l] < sy2, sy2, qy[l]);
+    };
+    std::size_t t0 = 0;
+    for (; t0 + lanes <= len; t0 += lanes)
+        for (std::size_t l = 0; l < lanes; ++l) note(t0 + l, l);
+    for (; t0 < len; ++t0) note(t0, 0);
+    double mx_peak = qx[0], my_peak = qy[0];
+    for (std::size_t l = 1; l < lanes; ++l) {
+        mx_peak = mx_peak < qx[l] ? qx[l] : mx_peak;
+        my_peak = my_peak < qy[l] ? qy[l] : my_peak;
+    }
+    px = mx_peak;
+    py = my_peak;
+    constexpr double r = anchor::ratio - 1.0;
+    std::uint64_t loose = 0;
     for (std::size_t t = 0; t < len; ++t) {
         const double k = SkipNan ? b.k[t] : wd;
-        loose |= static_cast<unsigned>((k >= 2.0) & Pairs::loose_at(b.sx[t], b.sxx[t], b.sy[t], b.syy[t], k, px, py, c));
+        const double inv = 1.0 / k;
+        const double dof = k - 1.0;
+        const double vx = b.sxx[t] - b.sx[t] * b.sx[t] * inv;
+        const double vy = b.syy[t] - b.sy[t] * b.sy[t] * inv;
+        const double mx = c.cx + b.sx[t] * inv;
+        const double my = c.cy + b.sy[t] * inv;
+        const double ex = b.sxx[t] + mx_peak - r * vx;
+        const double ey = b.syy[t] + my_peak - r * vy;
+        const bool lx = (ex > 0.0) & (ex * ex > ((r * r) * (mx * mx)) * (vx * dof));
+        const bool ly = (ey > 0.0) & (ey * ey > ((r * r) * (my * my)) * (vy * dof));
+        loose |= std::uint64_t{0} - static_cast<std::uint64_t>((k >= 2.0) & (lx | ly));
     }
     return loose != 0;
+}
+template <bool SkipNan>
+[[gnu::target("avx2")]] bool block_loose_avx2(const Block& b, std::size_t len, double wd, const double* xs,
+                                              const double* ys, Shift c, double& px, double& py) noexcept {
+    return block_loose_body<SkipNan>(b, len, wd, xs, ys, c, px, py);
+}
+template <bool SkipNan>
+bool block_loose_baseline(const Block& b, std::size_t len, double wd, const double* xs, const double* ys, Shift c,
+                          double& px, double& py) noexcept {
+    return block_loose_body<SkipNan>(b, len, wd, xs, ys, c, px, py);
+}
+// The path core::simd_level() names; both give the same answer.
+template <bool SkipNan>
+bool block_loose(const Block& b, std::size_t len, double wd, const double* xs, const double* ys, Shift c,
+                 double& px, double& py) noexcept {
+    if (core::simd_level() >= core::SimdLevel::avx2) return block_loose_avx2<SkipNan>(b, len, wd, xs, ys, c, px, py);
+    return block_loose_baseline<SkipNan>(b, len, wd, xs, ys, c, px, py);
 }
 
 // Walks every window, handing the sums to `finish(block, len, first)` block by
 // block: entry t of the block describes window first + t.
+//
+// Returns whether any value lies beyond the range where the sums are safe
+// (power_scale.hpp): the caller then considers scaling the series.
 template <bool SkipNan, bool Squares, class Finish>
-void walk_windows(Pair p, std::size_t w, Finish finish) {
+bool walk_windows(Pair p, std::size_t w, Finish finish) {
     const std::size_t windows = p.x.size() - w + 1;
+    bool beyond = extreme(p.x.data(), w - 1) | extreme(p.y.data(), w - 1);
     SlidingPairs<SkipNan, Squares> pairs(p, w);
     anchor::Budget budget(w);
     std::ptrdiff_t last_bad = -1;
@@ -252,15 +313,22 @@ void walk_windows(Pair p, std::size_t w, Finish finish) {
             // largest squares of the whole block standing in for those
             // carried up to each window: if no window fails it so, none fails
             // it window by window; otherwise the block is redone that way.
-            if (!pairs.finite() || block_loose<SkipNan>(*block, len, static_cast<double>(w), pairs)) [[unlikely]] {
+            double px = pairs.peak_x(), py = pairs.peak_y();
+            const std::size_t from = first + w - 1;
+            beyond |= extreme(xs + from, len) | extreme(ys + from, len);
+            if (!pairs.finite() || block_loose<SkipNan>(*block, len, static_cast<double>(w), xs + from, ys + from,
+                                                       pairs.shift(), px, py)) [[unlikely]] {
                 pairs = saved;
                 fast = false;
+            } else {
+                pairs.set_peaks(px, py);
             }
         }
         block->own_shifts = !fast;
         for (std::size_t t = 0; !fast && t < len; ++t) {
             const std::size_t j = first + t;
             const std::size_t entering = j + w - 1;
+            beyond |= extreme(xs + entering, 1) | extreme(ys + entering, 1);
             if (pairs.spoils(entering)) [[unlikely]]
                 last_bad = static_cast<std::ptrdiff_t>(entering);
             if (last_bad >= static_cast<std::ptrdiff_t>(j)) [[unlikely]] {
@@ -271,6 +339,7 @@ void walk_windows(Pair p, std::size_t w, Finish finish) {
                 continue;
             }
             if (!stale) [[likely]] {
+                pairs.note_peak(entering);
                 pairs.slide(j);
                 stale = !pairs.finite();
             }
@@ -289,6 +358,7 @@ void walk_windows(Pair p, std::size_t w, Finish finish) {
         }
         finish(*block, len, first, pairs.shift());
     }
+    return beyond;
 }
 
 // The variances and covariance of window t from its shifted sums, in the
@@ -410,12 +480,18 @@ Outcome<Series> pair_moments(const Array1& x, const Array1& y, std::uint64_t win
     if (w == 1) return out;
     const double wd = static_cast<double>(w);
     const double divisor = static_cast<double>(w - 1);
-    const ScaledSeries sx(p->x), sy(p->y);
-    walk_windows<Complete, true>(Pair{sx.values(), sy.values()}, w,
-                                 [&](const Block& b, std::size_t len, std::size_t first, Shift) {
-        finish(b, len, wd, divisor, out.data() + first);
-    });
-    if constexpr (Product) unscale(out, -sx.exponent() - sy.exponent());
+    const auto run = [&](Pair q) {
+        return walk_windows<Complete, true>(q, w, [&](const Block& b, std::size_t len, std::size_t first, Shift) {
+            finish(b, len, wd, divisor, out.data() + first);
+        });
+    };
+    if (run(*p)) [[unlikely]] {
+        const ScaledSeries sx(p->x), sy(p->y);
+        if (sx.exponent() != 0 || sy.exponent() != 0) {
+            run(Pair{sx.values(), sy.values()});
+            if constexpr (Product) unscale(out, -sx.exponent() - sy.exponent());
+        }
+    }
     return out;
 }
 
@@ -472,9 +548,8 @@ Outcome<Series> rolling_beta(const Array1& x, const Array1& y, std::uint64_t win
     if (p->x.empty()) return Series{};
     const std::size_t w = window;
     Series out(p->x.size() - w + 1, nan);
-    const ScaledSeries sx(p->x), sy(p->y);
-    walk_windows<true, true>(Pair{sx.values(), sy.values()}, w, [&](const Block& b, std::size_t len,
-                                                                     std::size_t first, Shift) {
+    const auto run = [&](Pair q) {
+        return walk_windows<true, true>(q, w, [&](const Block& b, std::size_t len, std::size_t first, Shift) {
         double* o = out.data() + first;
         for (std::size_t t = 0; t < len; ++t) {
             const double k = b.k[t];
@@ -484,7 +559,14 @@ Outcome<Series> rolling_beta(const Array1& x, const Array1& y, std::uint64_t win
             o[t] = pick(defined_slope(b.clean[t], k, var), slope, nan);
         }
     });
-    unscale(out, sx.exponent() - sy.exponent());
+    };
+    if (run(*p)) [[unlikely]] {
+        const ScaledSeries sx(p->x), sy(p->y);
+        if (sx.exponent() != 0 || sy.exponent() != 0) {
+            run(Pair{sx.values(), sy.values()});
+            unscale(out, sx.exponent() - sy.exponent());
+        }
+    }
     return out;
 }
 
@@ -495,9 +577,9 @@ Outcome<std::tuple<Series, Series>> rolling_linreg(const Array1& x, const Array1
     const std::size_t w = window;
     Series slopes(p->x.size() - w + 1, nan);
     Series intercepts(p->x.size() - w + 1, nan);
-    const ScaledSeries sx(p->x), sy(p->y);
-    walk_windows<true, true>(Pair{sx.values(), sy.values()}, w, [&](const Block& b, std::size_t len,
-                                                                     std::size_t first, Shift shared) {
+    const auto run = [&](Pair q) {
+        return walk_windows<true, true>(q, w, [&](const Block& b, std::size_t len, std::size_t first,
+                                                  Shift shared) {
         double* os = slopes.data() + first;
         double* oi = intercepts.data() + first;
         for (std::size_t t = 0; t < len; ++t) {
@@ -513,8 +595,15 @@ Outcome<std::tuple<Series, Series>> rolling_linreg(const Array1& x, const Array1
             oi[t] = pick(defined, intercept, nan);
         }
     });
-    unscale(slopes, sx.exponent() - sy.exponent());
-    unscale(intercepts, -sy.exponent());
+    };
+    if (run(*p)) [[unlikely]] {
+        const ScaledSeries sx(p->x), sy(p->y);
+        if (sx.exponent() != 0 || sy.exponent() != 0) {
+            run(Pair{sx.values(), sy.values()});
+            unscale(slopes, sx.exponent() - sy.exponent());
+            unscale(intercepts, -sy.exponent());
+        }
+    }
     return std::tuple<Series, Series>(std::move(slopes), std::move(intercepts));
 }
 

@@ -11,25 +11,80 @@
 // as they are and keep their bits.
 #pragma once
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <span>
 #include <vector>
 
+#include "core/simd.hpp"
+
 namespace tarnel::rolling {
+
+// The binary exponent fields of the largest finite magnitude and of the least
+// nonzero one (0 for a subnormal); NaN, infinities and zeros count as neither.
+// Small integer compares, so that the loop runs in vectors.
+struct MagnitudeRange {
+    std::int32_t largest = 0;
+    std::int32_t least = 0x7ff;
+};
+[[gnu::always_inline]] inline MagnitudeRange magnitude_range_body(const double* x, std::size_t n) noexcept {
+    std::int32_t hi = 0, lo = 0x7ff;
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::uint64_t bits = std::bit_cast<std::uint64_t>(x[i]) << 1;  // the sign shifted out
+        const auto field = static_cast<std::int32_t>(bits >> 53);
+        const std::int32_t finite = field < 0x7ff ? field : 0;
+        // a zero (all bits clear) counts as not there; 0x7ff never wins the minimum
+        const std::int32_t nonzero = bits == 0 ? 0x7ff : field;
+        hi = finite > hi ? finite : hi;
+        lo = nonzero < lo ? nonzero : lo;
+    }
+    return {hi, lo};
+}
+[[gnu::target("avx2")]] inline MagnitudeRange magnitude_range_avx2(const double* x, std::size_t n) noexcept {
+    return magnitude_range_body(x, n);
+}
+inline MagnitudeRange magnitude_range_baseline(const double* x, std::size_t n) noexcept {
+    return magnitude_range_body(x, n);
+}
+inline MagnitudeRange magnitude_range(std::span<const double> x) noexcept {
+    if (core::simd_level() >= core::SimdLevel::avx2) return magnitude_range_avx2(x.data(), x.size());
+    return magnitude_range_baseline(x.data(), x.size());
+}
 
 // The exponent e such that x · 2^e has its largest finite magnitude in [1, 2),
 // or 0 when no scaling is needed.
 inline int scale_exponent(std::span<const double> x) noexcept {
-    double m = 0.0;
-    double least = INFINITY;
-    for (const double v : x) {
-        const double a = std::fabs(v);
-        m = a < INFINITY && a > m ? a : m;
-        least = a > 0.0 && a < least ? a : least;
+    constexpr int bias = 1023;
+    const MagnitudeRange r = magnitude_range(x);
+    // The largest magnitude lies in [2^(hi - bias), 2^(hi - bias + 1)).
+    const int hi = r.largest - bias;
+    if (r.largest == 0 || (hi >= -400 && hi < 400)) return 0;
+    const int e = -hi;
+    // the least nonzero magnitude, scaled, must stay at or above 2^-400
+    return r.least - bias + e >= -400 ? e : 0;
+}
+
+// Whether any value is finite, nonzero and outside [2^-400, 2^400): the cheap
+// test that tells a kernel to look at scaling at all.
+[[gnu::always_inline]] inline bool extreme_body(const double* x, std::size_t n) noexcept {
+    constexpr std::int32_t bias = 1023;
+    unsigned found = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::uint64_t bits = std::bit_cast<std::uint64_t>(x[i]) << 1;
+        const auto field = static_cast<std::int32_t>(bits >> 53);
+        found |= static_cast<unsigned>((field >= bias + 400) & (field < 0x7ff)) |
+                 static_cast<unsigned>((field < bias - 400) & (bits != 0));
     }
-    if (m == 0.0 || (m >= 0x1p-400 && m <= 0x1p400)) return 0;
-    const int e = -std::ilogb(m);
-    return std::ldexp(least, e) >= 0x1p-400 ? e : 0;
+    return found != 0;
+}
+[[gnu::target("avx2")]] inline bool extreme_avx2(const double* x, std::size_t n) noexcept {
+    return extreme_body(x, n);
+}
+inline bool extreme_baseline(const double* x, std::size_t n) noexcept { return extreme_body(x, n); }
+inline bool extreme(const double* x, std::size_t n) noexcept {
+    if (core::simd_level() >= core::SimdLevel::avx2) return extreme_avx2(x, n);
+    return extreme_baseline(x, n);
 }
 
 // A series and its scaled copy, when one is needed.
