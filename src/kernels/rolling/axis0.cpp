@@ -53,15 +53,20 @@ void slide_sums(
 [[gnu::always_inline]] inline bool slide_shifted_body(double* a, double* b, double* peak, const double* shift,
                                                       const double* in, const double* old, std::size_t nc,
                                                       double w) noexcept {
-    unsigned loose = 0;
+    // The first half of the test, with a ratio a little below the true one
+    // and through a reciprocal of the count: it fails wherever the exact test
+    // does, which then decides column by column.
+    constexpr double r = anchor::ratio - 1.0;
+    const double inv = 1.0 / w;
+    std::uint64_t loose = 0;
     for (std::size_t c = 0; c < nc; ++c) {
         const double dn = in[c] - shift[c];
         const double dout = old[c] - shift[c];
         a[c] = (dn - dout) + a[c];
         b[c] = (dn * dn - dout * dout) + b[c];
-        peak[c] = std::max(peak[c], dn * dn);
-        loose |= static_cast<unsigned>(
-            anchor::loose(b[c], peak[c], b[c] - a[c] * a[c] / w, shift[c] + a[c] / w, w - 1.0));
+        peak[c] = pick(peak[c] < dn * dn, dn * dn, peak[c]);
+        const double e = b[c] + peak[c] - r * (b[c] - a[c] * a[c] * inv);
+        loose |= std::uint64_t{0} - static_cast<std::uint64_t>(e > 0.0);
     }
     return loose != 0;
 }

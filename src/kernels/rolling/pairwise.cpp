@@ -222,9 +222,10 @@ template <bool SkipNan>
     py = my_peak;
     constexpr double r = anchor::ratio - 1.0;
     std::uint64_t loose = 0;
+    const double inv_w = 1.0 / wd;
     for (std::size_t t = 0; t < len; ++t) {
         const double k = SkipNan ? b.k[t] : wd;
-        const double inv = 1.0 / k;
+        const double inv = SkipNan ? 1.0 / k : inv_w;
         const double dof = k - 1.0;
         const double vx = b.sxx[t] - b.sx[t] * b.sx[t] * inv;
         const double vy = b.syy[t] - b.sy[t] * b.sy[t] * inv;
