@@ -253,13 +253,24 @@ std::vector<double> trailing(std::span<const double> x, std::size_t window) {
     out.reserve(n);
     PassState<shifted> state{.sums = {.shift = shifted ? first_finite(x) : 0.0}, .budget = rolling::anchor::Budget(window)};
     Block block;
+    bool test_each = false;
     for (std::size_t first = 0; first < n; first += block_size) {
         const std::size_t len = std::min(block_size, n - first);
-        const PassState<shifted> saved = state;
-        const bool rebuilt = fill_block<Stat, shifted, false>(state, x, window, first, len, block);
-        if (rebuilt || suspect<shifted>(block, len, state.sums.peak, saved.sums.shift)) [[unlikely]] {
-            state = saved;
+        // After a block that had to be tested position by position, the next
+        // one is tested so straight away, until a block passes without
+        // re-anchoring.
+        if (test_each) [[unlikely]] {
+            const std::size_t before = state.budget.used();
             fill_block<Stat, shifted, true>(state, x, window, first, len, block);
+            test_each = state.budget.used() != before;
+        } else {
+            const PassState<shifted> saved = state;
+            const bool rebuilt = fill_block<Stat, shifted, false>(state, x, window, first, len, block);
+            if (rebuilt || suspect<shifted>(block, len, state.sums.peak, saved.sums.shift)) [[unlikely]] {
+                state = saved;
+                fill_block<Stat, shifted, true>(state, x, window, first, len, block);
+                test_each = state.budget.used() != saved.budget.used();
+            }
         }
         out.resize(first + len);
         double* o = out.data() + first;

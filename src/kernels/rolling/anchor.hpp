@@ -58,6 +58,8 @@ public:
         return true;
     }
 
+    [[nodiscard]] std::size_t used() const noexcept { return used_; }
+
 private:
     std::size_t window_;
     std::size_t used_ = 0;

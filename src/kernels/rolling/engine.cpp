@@ -294,8 +294,18 @@ void scan(std::span<const double> x, std::size_t window, const std::function<voi
         }
         return rebuilt;
     };
+    // After a block that had to be tested window by window, the next one is
+    // tested so straight away, until a block passes without re-anchoring.
+    bool test_each = false;
     for (std::size_t first = 0; first < windows; first += block_size) {
         const std::size_t len = std::min(block_size, windows - first);
+        if (test_each) [[unlikely]] {
+            const std::size_t before = raw_budget.used() + spread_budget.used();
+            run_block.template operator()<true>(first, len);
+            test_each = raw_budget.used() + spread_budget.used() != before;
+            block(first, len);
+            continue;
+        }
         const auto saved_sums = sums;
         const NonFinitePositions saved_bad = bad;
         const bool saved_stale = stale;
@@ -306,7 +316,9 @@ void scan(std::span<const double> x, std::size_t window, const std::function<voi
             sums = saved_sums;
             bad = saved_bad;
             stale = saved_stale;
+            const std::size_t before = raw_budget.used() + spread_budget.used();
             run_block.template operator()<true>(first, len);
+            test_each = raw_budget.used() + spread_budget.used() != before;
         }
         block(first, len);
     }

@@ -272,6 +272,7 @@ bool walk_windows(Pair p, std::size_t w, Finish finish) {
     for (std::size_t k = 0; k + 1 < w; ++k)
         if (pairs.spoils(k)) last_bad = static_cast<std::ptrdiff_t>(k);
     bool stale = true;
+    bool test_each = false;
     // On the stack, so that the compiler sees that writing the block cannot
     // change the running sums, which then stay in registers.
     Block block_storage;
@@ -296,7 +297,11 @@ bool walk_windows(Pair p, std::size_t w, Finish finish) {
         // the double range never comes back, so finite sums at the end of the
         // block mean finite sums throughout; otherwise the block is redone
         // window by window.
-        bool fast = !stale && last_bad < static_cast<std::ptrdiff_t>(first);
+        // After a block that had to be walked window by window for a
+        // re-anchoring, the next one is walked so straight away, until a
+        // block passes without one.
+        bool fast = !stale && !test_each && last_bad < static_cast<std::ptrdiff_t>(first);
+        const std::size_t anchored_before = budget.used();
         if (fast) {
             const std::size_t from = first + w - 1;
             double probe = 0.0;
@@ -357,6 +362,7 @@ bool walk_windows(Pair p, std::size_t w, Finish finish) {
             block->cy[t] = pairs.shift().cy;
             block->clean[t] = 1.0;
         }
+        test_each = !fast && budget.used() != anchored_before;
         finish(*block, len, first, pairs.shift());
     }
     return beyond;
