@@ -247,7 +247,7 @@ void scan(std::span<const double> x, std::size_t window, const std::function<voi
     // One block of windows.  `Checked`: each window's sums are put to the
     // re-anchoring test; otherwise they are parked for `suspect` and the
     // return value tells whether they were rebuilt on the way.
-    const auto run_block = [&]<bool Checked>(std::size_t first, std::size_t len) {
+    const auto run_block = [&]<bool Checked>(std::size_t first, std::size_t len) __attribute__((always_inline)) {
         bool rebuilt = false;
         for (std::size_t t = 0; t < len; ++t) {
             const std::size_t j = first + t;
