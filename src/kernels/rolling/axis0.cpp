@@ -50,9 +50,10 @@ void slide_sums(
 
 // Also tracks the largest d² each column's sums have carried and tells
 // whether any column now fails the re-anchoring test (rolling/anchor.hpp).
-[[gnu::always_inline]] inline bool slide_shifted_body(double* a, double* b, double* peak, const double* shift,
-                                                      const double* in, const double* old, std::size_t nc,
-                                                      double w) noexcept {
+[[gnu::always_inline]] inline bool slide_shifted_body(double* __restrict a, double* __restrict b,
+                                                      double* __restrict peak, const double* __restrict shift,
+                                                      const double* __restrict in, const double* __restrict old,
+                                                      std::size_t nc, double w) noexcept {
     // The first half of the test, with a ratio a little below the true one
     // and through a reciprocal of the count: it fails wherever the exact test
     // does, which then decides column by column.
