@@ -221,8 +221,19 @@ template <bool SkipNan>
     px = mx_peak;
     py = my_peak;
     constexpr double r = anchor::ratio - 1.0;
-    std::uint64_t loose = 0;
     const double inv_w = 1.0 / wd;
+    // The first half of the test alone, which most blocks never pass; the
+    // whole test only for a block that does.
+    std::uint64_t near = 0;
+    for (std::size_t t = 0; t < len; ++t) {
+        const double k = SkipNan ? b.k[t] : wd;
+        const double inv = SkipNan ? 1.0 / k : inv_w;
+        const double ex = b.sxx[t] + mx_peak - r * (b.sxx[t] - b.sx[t] * b.sx[t] * inv);
+        const double ey = b.syy[t] + my_peak - r * (b.syy[t] - b.sy[t] * b.sy[t] * inv);
+        near |= std::uint64_t{0} - static_cast<std::uint64_t>((k >= 2.0) & ((ex > 0.0) | (ey > 0.0)));
+    }
+    if (near == 0) return false;
+    std::uint64_t loose = 0;
     for (std::size_t t = 0; t < len; ++t) {
         const double k = SkipNan ? b.k[t] : wd;
         const double inv = SkipNan ? 1.0 / k : inv_w;
