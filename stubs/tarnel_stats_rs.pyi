@@ -2287,7 +2287,7 @@ def rolling_mean_np(a: NDArray[np.float64], window: int) -> NDArray[np.float64]:
     largest magnitude it has carried since it was last built exceeds 32 times the window's sum of
     magnitudes (k values): a large value that has left the window leaves its rounding behind.
 
-    Re-summing is limited to 2*j + 4*window values up to window j, so the time stays O(n);
+    Re-summing is limited to j + 4*window values up to window j, so the time stays O(n);
     data that never meet the rule get the plain sliding arithmetic, bit for bit.
 
     Examples
@@ -2359,7 +2359,7 @@ def rolling_var_np(a: NDArray[np.float64], window: int) -> NDArray[np.float64]:
     window far from the origin (after a leading NaN, a first value far from the rest, a level
     shift) and the rounding a large value leaves behind once it has left the window.
 
-    Re-summing is limited to 2*j + 4*window values up to window j, so the time stays O(n);
+    Re-summing is limited to j + 4*window values up to window j, so the time stays O(n);
     data that never meet the rule get the plain sliding arithmetic, bit for bit.
 
     Examples
@@ -2428,7 +2428,7 @@ def rolling_std_np(a: NDArray[np.float64], window: int) -> NDArray[np.float64]:
     window far from the origin (after a leading NaN, a first value far from the rest, a level
     shift) and the rounding a large value leaves behind once it has left the window.
 
-    Re-summing is limited to 2*j + 4*window values up to window j, so the time stays O(n);
+    Re-summing is limited to j + 4*window values up to window j, so the time stays O(n);
     data that never meet the rule get the plain sliding arithmetic, bit for bit.
 
     Examples
@@ -2506,7 +2506,7 @@ def rolling_mean_std_np(a: NDArray[np.float64], window: int) -> tuple[NDArray[np
     window far from the origin (after a leading NaN, a first value far from the rest, a level
     shift) and the rounding a large value leaves behind once it has left the window.
 
-    Re-summing is limited to 2*j + 4*window values up to window j, so the time stays O(n);
+    Re-summing is limited to j + 4*window values up to window j, so the time stays O(n);
     data that never meet the rule get the plain sliding arithmetic, bit for bit.
 
     Examples
@@ -2583,7 +2583,7 @@ def rolling_zscore_np(a: NDArray[np.float64], window: int) -> NDArray[np.float64
     window far from the origin (after a leading NaN, a first value far from the rest, a level
     shift) and the rounding a large value leaves behind once it has left the window.
 
-    Re-summing is limited to 2*j + 4*window values up to window j, so the time stays O(n);
+    Re-summing is limited to j + 4*window values up to window j, so the time stays O(n);
     data that never meet the rule get the plain sliding arithmetic, bit for bit.
 
     Examples
@@ -2656,7 +2656,7 @@ def rolling_mean_std_axis0_np(x: NDArray[np.float64], window: int) -> tuple[NDAr
     window far from the origin (after a leading NaN, a first value far from the rest, a level
     shift) and the rounding a large value leaves behind once it has left the window. The mean comes from the same sums.
 
-    Re-summing is limited to 2*j + 4*window values up to window j, so the time stays O(n);
+    Re-summing is limited to j + 4*window values up to window j, so the time stays O(n);
     data that never meet the rule get the plain sliding arithmetic, bit for bit.
 
     Examples
@@ -2793,7 +2793,7 @@ def rolling_std_axis0_np(x: NDArray[np.float64], window: int) -> NDArray[np.floa
     window far from the origin (after a leading NaN, a first value far from the rest, a level
     shift) and the rounding a large value leaves behind once it has left the window.
 
-    Re-summing is limited to 2*j + 4*window values up to window j, so the time stays O(n);
+    Re-summing is limited to j + 4*window values up to window j, so the time stays O(n);
     data that never meet the rule get the plain sliding arithmetic, bit for bit.
 
     Examples
@@ -2856,7 +2856,7 @@ def rolling_mean_nan_np(a: NDArray[np.float64], window: int) -> NDArray[np.float
     largest magnitude it has carried since it was last built exceeds 32 times the window's sum of
     magnitudes (k values): a large value that has left the window leaves its rounding behind.
 
-    Re-summing is limited to 2*j + 4*window values up to window j, so the time stays O(n);
+    Re-summing is limited to j + 4*window values up to window j, so the time stays O(n);
     data that never meet the rule get the plain sliding arithmetic, bit for bit.
 
     Examples
@@ -2922,7 +2922,7 @@ def rolling_std_nan_np(a: NDArray[np.float64], window: int) -> NDArray[np.float6
     window far from the origin (after a leading NaN, a first value far from the rest, a level
     shift) and the rounding a large value leaves behind once it has left the window.
 
-    Re-summing is limited to 2*j + 4*window values up to window j, so the time stays O(n);
+    Re-summing is limited to j + 4*window values up to window j, so the time stays O(n);
     data that never meet the rule get the plain sliding arithmetic, bit for bit.
 
     Examples
@@ -2989,7 +2989,7 @@ def rolling_zscore_nan_np(a: NDArray[np.float64], window: int) -> NDArray[np.flo
     window far from the origin (after a leading NaN, a first value far from the rest, a level
     shift) and the rounding a large value leaves behind once it has left the window.
 
-    Re-summing is limited to 2*j + 4*window values up to window j, so the time stays O(n);
+    Re-summing is limited to j + 4*window values up to window j, so the time stays O(n);
     data that never meet the rule get the plain sliding arithmetic, bit for bit.
 
     Examples
@@ -4561,7 +4561,7 @@ def rolling_cov_np(x: NDArray[np.float64], y: NDArray[np.float64], window: int) 
     from the origin (after a leading NaN, a first value far from the rest, a level shift) and the
     rounding a large value leaves behind once it has left the window.
 
-    Re-summing is limited to 2*j + 4*window values up to window j, so the time stays O(n);
+    Re-summing is limited to j + 4*window values up to window j, so the time stays O(n);
     data that never meet the rule get the plain sliding arithmetic, bit for bit.
 
     A series whose largest finite magnitude lies outside [2^-400, 2^400] is first multiplied by
@@ -4638,7 +4638,7 @@ def rolling_corr_np(x: NDArray[np.float64], y: NDArray[np.float64], window: int)
     from the origin (after a leading NaN, a first value far from the rest, a level shift) and the
     rounding a large value leaves behind once it has left the window.
 
-    Re-summing is limited to 2*j + 4*window values up to window j, so the time stays O(n);
+    Re-summing is limited to j + 4*window values up to window j, so the time stays O(n);
     data that never meet the rule get the plain sliding arithmetic, bit for bit.
 
     A series whose largest finite magnitude lies outside [2^-400, 2^400] is first multiplied by
@@ -4860,7 +4860,7 @@ def rolling_cov_nan_np(x: NDArray[np.float64], y: NDArray[np.float64], window: i
     from the origin (after a leading NaN, a first value far from the rest, a level shift) and the
     rounding a large value leaves behind once it has left the window.
 
-    Re-summing is limited to 2*j + 4*window values up to window j, so the time stays O(n);
+    Re-summing is limited to j + 4*window values up to window j, so the time stays O(n);
     data that never meet the rule get the plain sliding arithmetic, bit for bit.
 
     A series whose largest finite magnitude lies outside [2^-400, 2^400] is first multiplied by
@@ -4938,7 +4938,7 @@ def rolling_corr_nan_np(x: NDArray[np.float64], y: NDArray[np.float64], window: 
     from the origin (after a leading NaN, a first value far from the rest, a level shift) and the
     rounding a large value leaves behind once it has left the window.
 
-    Re-summing is limited to 2*j + 4*window values up to window j, so the time stays O(n);
+    Re-summing is limited to j + 4*window values up to window j, so the time stays O(n);
     data that never meet the rule get the plain sliding arithmetic, bit for bit.
 
     A series whose largest finite magnitude lies outside [2^-400, 2^400] is first multiplied by
@@ -5117,7 +5117,7 @@ def rolling_cov_skipna(x: NDArray[np.float64], y: NDArray[np.float64], window: i
     from the origin (after a leading NaN, a first value far from the rest, a level shift) and the
     rounding a large value leaves behind once it has left the window.
 
-    Re-summing is limited to 2*j + 4*window values up to window j, so the time stays O(n);
+    Re-summing is limited to j + 4*window values up to window j, so the time stays O(n);
     data that never meet the rule get the plain sliding arithmetic, bit for bit.
 
     A series whose largest finite magnitude lies outside [2^-400, 2^400] is first multiplied by
@@ -5195,7 +5195,7 @@ def rolling_corr_skipna(x: NDArray[np.float64], y: NDArray[np.float64], window: 
     from the origin (after a leading NaN, a first value far from the rest, a level shift) and the
     rounding a large value leaves behind once it has left the window.
 
-    Re-summing is limited to 2*j + 4*window values up to window j, so the time stays O(n);
+    Re-summing is limited to j + 4*window values up to window j, so the time stays O(n);
     data that never meet the rule get the plain sliding arithmetic, bit for bit.
 
     A series whose largest finite magnitude lies outside [2^-400, 2^400] is first multiplied by
@@ -5273,7 +5273,7 @@ def rolling_beta_skipna(x: NDArray[np.float64], y: NDArray[np.float64], window: 
     from the origin (after a leading NaN, a first value far from the rest, a level shift) and the
     rounding a large value leaves behind once it has left the window.
 
-    Re-summing is limited to 2*j + 4*window values up to window j, so the time stays O(n);
+    Re-summing is limited to j + 4*window values up to window j, so the time stays O(n);
     data that never meet the rule get the plain sliding arithmetic, bit for bit.
 
     A series whose largest finite magnitude lies outside [2^-400, 2^400] is first multiplied by
@@ -5355,7 +5355,7 @@ def rolling_linreg_skipna(x: NDArray[np.float64], y: NDArray[np.float64], window
     from the origin (after a leading NaN, a first value far from the rest, a level shift) and the
     rounding a large value leaves behind once it has left the window.
 
-    Re-summing is limited to 2*j + 4*window values up to window j, so the time stays O(n);
+    Re-summing is limited to j + 4*window values up to window j, so the time stays O(n);
     data that never meet the rule get the plain sliding arithmetic, bit for bit.
 
     A series whose largest finite magnitude lies outside [2^-400, 2^400] is first multiplied by
@@ -9380,7 +9380,7 @@ def rolling_cv(x: NDArray[np.float64], window: int = ...) -> NDArray[np.float64]
     largest M2 carried since they were last built: a large value that has left the window leaves
     its rounding behind.
 
-    Re-summing is limited to 2*j + 4*window values up to window j, so the time stays O(n);
+    Re-summing is limited to j + 4*window values up to window j, so the time stays O(n);
     data that never meet the rule get the plain sliding arithmetic, bit for bit.
 
     Examples

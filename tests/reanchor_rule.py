@@ -21,14 +21,14 @@ def loose_sum(peak, mass, count):
 
 
 class Budget:
-    """Re-anchoring at window j is allowed while w · (re-anchorings so far) <= 2j + 4w."""
+    """Re-anchoring at window j is allowed while w · (re-anchorings so far) <= j + 4w."""
 
     def __init__(self, w):
         self.w = w
         self.used = 0
 
     def take(self, j):
-        if self.w * self.used > 2 * j + 4 * self.w:
+        if self.w * self.used > j + 4 * self.w:
             return False
         self.used += 1
         return True

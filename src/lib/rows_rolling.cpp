@@ -65,7 +65,7 @@ The running sum of the values is rebuilt from the window's own values when k tim
 largest magnitude it has carried since it was last built exceeds 32 times the window's sum of
 magnitudes (k values): a large value that has left the window leaves its rounding behind.
 
-Re-summing is limited to 2*j + 4*window values up to window j, so the time stays O(n);
+Re-summing is limited to j + 4*window values up to window j, so the time stays O(n);
 data that never meet the rule get the plain sliding arithmetic, bit for bit.
 
 Examples
@@ -136,7 +136,7 @@ value when B + P - 32*V > 0 and (B + P - 32*V)^2 > 32^2 * m^2 * V * (k - 1). Thi
 window far from the origin (after a leading NaN, a first value far from the rest, a level
 shift) and the rounding a large value leaves behind once it has left the window.
 
-Re-summing is limited to 2*j + 4*window values up to window j, so the time stays O(n);
+Re-summing is limited to j + 4*window values up to window j, so the time stays O(n);
 data that never meet the rule get the plain sliding arithmetic, bit for bit.
 
 Examples
@@ -204,7 +204,7 @@ value when B + P - 32*V > 0 and (B + P - 32*V)^2 > 32^2 * m^2 * V * (k - 1). Thi
 window far from the origin (after a leading NaN, a first value far from the rest, a level
 shift) and the rounding a large value leaves behind once it has left the window.
 
-Re-summing is limited to 2*j + 4*window values up to window j, so the time stays O(n);
+Re-summing is limited to j + 4*window values up to window j, so the time stays O(n);
 data that never meet the rule get the plain sliding arithmetic, bit for bit.
 
 Examples
@@ -282,7 +282,7 @@ value when B + P - 32*V > 0 and (B + P - 32*V)^2 > 32^2 * m^2 * V * (k - 1). Thi
 window far from the origin (after a leading NaN, a first value far from the rest, a level
 shift) and the rounding a large value leaves behind once it has left the window.
 
-Re-summing is limited to 2*j + 4*window values up to window j, so the time stays O(n);
+Re-summing is limited to j + 4*window values up to window j, so the time stays O(n);
 data that never meet the rule get the plain sliding arithmetic, bit for bit.
 
 Examples
@@ -359,7 +359,7 @@ value when B + P - 32*V > 0 and (B + P - 32*V)^2 > 32^2 * m^2 * V * (k - 1). Thi
 window far from the origin (after a leading NaN, a first value far from the rest, a level
 shift) and the rounding a large value leaves behind once it has left the window.
 
-Re-summing is limited to 2*j + 4*window values up to window j, so the time stays O(n);
+Re-summing is limited to j + 4*window values up to window j, so the time stays O(n);
 data that never meet the rule get the plain sliding arithmetic, bit for bit.
 
 Examples
@@ -420,7 +420,7 @@ The running sum of the values is rebuilt from the window's own values when k tim
 largest magnitude it has carried since it was last built exceeds 32 times the window's sum of
 magnitudes (k values): a large value that has left the window leaves its rounding behind.
 
-Re-summing is limited to 2*j + 4*window values up to window j, so the time stays O(n);
+Re-summing is limited to j + 4*window values up to window j, so the time stays O(n);
 data that never meet the rule get the plain sliding arithmetic, bit for bit.
 
 Examples
@@ -486,7 +486,7 @@ value when B + P - 32*V > 0 and (B + P - 32*V)^2 > 32^2 * m^2 * V * (k - 1). Thi
 window far from the origin (after a leading NaN, a first value far from the rest, a level
 shift) and the rounding a large value leaves behind once it has left the window.
 
-Re-summing is limited to 2*j + 4*window values up to window j, so the time stays O(n);
+Re-summing is limited to j + 4*window values up to window j, so the time stays O(n);
 data that never meet the rule get the plain sliding arithmetic, bit for bit.
 
 Examples
@@ -553,7 +553,7 @@ value when B + P - 32*V > 0 and (B + P - 32*V)^2 > 32^2 * m^2 * V * (k - 1). Thi
 window far from the origin (after a leading NaN, a first value far from the rest, a level
 shift) and the rounding a large value leaves behind once it has left the window.
 
-Re-summing is limited to 2*j + 4*window values up to window j, so the time stays O(n);
+Re-summing is limited to j + 4*window values up to window j, so the time stays O(n);
 data that never meet the rule get the plain sliding arithmetic, bit for bit.
 
 Examples

@@ -81,7 +81,7 @@ value when B + P - 32*V > 0 and (B + P - 32*V)^2 > 32^2 * m^2 * V * (k - 1). Thi
 window far from the origin (after a leading NaN, a first value far from the rest, a level
 shift) and the rounding a large value leaves behind once it has left the window. The mean comes from the same sums.
 
-Re-summing is limited to 2*j + 4*window values up to window j, so the time stays O(n);
+Re-summing is limited to j + 4*window values up to window j, so the time stays O(n);
 data that never meet the rule get the plain sliding arithmetic, bit for bit.
 
 Examples
@@ -218,7 +218,7 @@ value when B + P - 32*V > 0 and (B + P - 32*V)^2 > 32^2 * m^2 * V * (k - 1). Thi
 window far from the origin (after a leading NaN, a first value far from the rest, a level
 shift) and the rounding a large value leaves behind once it has left the window.
 
-Re-summing is limited to 2*j + 4*window values up to window j, so the time stays O(n);
+Re-summing is limited to j + 4*window values up to window j, so the time stays O(n);
 data that never meet the rule get the plain sliding arithmetic, bit for bit.
 
 Examples
@@ -465,7 +465,7 @@ B + P - 32*V > 0 and (B + P - 32*V)^2 > 32^2 * m^2 * V * (k - 1). This catches a
 from the origin (after a leading NaN, a first value far from the rest, a level shift) and the
 rounding a large value leaves behind once it has left the window.
 
-Re-summing is limited to 2*j + 4*window values up to window j, so the time stays O(n);
+Re-summing is limited to j + 4*window values up to window j, so the time stays O(n);
 data that never meet the rule get the plain sliding arithmetic, bit for bit.
 
 A series whose largest finite magnitude lies outside [2^-400, 2^400] is first multiplied by
@@ -542,7 +542,7 @@ B + P - 32*V > 0 and (B + P - 32*V)^2 > 32^2 * m^2 * V * (k - 1). This catches a
 from the origin (after a leading NaN, a first value far from the rest, a level shift) and the
 rounding a large value leaves behind once it has left the window.
 
-Re-summing is limited to 2*j + 4*window values up to window j, so the time stays O(n);
+Re-summing is limited to j + 4*window values up to window j, so the time stays O(n);
 data that never meet the rule get the plain sliding arithmetic, bit for bit.
 
 A series whose largest finite magnitude lies outside [2^-400, 2^400] is first multiplied by
@@ -622,7 +622,7 @@ B + P - 32*V > 0 and (B + P - 32*V)^2 > 32^2 * m^2 * V * (k - 1). This catches a
 from the origin (after a leading NaN, a first value far from the rest, a level shift) and the
 rounding a large value leaves behind once it has left the window.
 
-Re-summing is limited to 2*j + 4*window values up to window j, so the time stays O(n);
+Re-summing is limited to j + 4*window values up to window j, so the time stays O(n);
 data that never meet the rule get the plain sliding arithmetic, bit for bit.
 
 A series whose largest finite magnitude lies outside [2^-400, 2^400] is first multiplied by
@@ -700,7 +700,7 @@ B + P - 32*V > 0 and (B + P - 32*V)^2 > 32^2 * m^2 * V * (k - 1). This catches a
 from the origin (after a leading NaN, a first value far from the rest, a level shift) and the
 rounding a large value leaves behind once it has left the window.
 
-Re-summing is limited to 2*j + 4*window values up to window j, so the time stays O(n);
+Re-summing is limited to j + 4*window values up to window j, so the time stays O(n);
 data that never meet the rule get the plain sliding arithmetic, bit for bit.
 
 A series whose largest finite magnitude lies outside [2^-400, 2^400] is first multiplied by
@@ -780,7 +780,7 @@ B + P - 32*V > 0 and (B + P - 32*V)^2 > 32^2 * m^2 * V * (k - 1). This catches a
 from the origin (after a leading NaN, a first value far from the rest, a level shift) and the
 rounding a large value leaves behind once it has left the window.
 
-Re-summing is limited to 2*j + 4*window values up to window j, so the time stays O(n);
+Re-summing is limited to j + 4*window values up to window j, so the time stays O(n);
 data that never meet the rule get the plain sliding arithmetic, bit for bit.
 
 A series whose largest finite magnitude lies outside [2^-400, 2^400] is first multiplied by
@@ -858,7 +858,7 @@ B + P - 32*V > 0 and (B + P - 32*V)^2 > 32^2 * m^2 * V * (k - 1). This catches a
 from the origin (after a leading NaN, a first value far from the rest, a level shift) and the
 rounding a large value leaves behind once it has left the window.
 
-Re-summing is limited to 2*j + 4*window values up to window j, so the time stays O(n);
+Re-summing is limited to j + 4*window values up to window j, so the time stays O(n);
 data that never meet the rule get the plain sliding arithmetic, bit for bit.
 
 A series whose largest finite magnitude lies outside [2^-400, 2^400] is first multiplied by
@@ -936,7 +936,7 @@ B + P - 32*V > 0 and (B + P - 32*V)^2 > 32^2 * m^2 * V * (k - 1). This catches a
 from the origin (after a leading NaN, a first value far from the rest, a level shift) and the
 rounding a large value leaves behind once it has left the window.
 
-Re-summing is limited to 2*j + 4*window values up to window j, so the time stays O(n);
+Re-summing is limited to j + 4*window values up to window j, so the time stays O(n);
 data that never meet the rule get the plain sliding arithmetic, bit for bit.
 
 A series whose largest finite magnitude lies outside [2^-400, 2^400] is first multiplied by
@@ -1019,7 +1019,7 @@ B + P - 32*V > 0 and (B + P - 32*V)^2 > 32^2 * m^2 * V * (k - 1). This catches a
 from the origin (after a leading NaN, a first value far from the rest, a level shift) and the
 rounding a large value leaves behind once it has left the window.
 
-Re-summing is limited to 2*j + 4*window values up to window j, so the time stays O(n);
+Re-summing is limited to j + 4*window values up to window j, so the time stays O(n);
 data that never meet the rule get the plain sliding arithmetic, bit for bit.
 
 A series whose largest finite magnitude lies outside [2^-400, 2^400] is first multiplied by
@@ -1444,7 +1444,7 @@ P - 32*M2 > 0 and (P - 32*M2)^2 > 32^2 * m^2 * M2 * (window - 1), with m the mea
 largest M2 carried since they were last built: a large value that has left the window leaves
 its rounding behind.
 
-Re-summing is limited to 2*j + 4*window values up to window j, so the time stays O(n);
+Re-summing is limited to j + 4*window values up to window j, so the time stays O(n);
 data that never meet the rule get the plain sliding arithmetic, bit for bit.
 
 Examples

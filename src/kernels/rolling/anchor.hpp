@@ -53,7 +53,7 @@ public:
     explicit Budget(std::size_t window) noexcept : window_(window) {}
     // Whether window j may be re-anchored; counts it when so.
     bool take(std::size_t j) noexcept {
-        if (window_ * used_ > 2 * j + 4 * window_) return false;
+        if (window_ * used_ > j + 4 * window_) return false;
         ++used_;
         return true;
     }

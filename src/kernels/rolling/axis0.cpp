@@ -245,7 +245,7 @@ private:
 
     // The re-anchoring budget of rolling/anchor.hpp, one per column.
     bool take(std::size_t c, std::size_t r) noexcept {
-        if (w_ * anchored_[c] > 2 * r + 4 * w_) return false;
+        if (w_ * anchored_[c] > r + 4 * w_) return false;
         ++anchored_[c];
         return true;
     }
