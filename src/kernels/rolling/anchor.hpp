@@ -48,6 +48,10 @@ inline constexpr double ratio = 32.0;
     return count * peak > ratio * mass;
 }
 
+// Each re-anchoring costs one pass over the window.  A budget keeps the total
+// O(n): re-anchoring at window j is allowed while w · (re-anchorings so far)
+// <= j + 4·w, so the extra work never exceeds one more pass over the series
+// (and four windows); a window refused by the budget slides on as before.
 class Budget {
 public:
     explicit Budget(std::size_t window) noexcept : window_(window) {}
