@@ -2458,6 +2458,13 @@ def rolling_mean_np(a: NDArray[np.float64], window: int) -> NDArray[np.float64]:
     shifted by a[0] (when finite), which keeps it well conditioned far from zero. O(n) time
     whatever the window, and bit-identical results from run to run.
 
+    The running sum of the values is rebuilt from the window's own values when k times the
+    largest magnitude it has carried since it was last built exceeds 32 times the window's sum of
+    magnitudes (k values): a large value that has left the window leaves its rounding behind.
+
+    Re-summing is limited to j + 4*window values up to window j, so the time stays O(n);
+    data that never meet the rule get the plain sliding arithmetic, bit for bit.
+
     Examples
     --------
     >>> ts.rolling_mean_np(np.array([1.0, 2.0, 4.0, 8.0, 16.0]), 3)
@@ -2520,6 +2527,17 @@ def rolling_var_np(a: NDArray[np.float64], window: int) -> NDArray[np.float64]:
     shifted by a[0] (when finite), which keeps it well conditioned far from zero. O(n) time
     whatever the window, and bit-identical results from run to run.
 
+    The running sums are re-anchored when they no longer resolve the window. With A and B the
+    window's running sums of d and d^2 (d = value minus the sums' origin), V = B - A^2/k its own sum
+    of squared deviations over k values, m its mean and P the largest d^2 the sums have carried
+    since they were last built, the sums are rebuilt from the window's values around its newest
+    value when B + P - 32*V > 0 and (B + P - 32*V)^2 > 32^2 * m^2 * V * (k - 1). This catches a
+    window far from the origin (after a leading NaN, a first value far from the rest, a level
+    shift) and the rounding a large value leaves behind once it has left the window.
+
+    Re-summing is limited to j + 4*window values up to window j, so the time stays O(n);
+    data that never meet the rule get the plain sliding arithmetic, bit for bit.
+
     Examples
     --------
     >>> np.round(ts.rolling_var_np(np.array([1.0, 2.0, 4.0, 8.0, 16.0]), 3), 4)
@@ -2578,6 +2596,17 @@ def rolling_std_np(a: NDArray[np.float64], window: int) -> NDArray[np.float64]:
     value added before the leaving one is removed); the spread comes from sums of the values
     shifted by a[0] (when finite), which keeps it well conditioned far from zero. O(n) time
     whatever the window, and bit-identical results from run to run.
+
+    The running sums are re-anchored when they no longer resolve the window. With A and B the
+    window's running sums of d and d^2 (d = value minus the sums' origin), V = B - A^2/k its own sum
+    of squared deviations over k values, m its mean and P the largest d^2 the sums have carried
+    since they were last built, the sums are rebuilt from the window's values around its newest
+    value when B + P - 32*V > 0 and (B + P - 32*V)^2 > 32^2 * m^2 * V * (k - 1). This catches a
+    window far from the origin (after a leading NaN, a first value far from the rest, a level
+    shift) and the rounding a large value leaves behind once it has left the window.
+
+    Re-summing is limited to j + 4*window values up to window j, so the time stays O(n);
+    data that never meet the rule get the plain sliding arithmetic, bit for bit.
 
     Examples
     --------
@@ -2641,6 +2670,22 @@ def rolling_mean_std_np(a: NDArray[np.float64], window: int) -> tuple[NDArray[np
     shifted by a[0] (when finite), which keeps it well conditioned far from zero. O(n) time
     whatever the window, and bit-identical results from run to run.
 
+    The running sum of the values is rebuilt from the window's own values when k times the
+    largest magnitude it has carried since it was last built exceeds 32 times the window's sum of
+    magnitudes (k values): a large value that has left the window leaves its rounding behind. The sums of the shifted values, which give the spread, are
+    re-anchored on their own.
+
+    The running sums are re-anchored when they no longer resolve the window. With A and B the
+    window's running sums of d and d^2 (d = value minus the sums' origin), V = B - A^2/k its own sum
+    of squared deviations over k values, m its mean and P the largest d^2 the sums have carried
+    since they were last built, the sums are rebuilt from the window's values around its newest
+    value when B + P - 32*V > 0 and (B + P - 32*V)^2 > 32^2 * m^2 * V * (k - 1). This catches a
+    window far from the origin (after a leading NaN, a first value far from the rest, a level
+    shift) and the rounding a large value leaves behind once it has left the window.
+
+    Re-summing is limited to j + 4*window values up to window j, so the time stays O(n);
+    data that never meet the rule get the plain sliding arithmetic, bit for bit.
+
     Examples
     --------
     >>> m, s = ts.rolling_mean_std_np(np.array([1.0, 2.0, 4.0, 8.0, 16.0]), 3)
@@ -2703,6 +2748,21 @@ def rolling_zscore_np(a: NDArray[np.float64], window: int) -> NDArray[np.float64
     shifted by a[0] (when finite), which keeps it well conditioned far from zero. O(n) time
     whatever the window, and bit-identical results from run to run.
 
+    The running sum of the values is rebuilt from the window's own values when k times the
+    largest magnitude it has carried since it was last built exceeds 32 times the window's sum of
+    magnitudes (k values): a large value that has left the window leaves its rounding behind.
+
+    The running sums are re-anchored when they no longer resolve the window. With A and B the
+    window's running sums of d and d^2 (d = value minus the sums' origin), V = B - A^2/k its own sum
+    of squared deviations over k values, m its mean and P the largest d^2 the sums have carried
+    since they were last built, the sums are rebuilt from the window's values around its newest
+    value when B + P - 32*V > 0 and (B + P - 32*V)^2 > 32^2 * m^2 * V * (k - 1). This catches a
+    window far from the origin (after a leading NaN, a first value far from the rest, a level
+    shift) and the rounding a large value leaves behind once it has left the window.
+
+    Re-summing is limited to j + 4*window values up to window j, so the time stays O(n);
+    data that never meet the rule get the plain sliding arithmetic, bit for bit.
+
     Examples
     --------
     >>> np.round(ts.rolling_zscore_np(np.array([1.0, 2.0, 4.0, 8.0, 16.0]), 3), 4)
@@ -2764,6 +2824,17 @@ def rolling_mean_std_axis0_np(x: NDArray[np.float64], window: int) -> tuple[NDAr
     value when finite), so it can differ from ``rolling_mean_axis0_np`` in the last bits.
     Running column sums updated row by row, in blocks of 64 columns: O(R * C) time whatever the
     window; bit-identical results from run to run (independent of the processor's vector width).
+
+    The running sums are re-anchored when they no longer resolve the window. With A and B the
+    window's running sums of d and d^2 (d = value minus the sums' origin), V = B - A^2/k its own sum
+    of squared deviations over k values, m its mean and P the largest d^2 the sums have carried
+    since they were last built, the sums are rebuilt from the window's values around its newest
+    value when B + P - 32*V > 0 and (B + P - 32*V)^2 > 32^2 * m^2 * V * (k - 1). This catches a
+    window far from the origin (after a leading NaN, a first value far from the rest, a level
+    shift) and the rounding a large value leaves behind once it has left the window. The mean comes from the same sums.
+
+    Re-summing is limited to j + 4*window values up to window j, so the time stays O(n);
+    data that never meet the rule get the plain sliding arithmetic, bit for bit.
 
     Examples
     --------
@@ -2891,6 +2962,17 @@ def rolling_std_axis0_np(x: NDArray[np.float64], window: int) -> NDArray[np.floa
     Running column sums updated row by row, in blocks of 64 columns: O(R * C) time whatever the
     window; bit-identical results from run to run (independent of the processor's vector width).
 
+    The running sums are re-anchored when they no longer resolve the window. With A and B the
+    window's running sums of d and d^2 (d = value minus the sums' origin), V = B - A^2/k its own sum
+    of squared deviations over k values, m its mean and P the largest d^2 the sums have carried
+    since they were last built, the sums are rebuilt from the window's values around its newest
+    value when B + P - 32*V > 0 and (B + P - 32*V)^2 > 32^2 * m^2 * V * (k - 1). This catches a
+    window far from the origin (after a leading NaN, a first value far from the rest, a level
+    shift) and the rounding a large value leaves behind once it has left the window.
+
+    Re-summing is limited to j + 4*window values up to window j, so the time stays O(n);
+    data that never meet the rule get the plain sliding arithmetic, bit for bit.
+
     Examples
     --------
     >>> x = np.array([[1.0, 10.0], [2.0, 20.0], [4.0, np.nan], [8.0, 40.0], [16.0, 50.0]])
@@ -2948,6 +3030,13 @@ def rolling_mean_nan_np(a: NDArray[np.float64], window: int) -> NDArray[np.float
     The running sums are plain (uncompensated) sums in index order: O(n) time whatever the window,
     bit-identical results from run to run.
 
+    The running sum of the values is rebuilt from the window's own values when k times the
+    largest magnitude it has carried since it was last built exceeds 32 times the window's sum of
+    magnitudes (k values): a large value that has left the window leaves its rounding behind.
+
+    Re-summing is limited to j + 4*window values up to window j, so the time stays O(n);
+    data that never meet the rule get the plain sliding arithmetic, bit for bit.
+
     Examples
     --------
     >>> ts.rolling_mean_nan_np(np.array([np.nan, 1.0, np.nan, 3.0]), 2)
@@ -3004,6 +3093,17 @@ def rolling_std_nan_np(a: NDArray[np.float64], window: int) -> NDArray[np.float6
     :math:`\\mathrm{var} = (s_2 - s_1^2 / k) / (k - 1)` over the k values kept in the window; after a window with an infinity the sums are rebuilt from
     scratch. O(n) time whatever the window; bit-identical results from run to run.
 
+    The running sums are re-anchored when they no longer resolve the window. With A and B the
+    window's running sums of d and d^2 (d = value minus the sums' origin), V = B - A^2/k its own sum
+    of squared deviations over k values, m its mean and P the largest d^2 the sums have carried
+    since they were last built, the sums are rebuilt from the window's values around its newest
+    value when B + P - 32*V > 0 and (B + P - 32*V)^2 > 32^2 * m^2 * V * (k - 1). This catches a
+    window far from the origin (after a leading NaN, a first value far from the rest, a level
+    shift) and the rounding a large value leaves behind once it has left the window.
+
+    Re-summing is limited to j + 4*window values up to window j, so the time stays O(n);
+    data that never meet the rule get the plain sliding arithmetic, bit for bit.
+
     Examples
     --------
     >>> ts.rolling_std_nan_np(np.array([1.0, 2.0, 3.0]), 3)
@@ -3059,6 +3159,17 @@ def rolling_zscore_nan_np(a: NDArray[np.float64], window: int) -> NDArray[np.flo
 
     The same shifted running sums as ``rolling_std_nan_np``: O(n) time whatever the window,
     bit-identical results from run to run.
+
+    The running sums are re-anchored when they no longer resolve the window. With A and B the
+    window's running sums of d and d^2 (d = value minus the sums' origin), V = B - A^2/k its own sum
+    of squared deviations over k values, m its mean and P the largest d^2 the sums have carried
+    since they were last built, the sums are rebuilt from the window's values around its newest
+    value when B + P - 32*V > 0 and (B + P - 32*V)^2 > 32^2 * m^2 * V * (k - 1). This catches a
+    window far from the origin (after a leading NaN, a first value far from the rest, a level
+    shift) and the rounding a large value leaves behind once it has left the window.
+
+    Re-summing is limited to j + 4*window values up to window j, so the time stays O(n);
+    data that never meet the rule get the plain sliding arithmetic, bit for bit.
 
     Examples
     --------
@@ -4658,6 +4769,23 @@ def rolling_cov_np(x: NDArray[np.float64], y: NDArray[np.float64], window: int) 
     products small for data far from zero), updated from the entering and leaving pairs: O(n) time
     whatever the window; bit-identical results from run to run.
 
+    The running sums of each series are re-anchored when they no longer resolve the window. With
+    A and B a series' running sums of d and d^2 (d = value minus the sums' origin), V = B - A^2/k
+    its own sum of squared deviations over the k pairs used, m its mean and P the largest d^2 the
+    sums have carried since they were last built, the sums of both series are rebuilt from the
+    window's pairs around its newest pair of finite values when, for either series,
+    B + P - 32*V > 0 and (B + P - 32*V)^2 > 32^2 * m^2 * V * (k - 1). This catches a window far
+    from the origin (after a leading NaN, a first value far from the rest, a level shift) and the
+    rounding a large value leaves behind once it has left the window.
+
+    Re-summing is limited to j + 4*window values up to window j, so the time stays O(n);
+    data that never meet the rule get the plain sliding arithmetic, bit for bit.
+
+    A series whose largest finite magnitude lies outside [2^-400, 2^400] is first multiplied by
+    the power of two that brings it to [1, 2) (exact), provided its least nonzero magnitude stays
+    at or above 2^-400 once scaled; otherwise it is used as it is. The results are scaled back by the same power of two
+    (a value beyond the double range then rounds to an infinity or to zero).
+
     Examples
     --------
     >>> x = np.array([1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0])
@@ -4718,6 +4846,23 @@ def rolling_corr_np(x: NDArray[np.float64], y: NDArray[np.float64], window: int)
     Running sums of the values shifted by the first finite value of each series (which keeps the
     products small for data far from zero), updated from the entering and leaving pairs: O(n) time
     whatever the window; bit-identical results from run to run.
+
+    The running sums of each series are re-anchored when they no longer resolve the window. With
+    A and B a series' running sums of d and d^2 (d = value minus the sums' origin), V = B - A^2/k
+    its own sum of squared deviations over the k pairs used, m its mean and P the largest d^2 the
+    sums have carried since they were last built, the sums of both series are rebuilt from the
+    window's pairs around its newest pair of finite values when, for either series,
+    B + P - 32*V > 0 and (B + P - 32*V)^2 > 32^2 * m^2 * V * (k - 1). This catches a window far
+    from the origin (after a leading NaN, a first value far from the rest, a level shift) and the
+    rounding a large value leaves behind once it has left the window.
+
+    Re-summing is limited to j + 4*window values up to window j, so the time stays O(n);
+    data that never meet the rule get the plain sliding arithmetic, bit for bit.
+
+    A series whose largest finite magnitude lies outside [2^-400, 2^400] is first multiplied by
+    the power of two that brings it to [1, 2) (exact), provided its least nonzero magnitude stays
+    at or above 2^-400 once scaled; otherwise it is used as it is. A correlation is the same for the scaled data, so it keeps
+    its value for data anywhere in the double range.
 
     Examples
     --------
@@ -4935,6 +5080,23 @@ def rolling_cov_nan_np(x: NDArray[np.float64], y: NDArray[np.float64], window: i
     products small for data far from zero), updated from the entering and leaving pairs: O(n) time
     whatever the window; bit-identical results from run to run.
 
+    The running sums of each series are re-anchored when they no longer resolve the window. With
+    A and B a series' running sums of d and d^2 (d = value minus the sums' origin), V = B - A^2/k
+    its own sum of squared deviations over the k pairs used, m its mean and P the largest d^2 the
+    sums have carried since they were last built, the sums of both series are rebuilt from the
+    window's pairs around its newest pair of finite values when, for either series,
+    B + P - 32*V > 0 and (B + P - 32*V)^2 > 32^2 * m^2 * V * (k - 1). This catches a window far
+    from the origin (after a leading NaN, a first value far from the rest, a level shift) and the
+    rounding a large value leaves behind once it has left the window.
+
+    Re-summing is limited to j + 4*window values up to window j, so the time stays O(n);
+    data that never meet the rule get the plain sliding arithmetic, bit for bit.
+
+    A series whose largest finite magnitude lies outside [2^-400, 2^400] is first multiplied by
+    the power of two that brings it to [1, 2) (exact), provided its least nonzero magnitude stays
+    at or above 2^-400 once scaled; otherwise it is used as it is. The results are scaled back by the same power of two
+    (a value beyond the double range then rounds to an infinity or to zero).
+
     Examples
     --------
     >>> x = np.array([1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0])
@@ -4996,6 +5158,23 @@ def rolling_corr_nan_np(x: NDArray[np.float64], y: NDArray[np.float64], window: 
     Running sums of the values shifted by the first finite value of each series (which keeps the
     products small for data far from zero), updated from the entering and leaving pairs: O(n) time
     whatever the window; bit-identical results from run to run.
+
+    The running sums of each series are re-anchored when they no longer resolve the window. With
+    A and B a series' running sums of d and d^2 (d = value minus the sums' origin), V = B - A^2/k
+    its own sum of squared deviations over the k pairs used, m its mean and P the largest d^2 the
+    sums have carried since they were last built, the sums of both series are rebuilt from the
+    window's pairs around its newest pair of finite values when, for either series,
+    B + P - 32*V > 0 and (B + P - 32*V)^2 > 32^2 * m^2 * V * (k - 1). This catches a window far
+    from the origin (after a leading NaN, a first value far from the rest, a level shift) and the
+    rounding a large value leaves behind once it has left the window.
+
+    Re-summing is limited to j + 4*window values up to window j, so the time stays O(n);
+    data that never meet the rule get the plain sliding arithmetic, bit for bit.
+
+    A series whose largest finite magnitude lies outside [2^-400, 2^400] is first multiplied by
+    the power of two that brings it to [1, 2) (exact), provided its least nonzero magnitude stays
+    at or above 2^-400 once scaled; otherwise it is used as it is. A correlation is the same for the scaled data, so it keeps
+    its value for data anywhere in the double range.
 
     Examples
     --------
@@ -5163,6 +5342,23 @@ def rolling_cov_skipna(x: NDArray[np.float64], y: NDArray[np.float64], window: i
     products small for data far from zero), updated from the entering and leaving pairs: O(n) time
     whatever the window; bit-identical results from run to run.
 
+    The running sums of each series are re-anchored when they no longer resolve the window. With
+    A and B a series' running sums of d and d^2 (d = value minus the sums' origin), V = B - A^2/k
+    its own sum of squared deviations over the k pairs used, m its mean and P the largest d^2 the
+    sums have carried since they were last built, the sums of both series are rebuilt from the
+    window's pairs around its newest pair of finite values when, for either series,
+    B + P - 32*V > 0 and (B + P - 32*V)^2 > 32^2 * m^2 * V * (k - 1). This catches a window far
+    from the origin (after a leading NaN, a first value far from the rest, a level shift) and the
+    rounding a large value leaves behind once it has left the window.
+
+    Re-summing is limited to j + 4*window values up to window j, so the time stays O(n);
+    data that never meet the rule get the plain sliding arithmetic, bit for bit.
+
+    A series whose largest finite magnitude lies outside [2^-400, 2^400] is first multiplied by
+    the power of two that brings it to [1, 2) (exact), provided its least nonzero magnitude stays
+    at or above 2^-400 once scaled; otherwise it is used as it is. The results are scaled back by the same power of two
+    (a value beyond the double range then rounds to an infinity or to zero).
+
     Examples
     --------
     >>> x = np.array([1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0])
@@ -5225,6 +5421,23 @@ def rolling_corr_skipna(x: NDArray[np.float64], y: NDArray[np.float64], window: 
     products small for data far from zero), updated from the entering and leaving pairs: O(n) time
     whatever the window; bit-identical results from run to run.
 
+    The running sums of each series are re-anchored when they no longer resolve the window. With
+    A and B a series' running sums of d and d^2 (d = value minus the sums' origin), V = B - A^2/k
+    its own sum of squared deviations over the k pairs used, m its mean and P the largest d^2 the
+    sums have carried since they were last built, the sums of both series are rebuilt from the
+    window's pairs around its newest pair of finite values when, for either series,
+    B + P - 32*V > 0 and (B + P - 32*V)^2 > 32^2 * m^2 * V * (k - 1). This catches a window far
+    from the origin (after a leading NaN, a first value far from the rest, a level shift) and the
+    rounding a large value leaves behind once it has left the window.
+
+    Re-summing is limited to j + 4*window values up to window j, so the time stays O(n);
+    data that never meet the rule get the plain sliding arithmetic, bit for bit.
+
+    A series whose largest finite magnitude lies outside [2^-400, 2^400] is first multiplied by
+    the power of two that brings it to [1, 2) (exact), provided its least nonzero magnitude stays
+    at or above 2^-400 once scaled; otherwise it is used as it is. A correlation is the same for the scaled data, so it keeps
+    its value for data anywhere in the double range.
+
     Examples
     --------
     >>> x = np.array([1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0])
@@ -5285,6 +5498,23 @@ def rolling_beta_skipna(x: NDArray[np.float64], y: NDArray[np.float64], window: 
     Running sums of the values shifted by the first finite value of each series (which keeps the
     products small for data far from zero), updated from the entering and leaving pairs: O(n) time
     whatever the window; bit-identical results from run to run.
+
+    The running sums of each series are re-anchored when they no longer resolve the window. With
+    A and B a series' running sums of d and d^2 (d = value minus the sums' origin), V = B - A^2/k
+    its own sum of squared deviations over the k pairs used, m its mean and P the largest d^2 the
+    sums have carried since they were last built, the sums of both series are rebuilt from the
+    window's pairs around its newest pair of finite values when, for either series,
+    B + P - 32*V > 0 and (B + P - 32*V)^2 > 32^2 * m^2 * V * (k - 1). This catches a window far
+    from the origin (after a leading NaN, a first value far from the rest, a level shift) and the
+    rounding a large value leaves behind once it has left the window.
+
+    Re-summing is limited to j + 4*window values up to window j, so the time stays O(n);
+    data that never meet the rule get the plain sliding arithmetic, bit for bit.
+
+    A series whose largest finite magnitude lies outside [2^-400, 2^400] is first multiplied by
+    the power of two that brings it to [1, 2) (exact), provided its least nonzero magnitude stays
+    at or above 2^-400 once scaled; otherwise it is used as it is. The results are scaled back by the same power of two
+    (a value beyond the double range then rounds to an infinity or to zero).
 
     Examples
     --------
@@ -5350,6 +5580,23 @@ def rolling_linreg_skipna(x: NDArray[np.float64], y: NDArray[np.float64], window
     Running sums of the values shifted by the first finite value of each series (which keeps the
     products small for data far from zero), updated from the entering and leaving pairs: O(n) time
     whatever the window; bit-identical results from run to run.
+
+    The running sums of each series are re-anchored when they no longer resolve the window. With
+    A and B a series' running sums of d and d^2 (d = value minus the sums' origin), V = B - A^2/k
+    its own sum of squared deviations over the k pairs used, m its mean and P the largest d^2 the
+    sums have carried since they were last built, the sums of both series are rebuilt from the
+    window's pairs around its newest pair of finite values when, for either series,
+    B + P - 32*V > 0 and (B + P - 32*V)^2 > 32^2 * m^2 * V * (k - 1). This catches a window far
+    from the origin (after a leading NaN, a first value far from the rest, a level shift) and the
+    rounding a large value leaves behind once it has left the window.
+
+    Re-summing is limited to j + 4*window values up to window j, so the time stays O(n);
+    data that never meet the rule get the plain sliding arithmetic, bit for bit.
+
+    A series whose largest finite magnitude lies outside [2^-400, 2^400] is first multiplied by
+    the power of two that brings it to [1, 2) (exact), provided its least nonzero magnitude stays
+    at or above 2^-400 once scaled; otherwise it is used as it is. The results are scaled back by the same power of two
+    (a value beyond the double range then rounds to an infinity or to zero).
 
     Examples
     --------
@@ -9604,6 +9851,11 @@ def rolling_correlation(x: NDArray[np.float64], y: NDArray[np.float64], window: 
     index order), so a NaN or an infinity affects only the windows that hold it, and results are
     bit-identical from run to run. Cost: O(n * window).
 
+    A series whose largest finite magnitude lies outside [2^-400, 2^400] is first multiplied by
+    the power of two that brings it to [1, 2) (exact), provided its least nonzero magnitude stays
+    at or above 2^-400 once scaled; otherwise it is used as it is. A correlation is the same for the scaled data, so it keeps
+    its value for data anywhere in the double range.
+
     Examples
     --------
     >>> x = np.array([1.0, 3.0, 2.0, 5.0, 4.0, 6.0, 8.0, 7.0])
@@ -9904,6 +10156,14 @@ def rolling_cv(x: NDArray[np.float64], window: int = ...) -> NDArray[np.float64]
 
     Welford-style running mean and sum of squared deviations, updated from the entering and
     leaving values: O(n) time whatever the window; bit-identical results from run to run.
+
+    The running mean and sum of squared deviations M2 are rebuilt from the window's values when
+    P - 32*M2 > 0 and (P - 32*M2)^2 > 32^2 * m^2 * M2 * (window - 1), with m the mean and P the
+    largest M2 carried since they were last built: a large value that has left the window leaves
+    its rounding behind.
+
+    Re-summing is limited to j + 4*window values up to window j, so the time stays O(n);
+    data that never meet the rule get the plain sliding arithmetic, bit for bit.
 
     Examples
     --------

@@ -10,6 +10,7 @@ import pytest
 from hypothesis import given, settings
 from hypothesis import strategies as st
 
+import reanchor_rule as rule
 import tarnel_stats_rs as ts
 
 NAN = math.nan
@@ -40,56 +41,79 @@ def _sequential_mean(values):
 
 
 def ref_engine(x, w):
-    """Means and standard deviations of every full window."""
+    """Means and standard deviations of every full window.  The raw sum (mean)
+    and the shifted sums (spread) are each re-anchored on their own."""
     x = [float(v) for v in x]
     n = len(x)
+    if w == 1:
+        return (list(x), [NAN] * n) if w <= n else ([], [])
     if w > n:
         return [], []
-    if w == 1:
-        return list(x), [NAN] * n
-    c = x[0] if math.isfinite(x[0]) else 0.0
     count, divisor = float(w), float(w - 1)
     means, sds = [], []
-    st_ = None  # [S, cS, A, cA, B, cB] of the previous window, None when stale
+    # raw: [S, cS, mass, peak]; spread: [A, cA, B, cB, peak, shift]
+    raw = spread = None
+    shift = x[0] if math.isfinite(x[0]) else 0.0
+    raw_budget, spread_budget = rule.Budget(w), rule.Budget(w)
 
-    def build(j):
-        s = [0.0] * 6
+    def build_raw(j):
+        r = [0.0, 0.0, 0.0, 0.0]
+        for v in x[j:j + w]:
+            r[0], r[1] = _kahan(r[0], r[1], v)
+            r[2] += abs(v)
+            r[3] = rule.fmax(r[3], abs(v))
+        return r
+
+    def build_spread(j, c):
+        s = [0.0, 0.0, 0.0, 0.0, 0.0, c]
         for v in x[j:j + w]:
             d = v - c
-            s[2], s[3] = _kahan(s[2], s[3], d)
-            s[4], s[5] = _kahan(s[4], s[5], d * d)
-            s[0], s[1] = _kahan(s[0], s[1], v)
+            s[0], s[1] = _kahan(s[0], s[1], d)
+            s[2], s[3] = _kahan(s[2], s[3], d * d)
+            s[4] = rule.fmax(s[4], d * d)
         return s
 
-    def finite(s):
-        return all(math.isfinite(s[i]) for i in (0, 2, 4))
+    def finite():
+        return all(math.isfinite(v) for v in (raw[0], spread[0], spread[2]))
 
+    stale = True
     for j in range(n - w + 1):
         win = x[j:j + w]
         if not all(math.isfinite(v) for v in win):
             means.append(_sequential_mean(win))
             sds.append(NAN)
-            st_ = None
+            stale = True
             continue
-        if st_ is not None:
+        if not stale:
             xi, xo = x[j + w - 1], x[j - 1]
+            raw[0], raw[1] = _kahan(raw[0], raw[1], xi)
+            raw[0], raw[1] = _kahan(raw[0], raw[1], -xo)
+            raw[2] = raw[2] + (abs(xi) - abs(xo))
+            raw[3] = rule.fmax(raw[3], abs(xi))
+            c = spread[5]
             di, do = xi - c, xo - c
-            st_[0], st_[1] = _kahan(st_[0], st_[1], xi)
-            st_[0], st_[1] = _kahan(st_[0], st_[1], -xo)
-            st_[2], st_[3] = _kahan(st_[2], st_[3], di)
-            st_[2], st_[3] = _kahan(st_[2], st_[3], -do)
-            st_[4], st_[5] = _kahan(st_[4], st_[5], di * di)
-            st_[4], st_[5] = _kahan(st_[4], st_[5], -(do * do))
-            if not finite(st_):
-                st_ = None
-        if st_ is None:
-            st_ = build(j)
-        s, a, b = st_[0], st_[2], st_[4]
+            spread[0], spread[1] = _kahan(spread[0], spread[1], di)
+            spread[0], spread[1] = _kahan(spread[0], spread[1], -do)
+            spread[2], spread[3] = _kahan(spread[2], spread[3], di * di)
+            spread[2], spread[3] = _kahan(spread[2], spread[3], -(do * do))
+            spread[4] = rule.fmax(spread[4], di * di)
+            stale = not finite()
+        if stale:
+            raw, spread = build_raw(j), build_spread(j, shift if spread is None else spread[5])
+            stale = not finite()
+        if not stale and rule.loose_sum(raw[3], raw[2], count) and raw_budget.take(j):
+            raw = build_raw(j)
+            stale = not finite()
+        if not stale:
+            a, b = spread[0], spread[2]
+            if rule.loose(b, spread[4], b - (a * a) / count, spread[5] + a / count, divisor) \
+                    and spread_budget.take(j):
+                spread = build_spread(j, x[j + w - 1])
+                stale = not finite()
+        s, a, b = raw[0], spread[0], spread[2]
         means.append(s / count)
         var = (b - (a * a) / count) / divisor
         sds.append(math.sqrt(max(var, 0.0)) if math.isfinite(var) else NAN)
-        if not finite(st_):
-            st_ = None
     return means, sds
 
 
@@ -112,65 +136,73 @@ def ref_skipna(x, w, stat):
     n = len(x)
     shift = next((v for v in x if math.isfinite(v)), 0.0)
     out = [NAN] * n
-    sums = None  # [s1, s2, k] or [sum, k]
+    budget = rule.Budget(w)
+    # [s1, s2, count, peak, mass]: s2 unused by the mean, mass by the others
+    sums = None
+
+    def add(s, v, sign):
+        if math.isnan(v):
+            return
+        d = v if stat == "mean" else v - shift
+        if sign > 0:
+            s[0] += d
+            if stat == "mean":
+                s[4] += abs(d)
+                s[3] = rule.fmax(s[3], abs(d))
+            else:
+                s[1] += d * d
+                s[3] = rule.fmax(s[3], d * d)
+            s[2] += 1
+        else:
+            s[0] -= d
+            if stat == "mean":
+                s[4] -= abs(d)
+            else:
+                s[1] -= d * d
+            s[2] -= 1
 
     def build(lo, hi):
-        if stat == "mean":
-            s = [0.0, 0]
-            for v in x[lo:hi]:
-                if not math.isnan(v):
-                    s[0] += v
-                    s[1] += 1
-        else:
-            s = [0.0, 0.0, 0]
-            for v in x[lo:hi]:
-                if not math.isnan(v):
-                    d = v - shift
-                    s[0] += d
-                    s[1] += d * d
-                    s[2] += 1
+        s = [0.0, 0.0, 0, 0.0, 0.0]
+        for v in x[lo:hi]:
+            add(s, v, +1)
         return s
 
     def finite(s):
-        return all(math.isfinite(v) for v in s[:-1])
+        return math.isfinite(s[0]) and (stat == "mean" or math.isfinite(s[1]))
 
+    def loose(s):
+        k = float(s[2])
+        if stat == "mean":
+            return s[2] >= 1 and rule.loose_sum(s[3], s[4], k)
+        return s[2] >= 2 and rule.loose(s[1], s[3], s[1] - s[0] * s[0] / k, shift + s[0] / k, k - 1.0)
+
+    stale = True
     for i in range(n):
         lo = max(0, i - w + 1)
         win = x[lo:i + 1]
         if any(math.isinf(v) for v in win):
             if stat == "mean":
                 out[i] = _sequential_mean([v for v in win if not math.isnan(v)])
-            sums = None
+            stale = True
             continue
-        if sums is not None:
-            v = x[i]
-            if stat == "mean":
-                if not math.isnan(v):
-                    sums[0] += v
-                    sums[1] += 1
-                if i >= w and not math.isnan(x[i - w]):
-                    sums[0] -= x[i - w]
-                    sums[1] -= 1
-            else:
-                if not math.isnan(v):
-                    d = v - shift
-                    sums[0] += d
-                    sums[1] += d * d
-                    sums[2] += 1
-                if i >= w and not math.isnan(x[i - w]):
-                    d = x[i - w] - shift
-                    sums[0] -= d
-                    sums[1] -= d * d
-                    sums[2] -= 1
-            if not finite(sums):
-                sums = None
-        if sums is None:
+        if not stale:
+            add(sums, x[i], +1)
+            if i >= w:
+                add(sums, x[i - w], -1)
+            stale = not finite(sums)
+        if stale:
             sums = build(lo, i + 1)
+            stale = not finite(sums)
+        if not stale and loose(sums) and budget.take(i):
+            if stat != "mean":
+                shift = next(v for v in reversed(win) if not math.isnan(v))
+            sums = build(lo, i + 1)
+            stale = not finite(sums)
         if stat == "mean":
-            if sums[1] > 0:
-                out[i] = sums[0] / sums[1]
+            if sums[2] > 0:
+                out[i] = sums[0] / sums[2]
         else:
-            s1, s2, k = sums
+            s1, s2, k = sums[0], sums[1], sums[2]
             if k >= 2:
                 var = (s2 - s1 * s1 / k) / (k - 1)
                 if stat == "std":
@@ -178,8 +210,6 @@ def ref_skipna(x, w, stat):
                         out[i] = math.sqrt(max(var, 0.0))
                 elif not math.isnan(x[i]) and math.isfinite(var) and var > 0.0:
                     out[i] = ((x[i] - shift) - s1 / k) / math.sqrt(var)
-        if not finite(sums):
-            sums = None
     return out
 
 
@@ -493,12 +523,15 @@ def test_engine_recovers_after_overflowing_sums(walk):
 
 def test_engine_overflowed_variance_is_nan_not_zero():
     # Window 1 holds four finite values near 5e153 (true std about 8e151): the
-    # squared shifted sum overflows, and that must not read as no spread.
+    # squared shifted sum overflows, and that must not read as no spread.  The
+    # sums are re-anchored on the window's newest value, which brings the
+    # window's spread back in range; a spread beyond the range stays NaN.
     x = np.array([0.0, 5e153, 5.1e153, 4.9e153, 5e153, 1.0, 2.0, 3.0, 4.0])
     w = 4
     mean, sd = ts.rolling_mean_std_np(x, w)
-    assert np.isnan(sd[:2]).all()
-    assert np.isnan(ts.rolling_var_np(x, w)[:2]).all() and np.isnan(ts.rolling_zscore_np(x, w)[:2]).all()
+    want = [np.std(x[i:i + w] / 1e150, ddof=1) * 1e150 for i in range(2)]
+    np.testing.assert_allclose(sd[:2], want, rtol=1e-13)
+    assert np.isnan(ts.rolling_std_np(np.array([0.0, 1e155, -1e155, 1e155]), 3)).all()
     np.testing.assert_allclose(mean[1], 5e153, rtol=1e-15)
     np.testing.assert_allclose(sd[3], np.std([4.9e153, 5e153, 1.0, 2.0], ddof=1), rtol=1e-12)
     for got, want in zip((mean, sd), ref_engine(x, w)):

@@ -13,6 +13,7 @@ import pytest
 from hypothesis import given, settings
 from hypothesis import strategies as st
 
+import reanchor_rule as rule
 import tarnel_stats_rs as ts
 
 NAN = math.nan
@@ -122,7 +123,23 @@ def ref_axis0_column(col, w, kind):
     windows = len(col) - w + 1
     shift = next((v for v in col if math.isfinite(v)), 0.0) if kind != "mean" else 0.0
     means, sds = [], []
-    sums = None
+    budget = rule.Budget(w)
+    sums = None  # [sum] or [A, B, peak]
+
+    def build(win):
+        if kind == "mean":
+            acc = 0.0
+            for v in win:
+                acc += v
+            return [acc]
+        a = b = p = 0.0
+        for v in win:
+            d = v - shift
+            a += d
+            b += d * d
+            p = rule.fmax(p, d * d)
+        return [a, b, p]
+
     for r in range(windows):
         win = col[r:r + w]
         if not _finite(*win):
@@ -136,33 +153,27 @@ def ref_axis0_column(col, w, kind):
                 sums = [sums[0] + (xin - xout)]
             else:
                 dn, do = xin - shift, xout - shift
-                sums = [(dn - do) + sums[0], (dn * dn - do * do) + sums[1]]
-            if not _finite(*sums):
+                sums = [(dn - do) + sums[0], (dn * dn - do * do) + sums[1], rule.fmax(sums[2], dn * dn)]
+            if not _finite(*sums[:2]):
                 sums = None
         if sums is None:
-            if kind == "mean":
-                acc = 0.0
-                for v in win:
-                    acc += v
-                sums = [acc]
-            else:
-                a = b = 0.0
-                for v in win:
-                    d = v - shift
-                    a += d
-                    b += d * d
-                sums = [a, b]
+            sums = build(win)
+        if kind != "mean" and w > 1 and _finite(*sums[:2]):
+            a, b = sums[0], sums[1]
+            if rule.loose(b, sums[2], b - a * a / w, shift + a / w, w - 1.0) and budget.take(r):
+                shift = col[r + w - 1]
+                sums = build(win)
         if kind == "mean":
             means.append(sums[0] / w)
         else:
-            a, b = sums
+            a, b = sums[0], sums[1]
             means.append(shift + a / w)
             if w == 1:
                 sds.append(NAN)
             else:
                 var = (b - a * a / w) / (w - 1)
                 sds.append(math.sqrt(max(var, 0.0)) if math.isfinite(var) else NAN)
-        if not _finite(*sums):
+        if not _finite(*sums[:2]):
             sums = None
     return means, sds
 
@@ -188,7 +199,17 @@ def ref_cv(x, w):
     if w == 1:
         return [NAN] * windows
     out = []
-    state = None
+    budget = rule.Budget(w)
+    state = None  # (mean, m2, peak)
+
+    def build(win):
+        m = m2 = 0.0
+        for k, v in enumerate(win, start=1):
+            prev = m
+            m = (v - prev) / k + prev
+            m2 = (v - m) * (v - prev) + m2
+        return (m, m2, m2)
+
     for j in range(windows):
         win = x[j:j + w]
         if not _finite(*win):
@@ -196,27 +217,24 @@ def ref_cv(x, w):
             state = None
             continue
         if state is not None:
-            m, m2 = state
+            m, m2, peak = state
             o, v = x[j - 1], x[j + w - 1]
             nxt = (v - o) / w + m
             m2 = m2 + (((v - nxt) + o) - m) * (v - o)
-            state = (nxt, m2)
-            if not _finite(*state):
+            state = (nxt, m2, rule.fmax(peak, m2))
+            if not _finite(*state[:2]):
                 state = None
+            elif rule.loose(0.0, state[2], m2, nxt, float(w - 1)) and budget.take(j):
+                state = build(win)
         if state is None:
-            m = m2 = 0.0
-            for k, v in enumerate(win, start=1):
-                prev = m
-                m = (v - prev) / k + prev
-                m2 = (v - m) * (v - prev) + m2
-            state = (m, m2)
-        m, m2 = state
+            state = build(win)
+        m, m2, _ = state
         mag = abs(m)
         if mag > 1e-10:
             out.append(math.sqrt(m2 / (w - 1)) / mag if m2 >= 0 else NAN)
         else:
             out.append(NAN)
-        if not _finite(*state):
+        if not _finite(*state[:2]):
             state = None
     return out
 
@@ -249,10 +267,18 @@ def ref_pairwise(x, y, w, stat):
     else:
         spoils = [not _finite(a, b) for a, b in zip(x, y)]
     out = []
-    sums = None  # [sx, sy, sxx, syy, sxy, k]
+    budget = rule.Budget(w)
+    sums = None  # [sx, sy, sxx, syy, sxy, k, peak_x, peak_y]
+
+    def note_peak(s, i):
+        if skip and not usable[i]:
+            return
+        dx, dy = x[i] - cx, y[i] - cy
+        s[6] = rule.fmax(s[6], dx * dx)
+        s[7] = rule.fmax(s[7], dy * dy)
 
     def build(j):
-        s = [0.0, 0.0, 0.0, 0.0, 0.0, 0]
+        s = [0.0, 0.0, 0.0, 0.0, 0.0, 0, 0.0, 0.0]
         for i in range(j, j + w):
             if skip and not usable[i]:
                 continue
@@ -263,9 +289,18 @@ def ref_pairwise(x, y, w, stat):
             s[3] += dy * dy
             s[4] += dy * dx
             s[5] += 1
+        for i in range(j, j + w):
+            note_peak(s, i)
         return s
 
-    tracked = (0, 1, 4) if stat in ("cov", "cov_nan") else (0, 1, 2, 3, 4)
+    def loose(s):
+        if skip and s[5] < 2:
+            return False
+        k = float(s[5]) if skip else float(w)
+        sx, sy, sxx, syy = s[0], s[1], s[2], s[3]
+        return (rule.loose(sxx, s[6], sxx - sx * sx / k, cx + sx / k, k - 1.0)
+                or rule.loose(syy, s[7], syy - sy * sy / k, cy + sy / k, k - 1.0))
+
     for j in range(len(x) - w + 1):
         if any(spoils[j:j + w]):
             out.append(NAN)
@@ -273,6 +308,7 @@ def ref_pairwise(x, y, w, stat):
             continue
         if sums is not None:
             i_in, i_out = j + w - 1, j - 1
+            note_peak(sums, i_in)
             dxi, dyi, dxo, dyo = x[i_in] - cx, y[i_in] - cy, x[i_out] - cx, y[i_out] - cy
             if skip:
                 if usable[i_out]:
@@ -295,13 +331,18 @@ def ref_pairwise(x, y, w, stat):
                 sums[2] = sums[2] + (dxi * dxi - dxo * dxo)
                 sums[3] = sums[3] + (dyi * dyi - dyo * dyo)
                 sums[4] = sums[4] + (dxi * dyi - dxo * dyo)
-            if not _finite(*(sums[t] for t in tracked)):
+            if not _finite(*sums[:5]):
                 sums = None
         if sums is None:
             sums = build(j)
-        sx, sy, sxx, syy, sxy, k = sums
+        if _finite(*sums[:5]) and loose(sums) and budget.take(j):
+            # the newest pair of finite values
+            i = next(i for i in range(j + w - 1, j - 1, -1) if _finite(x[i], y[i]))
+            cx, cy = x[i], y[i]
+            sums = build(j)
+        sx, sy, sxx, syy, sxy, k = sums[:6]
         out.append(_pair_stat(stat, sx, sy, sxx, syy, sxy, k, w, cx, cy))
-        if not _finite(*(sums[t] for t in tracked)):
+        if not _finite(*sums[:5]):
             sums = None
     return out
 

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "core/ieee.hpp"
+#include "kernels/rolling/anchor.hpp"
 
 namespace tarnel::rolling_nan {
 
@@ -45,12 +46,23 @@ struct Sums {
     double s1 = 0.0;
     double s2 = 0.0;
     std::size_t count = 0;
+    // For the re-anchoring test (rolling/anchor.hpp): the largest d² (or,
+    // for the raw sums, |x|) carried since the sums were built, and the
+    // window's running Σ|x| for the raw sums.
+    double peak = 0.0;
+    double mass = 0.0;
 
     void add(double v) noexcept {
         const bool keep = !std::isnan(v);
         const double d = keep ? (Shifted ? v - shift : v) : 0.0;
         s1 += d;
-        if constexpr (Shifted) s2 += d * d;
+        if constexpr (Shifted) {
+            s2 += d * d;
+            peak = std::max(peak, d * d);
+        } else {
+            mass += std::fabs(d);
+            peak = std::max(peak, std::fabs(d));
+        }
         count += keep;
     }
     void remove(double v) noexcept {
@@ -58,12 +70,19 @@ struct Sums {
         const double d = keep ? (Shifted ? v - shift : v) : 0.0;
         s1 -= d;
         if constexpr (Shifted) s2 -= d * d;
+        else mass -= std::fabs(d);
         count -= keep;
     }
     void reset() noexcept { *this = Sums{.shift = shift}; }
     [[nodiscard]] bool finite() const noexcept {
         if constexpr (Shifted) return std::isfinite(s1) & std::isfinite(s2);
         return std::isfinite(s1);
+    }
+    [[nodiscard]] bool loose() const noexcept {
+        const double k = static_cast<double>(count);
+        if constexpr (Shifted)
+            return count >= 2 && rolling::anchor::loose(s2, peak, s2 - s1 * s1 / k, shift + s1 / k, k - 1.0);
+        return count >= 1 && rolling::anchor::loose_sum(peak, mass, k);
     }
 };
 
@@ -74,6 +93,8 @@ struct Block {
     double s1[block_size];
     double s2[block_size];
     double count[block_size];
+    double shift[block_size];
+    double mass[block_size];
 };
 
 // The output steps.  Nothing in them depends on the previous position, unlike
@@ -107,12 +128,11 @@ __attribute__((target_clones("avx2", "default"))) void block_std_devs(const Bloc
 }
 
 __attribute__((target_clones("avx2", "default"))) void block_zscores(const Block& b, const double* x,
-                                                                      std::size_t len, double shift,
-                                                                      double* out) noexcept {
+                                                                      std::size_t len, double* out) noexcept {
     for (std::size_t t = 0; t < len; ++t) {
         const double k = b.count[t];
         const double var = shifted_variance(b.s1[t], b.s2[t], k);
-        const double z = ((x[t] - shift) - b.s1[t] / k) / std::sqrt(var);
+        const double z = ((x[t] - b.shift[t]) - b.s1[t] / k) / std::sqrt(var);
         const bool defined = !std::isnan(x[t]) & (k >= 2.0) & (var > 0.0) & std::isfinite(var);
         out[t] = pick(defined, z, nan);
     }
@@ -125,6 +145,7 @@ template <bool Shifted>
 struct PassState {
     Sums<Shifted> sums;
     Infinities infinities;
+    rolling::anchor::Budget budget;
     // The carried sums do not describe the previous window (it held an
     // infinity, or the sums overflowed), so this window is summed afresh.
     bool stale = false;
@@ -133,11 +154,17 @@ struct PassState {
 // Slides the sums over positions first ... first + len - 1 and parks them per
 // position in `block`.  The state is copied in and out so that the running
 // sums live in registers for the whole loop rather than in memory.
-template <Statistic Stat, bool Shifted>
-[[gnu::noinline]] void fill_block(PassState<Shifted>& state, std::span<const double> x, std::size_t window,
+//
+// `Checked`: each position's sums are put to the re-anchoring test.  Without
+// it, the block is slid as it is and the caller tests it afterwards (see
+// `suspect`); returns whether the sums were rebuilt on the way.
+template <Statistic Stat, bool Shifted, bool Checked>
+[[gnu::noinline]] bool fill_block(PassState<Shifted>& state, std::span<const double> x, std::size_t window,
                                   std::size_t first, std::size_t len, Block& block) noexcept {
+    bool rebuilt = false;
     Sums<Shifted> sums = state.sums;
     Infinities infinities = state.infinities;
+    rolling::anchor::Budget budget = state.budget;
     bool stale = state.stale;
     for (std::size_t t = 0; t < len; ++t) {
         const std::size_t i = first + t;
@@ -151,6 +178,7 @@ template <Statistic Stat, bool Shifted>
             block.s1[t] = Stat == Statistic::mean ? infinities.mean_from(static_cast<std::ptrdiff_t>(start)) : nan;
             block.s2[t] = nan;
             block.count[t] = Stat == Statistic::mean ? 1.0 : 0.0;
+            block.mass[t] = inf;
             stale = true;
             continue;
         }
@@ -163,13 +191,57 @@ template <Statistic Stat, bool Shifted>
             sums.reset();
             for (std::size_t k = start; k <= i; ++k) sums.add(x[k]);
             stale = !sums.finite();
+            rebuilt = true;
+        }
+        if (Checked && !stale && sums.loose()) [[unlikely]] {
+            if (budget.take(i)) {
+                // Around the window's newest value that is not NaN.
+                if constexpr (Shifted) {
+                    std::size_t k = i;
+                    while (std::isnan(x[k])) --k;
+                    sums.shift = x[k];
+                }
+                sums.reset();
+                for (std::size_t k = start; k <= i; ++k) sums.add(x[k]);
+                stale = !sums.finite();
+            }
         }
         block.s1[t] = sums.s1;
+        if constexpr (Stat == Statistic::zscore) block.shift[t] = sums.shift;
         if constexpr (Shifted) block.s2[t] = sums.s2;
+        else block.mass[t] = sums.mass;
         // Through a signed integer: one conversion instruction.
         block.count[t] = static_cast<double>(static_cast<std::int64_t>(sums.count));
     }
-    state = PassState<Shifted>{sums, infinities, stale};
+    state = PassState<Shifted>{sums, infinities, budget, stale};
+    return rebuilt;
+}
+
+// Whether any position of a block slid without tests may fail the
+// re-anchoring test: the exact test with a ratio a little below the true one,
+// through a reciprocal of the count, and with the largest magnitude carried
+// at the end of the block (the sums were not rebuilt inside it, so it only
+// grew), fails wherever the exact test fails.
+template <bool Shifted>
+__attribute__((target_clones("avx2", "default"))) bool suspect(const Block& b, std::size_t len, double peak,
+                                                                double shift) noexcept {
+    constexpr double r = rolling::anchor::ratio - 1.0;
+    std::uint64_t loose = 0;
+    for (std::size_t t = 0; t < len; ++t) {
+        const double k = b.count[t];
+        const double inv = 1.0 / k;
+        bool bad;
+        if constexpr (Shifted) {
+            const double v = b.s2[t] - b.s1[t] * b.s1[t] * inv;
+            const double m = shift + b.s1[t] * inv;
+            const double e = b.s2[t] + peak - r * v;
+            bad = (k >= 2.0) & (e > 0.0) & (e * e > ((r * r) * (m * m)) * (v * (k - 1.0)));
+        } else {
+            bad = (k >= 1.0) & (k * peak > r * b.mass[t]);
+        }
+        loose |= std::uint64_t{0} - static_cast<std::uint64_t>(bad);
+    }
+    return loose != 0;
 }
 
 // One pass over x, block by block: the sums of each block, then its outputs.
@@ -179,16 +251,32 @@ std::vector<double> trailing(std::span<const double> x, std::size_t window) {
     const std::size_t n = x.size();
     std::vector<double> out;
     out.reserve(n);
-    PassState<shifted> state{.sums = {.shift = shifted ? first_finite(x) : 0.0}};
+    PassState<shifted> state{.sums = {.shift = shifted ? first_finite(x) : 0.0}, .budget = rolling::anchor::Budget(window)};
     Block block;
+    bool test_each = false;
     for (std::size_t first = 0; first < n; first += block_size) {
         const std::size_t len = std::min(block_size, n - first);
-        fill_block<Stat>(state, x, window, first, len, block);
+        // After a block that had to be tested position by position, the next
+        // one is tested so straight away, until a block passes without
+        // re-anchoring.
+        if (test_each) [[unlikely]] {
+            const std::size_t before = state.budget.used();
+            fill_block<Stat, shifted, true>(state, x, window, first, len, block);
+            test_each = state.budget.used() != before;
+        } else {
+            const PassState<shifted> saved = state;
+            const bool rebuilt = fill_block<Stat, shifted, false>(state, x, window, first, len, block);
+            if (rebuilt || suspect<shifted>(block, len, state.sums.peak, saved.sums.shift)) [[unlikely]] {
+                state = saved;
+                fill_block<Stat, shifted, true>(state, x, window, first, len, block);
+                test_each = state.budget.used() != saved.budget.used();
+            }
+        }
         out.resize(first + len);
         double* o = out.data() + first;
         if constexpr (Stat == Statistic::mean) block_means(block, len, o);
         if constexpr (Stat == Statistic::std_dev) block_std_devs(block, len, o);
-        if constexpr (Stat == Statistic::zscore) block_zscores(block, x.data() + first, len, state.sums.shift, o);
+        if constexpr (Stat == Statistic::zscore) block_zscores(block, x.data() + first, len, o);
     }
     return out;
 }

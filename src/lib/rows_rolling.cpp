@@ -62,6 +62,13 @@ value added before the leaving one is removed); the spread comes from sums of th
 shifted by a[0] (when finite), which keeps it well conditioned far from zero. O(n) time
 whatever the window, and bit-identical results from run to run.
 
+The running sum of the values is rebuilt from the window's own values when k times the
+largest magnitude it has carried since it was last built exceeds 32 times the window's sum of
+magnitudes (k values): a large value that has left the window leaves its rounding behind.
+
+Re-summing is limited to j + 4*window values up to window j, so the time stays O(n);
+data that never meet the rule get the plain sliding arithmetic, bit for bit.
+
 Examples
 --------
 >>> ts.rolling_mean_np(np.array([1.0, 2.0, 4.0, 8.0, 16.0]), 3)
@@ -123,6 +130,17 @@ value added before the leaving one is removed); the spread comes from sums of th
 shifted by a[0] (when finite), which keeps it well conditioned far from zero. O(n) time
 whatever the window, and bit-identical results from run to run.
 
+The running sums are re-anchored when they no longer resolve the window. With A and B the
+window's running sums of d and d^2 (d = value minus the sums' origin), V = B - A^2/k its own sum
+of squared deviations over k values, m its mean and P the largest d^2 the sums have carried
+since they were last built, the sums are rebuilt from the window's values around its newest
+value when B + P - 32*V > 0 and (B + P - 32*V)^2 > 32^2 * m^2 * V * (k - 1). This catches a
+window far from the origin (after a leading NaN, a first value far from the rest, a level
+shift) and the rounding a large value leaves behind once it has left the window.
+
+Re-summing is limited to j + 4*window values up to window j, so the time stays O(n);
+data that never meet the rule get the plain sliding arithmetic, bit for bit.
+
 Examples
 --------
 >>> np.round(ts.rolling_var_np(np.array([1.0, 2.0, 4.0, 8.0, 16.0]), 3), 4)
@@ -180,6 +198,17 @@ The window sums are Kahan-compensated running sums slid one value at a time (the
 value added before the leaving one is removed); the spread comes from sums of the values
 shifted by a[0] (when finite), which keeps it well conditioned far from zero. O(n) time
 whatever the window, and bit-identical results from run to run.
+
+The running sums are re-anchored when they no longer resolve the window. With A and B the
+window's running sums of d and d^2 (d = value minus the sums' origin), V = B - A^2/k its own sum
+of squared deviations over k values, m its mean and P the largest d^2 the sums have carried
+since they were last built, the sums are rebuilt from the window's values around its newest
+value when B + P - 32*V > 0 and (B + P - 32*V)^2 > 32^2 * m^2 * V * (k - 1). This catches a
+window far from the origin (after a leading NaN, a first value far from the rest, a level
+shift) and the rounding a large value leaves behind once it has left the window.
+
+Re-summing is limited to j + 4*window values up to window j, so the time stays O(n);
+data that never meet the rule get the plain sliding arithmetic, bit for bit.
 
 Examples
 --------
@@ -243,6 +272,22 @@ value added before the leaving one is removed); the spread comes from sums of th
 shifted by a[0] (when finite), which keeps it well conditioned far from zero. O(n) time
 whatever the window, and bit-identical results from run to run.
 
+The running sum of the values is rebuilt from the window's own values when k times the
+largest magnitude it has carried since it was last built exceeds 32 times the window's sum of
+magnitudes (k values): a large value that has left the window leaves its rounding behind. The sums of the shifted values, which give the spread, are
+re-anchored on their own.
+
+The running sums are re-anchored when they no longer resolve the window. With A and B the
+window's running sums of d and d^2 (d = value minus the sums' origin), V = B - A^2/k its own sum
+of squared deviations over k values, m its mean and P the largest d^2 the sums have carried
+since they were last built, the sums are rebuilt from the window's values around its newest
+value when B + P - 32*V > 0 and (B + P - 32*V)^2 > 32^2 * m^2 * V * (k - 1). This catches a
+window far from the origin (after a leading NaN, a first value far from the rest, a level
+shift) and the rounding a large value leaves behind once it has left the window.
+
+Re-summing is limited to j + 4*window values up to window j, so the time stays O(n);
+data that never meet the rule get the plain sliding arithmetic, bit for bit.
+
 Examples
 --------
 >>> m, s = ts.rolling_mean_std_np(np.array([1.0, 2.0, 4.0, 8.0, 16.0]), 3)
@@ -305,6 +350,21 @@ value added before the leaving one is removed); the spread comes from sums of th
 shifted by a[0] (when finite), which keeps it well conditioned far from zero. O(n) time
 whatever the window, and bit-identical results from run to run.
 
+The running sum of the values is rebuilt from the window's own values when k times the
+largest magnitude it has carried since it was last built exceeds 32 times the window's sum of
+magnitudes (k values): a large value that has left the window leaves its rounding behind.
+
+The running sums are re-anchored when they no longer resolve the window. With A and B the
+window's running sums of d and d^2 (d = value minus the sums' origin), V = B - A^2/k its own sum
+of squared deviations over k values, m its mean and P the largest d^2 the sums have carried
+since they were last built, the sums are rebuilt from the window's values around its newest
+value when B + P - 32*V > 0 and (B + P - 32*V)^2 > 32^2 * m^2 * V * (k - 1). This catches a
+window far from the origin (after a leading NaN, a first value far from the rest, a level
+shift) and the rounding a large value leaves behind once it has left the window.
+
+Re-summing is limited to j + 4*window values up to window j, so the time stays O(n);
+data that never meet the rule get the plain sliding arithmetic, bit for bit.
+
 Examples
 --------
 >>> np.round(ts.rolling_zscore_np(np.array([1.0, 2.0, 4.0, 8.0, 16.0]), 3), 4)
@@ -359,6 +419,13 @@ rebuilt after it leaves, so later windows are exact.
 
 The running sums are plain (uncompensated) sums in index order: O(n) time whatever the window,
 bit-identical results from run to run.
+
+The running sum of the values is rebuilt from the window's own values when k times the
+largest magnitude it has carried since it was last built exceeds 32 times the window's sum of
+magnitudes (k values): a large value that has left the window leaves its rounding behind.
+
+Re-summing is limited to j + 4*window values up to window j, so the time stays O(n);
+data that never meet the rule get the plain sliding arithmetic, bit for bit.
 
 Examples
 --------
@@ -416,6 +483,17 @@ Running sums of the values shifted by the first finite value of the array and of
 :math:`\mathrm{var} = (s_2 - s_1^2 / k) / (k - 1)` over the k values kept in the window; after a window with an infinity the sums are rebuilt from
 scratch. O(n) time whatever the window; bit-identical results from run to run.
 
+The running sums are re-anchored when they no longer resolve the window. With A and B the
+window's running sums of d and d^2 (d = value minus the sums' origin), V = B - A^2/k its own sum
+of squared deviations over k values, m its mean and P the largest d^2 the sums have carried
+since they were last built, the sums are rebuilt from the window's values around its newest
+value when B + P - 32*V > 0 and (B + P - 32*V)^2 > 32^2 * m^2 * V * (k - 1). This catches a
+window far from the origin (after a leading NaN, a first value far from the rest, a level
+shift) and the rounding a large value leaves behind once it has left the window.
+
+Re-summing is limited to j + 4*window values up to window j, so the time stays O(n);
+data that never meet the rule get the plain sliding arithmetic, bit for bit.
+
 Examples
 --------
 >>> ts.rolling_std_nan_np(np.array([1.0, 2.0, 3.0]), 3)
@@ -471,6 +549,17 @@ positions); infinities are counted like other values.
 
 The same shifted running sums as ``rolling_std_nan_np``: O(n) time whatever the window,
 bit-identical results from run to run.
+
+The running sums are re-anchored when they no longer resolve the window. With A and B the
+window's running sums of d and d^2 (d = value minus the sums' origin), V = B - A^2/k its own sum
+of squared deviations over k values, m its mean and P the largest d^2 the sums have carried
+since they were last built, the sums are rebuilt from the window's values around its newest
+value when B + P - 32*V > 0 and (B + P - 32*V)^2 > 32^2 * m^2 * V * (k - 1). This catches a
+window far from the origin (after a leading NaN, a first value far from the rest, a level
+shift) and the rounding a large value leaves behind once it has left the window.
+
+Re-summing is limited to j + 4*window values up to window j, so the time stays O(n);
+data that never meet the rule get the plain sliding arithmetic, bit for bit.
 
 Examples
 --------

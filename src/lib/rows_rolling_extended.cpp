@@ -73,6 +73,17 @@ value when finite), so it can differ from ``rolling_mean_axis0_np`` in the last 
 Running column sums updated row by row, in blocks of 64 columns: O(R * C) time whatever the
 window; bit-identical results from run to run (independent of the processor's vector width).
 
+The running sums are re-anchored when they no longer resolve the window. With A and B the
+window's running sums of d and d^2 (d = value minus the sums' origin), V = B - A^2/k its own sum
+of squared deviations over k values, m its mean and P the largest d^2 the sums have carried
+since they were last built, the sums are rebuilt from the window's values around its newest
+value when B + P - 32*V > 0 and (B + P - 32*V)^2 > 32^2 * m^2 * V * (k - 1). This catches a
+window far from the origin (after a leading NaN, a first value far from the rest, a level
+shift) and the rounding a large value leaves behind once it has left the window. The mean comes from the same sums.
+
+Re-summing is limited to j + 4*window values up to window j, so the time stays O(n);
+data that never meet the rule get the plain sliding arithmetic, bit for bit.
+
 Examples
 --------
 >>> x = np.array([[1.0, 10.0], [2.0, 20.0], [4.0, np.nan], [8.0, 40.0], [16.0, 50.0]])
@@ -198,6 +209,17 @@ Each column is shifted by its first value (when finite) to keep the sums of squa
 conditioned.
 Running column sums updated row by row, in blocks of 64 columns: O(R * C) time whatever the
 window; bit-identical results from run to run (independent of the processor's vector width).
+
+The running sums are re-anchored when they no longer resolve the window. With A and B the
+window's running sums of d and d^2 (d = value minus the sums' origin), V = B - A^2/k its own sum
+of squared deviations over k values, m its mean and P the largest d^2 the sums have carried
+since they were last built, the sums are rebuilt from the window's values around its newest
+value when B + P - 32*V > 0 and (B + P - 32*V)^2 > 32^2 * m^2 * V * (k - 1). This catches a
+window far from the origin (after a leading NaN, a first value far from the rest, a level
+shift) and the rounding a large value leaves behind once it has left the window.
+
+Re-summing is limited to j + 4*window values up to window j, so the time stays O(n);
+data that never meet the rule get the plain sliding arithmetic, bit for bit.
 
 Examples
 --------
@@ -436,6 +458,23 @@ Running sums of the values shifted by the first finite value of each series (whi
 products small for data far from zero), updated from the entering and leaving pairs: O(n) time
 whatever the window; bit-identical results from run to run.
 
+The running sums of each series are re-anchored when they no longer resolve the window. With
+A and B a series' running sums of d and d^2 (d = value minus the sums' origin), V = B - A^2/k
+its own sum of squared deviations over the k pairs used, m its mean and P the largest d^2 the
+sums have carried since they were last built, the sums of both series are rebuilt from the
+window's pairs around its newest pair of finite values when, for either series,
+B + P - 32*V > 0 and (B + P - 32*V)^2 > 32^2 * m^2 * V * (k - 1). This catches a window far
+from the origin (after a leading NaN, a first value far from the rest, a level shift) and the
+rounding a large value leaves behind once it has left the window.
+
+Re-summing is limited to j + 4*window values up to window j, so the time stays O(n);
+data that never meet the rule get the plain sliding arithmetic, bit for bit.
+
+A series whose largest finite magnitude lies outside [2^-400, 2^400] is first multiplied by
+the power of two that brings it to [1, 2) (exact), provided its least nonzero magnitude stays
+at or above 2^-400 once scaled; otherwise it is used as it is. The results are scaled back by the same power of two
+(a value beyond the double range then rounds to an infinity or to zero).
+
 Examples
 --------
 >>> x = np.array([1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0])
@@ -496,6 +535,23 @@ sums are rebuilt after it leaves, so later windows are exact.
 Running sums of the values shifted by the first finite value of each series (which keeps the
 products small for data far from zero), updated from the entering and leaving pairs: O(n) time
 whatever the window; bit-identical results from run to run.
+
+The running sums of each series are re-anchored when they no longer resolve the window. With
+A and B a series' running sums of d and d^2 (d = value minus the sums' origin), V = B - A^2/k
+its own sum of squared deviations over the k pairs used, m its mean and P the largest d^2 the
+sums have carried since they were last built, the sums of both series are rebuilt from the
+window's pairs around its newest pair of finite values when, for either series,
+B + P - 32*V > 0 and (B + P - 32*V)^2 > 32^2 * m^2 * V * (k - 1). This catches a window far
+from the origin (after a leading NaN, a first value far from the rest, a level shift) and the
+rounding a large value leaves behind once it has left the window.
+
+Re-summing is limited to j + 4*window values up to window j, so the time stays O(n);
+data that never meet the rule get the plain sliding arithmetic, bit for bit.
+
+A series whose largest finite magnitude lies outside [2^-400, 2^400] is first multiplied by
+the power of two that brings it to [1, 2) (exact), provided its least nonzero magnitude stays
+at or above 2^-400 once scaled; otherwise it is used as it is. A correlation is the same for the scaled data, so it keeps
+its value for data anywhere in the double range.
 
 Examples
 --------
@@ -561,6 +617,23 @@ Running sums of the values shifted by the first finite value of each series (whi
 products small for data far from zero), updated from the entering and leaving pairs: O(n) time
 whatever the window; bit-identical results from run to run.
 
+The running sums of each series are re-anchored when they no longer resolve the window. With
+A and B a series' running sums of d and d^2 (d = value minus the sums' origin), V = B - A^2/k
+its own sum of squared deviations over the k pairs used, m its mean and P the largest d^2 the
+sums have carried since they were last built, the sums of both series are rebuilt from the
+window's pairs around its newest pair of finite values when, for either series,
+B + P - 32*V > 0 and (B + P - 32*V)^2 > 32^2 * m^2 * V * (k - 1). This catches a window far
+from the origin (after a leading NaN, a first value far from the rest, a level shift) and the
+rounding a large value leaves behind once it has left the window.
+
+Re-summing is limited to j + 4*window values up to window j, so the time stays O(n);
+data that never meet the rule get the plain sliding arithmetic, bit for bit.
+
+A series whose largest finite magnitude lies outside [2^-400, 2^400] is first multiplied by
+the power of two that brings it to [1, 2) (exact), provided its least nonzero magnitude stays
+at or above 2^-400 once scaled; otherwise it is used as it is. The results are scaled back by the same power of two
+(a value beyond the double range then rounds to an infinity or to zero).
+
 Examples
 --------
 >>> x = np.array([1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0])
@@ -622,6 +695,23 @@ Infinities are used as values and give NaN for their windows.
 Running sums of the values shifted by the first finite value of each series (which keeps the
 products small for data far from zero), updated from the entering and leaving pairs: O(n) time
 whatever the window; bit-identical results from run to run.
+
+The running sums of each series are re-anchored when they no longer resolve the window. With
+A and B a series' running sums of d and d^2 (d = value minus the sums' origin), V = B - A^2/k
+its own sum of squared deviations over the k pairs used, m its mean and P the largest d^2 the
+sums have carried since they were last built, the sums of both series are rebuilt from the
+window's pairs around its newest pair of finite values when, for either series,
+B + P - 32*V > 0 and (B + P - 32*V)^2 > 32^2 * m^2 * V * (k - 1). This catches a window far
+from the origin (after a leading NaN, a first value far from the rest, a level shift) and the
+rounding a large value leaves behind once it has left the window.
+
+Re-summing is limited to j + 4*window values up to window j, so the time stays O(n);
+data that never meet the rule get the plain sliding arithmetic, bit for bit.
+
+A series whose largest finite magnitude lies outside [2^-400, 2^400] is first multiplied by
+the power of two that brings it to [1, 2) (exact), provided its least nonzero magnitude stays
+at or above 2^-400 once scaled; otherwise it is used as it is. A correlation is the same for the scaled data, so it keeps
+its value for data anywhere in the double range.
 
 Examples
 --------
@@ -687,6 +777,23 @@ Running sums of the values shifted by the first finite value of each series (whi
 products small for data far from zero), updated from the entering and leaving pairs: O(n) time
 whatever the window; bit-identical results from run to run.
 
+The running sums of each series are re-anchored when they no longer resolve the window. With
+A and B a series' running sums of d and d^2 (d = value minus the sums' origin), V = B - A^2/k
+its own sum of squared deviations over the k pairs used, m its mean and P the largest d^2 the
+sums have carried since they were last built, the sums of both series are rebuilt from the
+window's pairs around its newest pair of finite values when, for either series,
+B + P - 32*V > 0 and (B + P - 32*V)^2 > 32^2 * m^2 * V * (k - 1). This catches a window far
+from the origin (after a leading NaN, a first value far from the rest, a level shift) and the
+rounding a large value leaves behind once it has left the window.
+
+Re-summing is limited to j + 4*window values up to window j, so the time stays O(n);
+data that never meet the rule get the plain sliding arithmetic, bit for bit.
+
+A series whose largest finite magnitude lies outside [2^-400, 2^400] is first multiplied by
+the power of two that brings it to [1, 2) (exact), provided its least nonzero magnitude stays
+at or above 2^-400 once scaled; otherwise it is used as it is. The results are scaled back by the same power of two
+(a value beyond the double range then rounds to an infinity or to zero).
+
 Examples
 --------
 >>> x = np.array([1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0])
@@ -749,6 +856,23 @@ Running sums of the values shifted by the first finite value of each series (whi
 products small for data far from zero), updated from the entering and leaving pairs: O(n) time
 whatever the window; bit-identical results from run to run.
 
+The running sums of each series are re-anchored when they no longer resolve the window. With
+A and B a series' running sums of d and d^2 (d = value minus the sums' origin), V = B - A^2/k
+its own sum of squared deviations over the k pairs used, m its mean and P the largest d^2 the
+sums have carried since they were last built, the sums of both series are rebuilt from the
+window's pairs around its newest pair of finite values when, for either series,
+B + P - 32*V > 0 and (B + P - 32*V)^2 > 32^2 * m^2 * V * (k - 1). This catches a window far
+from the origin (after a leading NaN, a first value far from the rest, a level shift) and the
+rounding a large value leaves behind once it has left the window.
+
+Re-summing is limited to j + 4*window values up to window j, so the time stays O(n);
+data that never meet the rule get the plain sliding arithmetic, bit for bit.
+
+A series whose largest finite magnitude lies outside [2^-400, 2^400] is first multiplied by
+the power of two that brings it to [1, 2) (exact), provided its least nonzero magnitude stays
+at or above 2^-400 once scaled; otherwise it is used as it is. A correlation is the same for the scaled data, so it keeps
+its value for data anywhere in the double range.
+
 Examples
 --------
 >>> x = np.array([1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0])
@@ -809,6 +933,23 @@ The variance and covariance use the divisor k - 1, k being the number of complet
 Running sums of the values shifted by the first finite value of each series (which keeps the
 products small for data far from zero), updated from the entering and leaving pairs: O(n) time
 whatever the window; bit-identical results from run to run.
+
+The running sums of each series are re-anchored when they no longer resolve the window. With
+A and B a series' running sums of d and d^2 (d = value minus the sums' origin), V = B - A^2/k
+its own sum of squared deviations over the k pairs used, m its mean and P the largest d^2 the
+sums have carried since they were last built, the sums of both series are rebuilt from the
+window's pairs around its newest pair of finite values when, for either series,
+B + P - 32*V > 0 and (B + P - 32*V)^2 > 32^2 * m^2 * V * (k - 1). This catches a window far
+from the origin (after a leading NaN, a first value far from the rest, a level shift) and the
+rounding a large value leaves behind once it has left the window.
+
+Re-summing is limited to j + 4*window values up to window j, so the time stays O(n);
+data that never meet the rule get the plain sliding arithmetic, bit for bit.
+
+A series whose largest finite magnitude lies outside [2^-400, 2^400] is first multiplied by
+the power of two that brings it to [1, 2) (exact), provided its least nonzero magnitude stays
+at or above 2^-400 once scaled; otherwise it is used as it is. The results are scaled back by the same power of two
+(a value beyond the double range then rounds to an infinity or to zero).
 
 Examples
 --------
@@ -875,6 +1016,23 @@ The variance and covariance use the divisor k - 1, k being the number of complet
 Running sums of the values shifted by the first finite value of each series (which keeps the
 products small for data far from zero), updated from the entering and leaving pairs: O(n) time
 whatever the window; bit-identical results from run to run.
+
+The running sums of each series are re-anchored when they no longer resolve the window. With
+A and B a series' running sums of d and d^2 (d = value minus the sums' origin), V = B - A^2/k
+its own sum of squared deviations over the k pairs used, m its mean and P the largest d^2 the
+sums have carried since they were last built, the sums of both series are rebuilt from the
+window's pairs around its newest pair of finite values when, for either series,
+B + P - 32*V > 0 and (B + P - 32*V)^2 > 32^2 * m^2 * V * (k - 1). This catches a window far
+from the origin (after a leading NaN, a first value far from the rest, a level shift) and the
+rounding a large value leaves behind once it has left the window.
+
+Re-summing is limited to j + 4*window values up to window j, so the time stays O(n);
+data that never meet the rule get the plain sliding arithmetic, bit for bit.
+
+A series whose largest finite magnitude lies outside [2^-400, 2^400] is first multiplied by
+the power of two that brings it to [1, 2) (exact), provided its least nonzero magnitude stays
+at or above 2^-400 once scaled; otherwise it is used as it is. The results are scaled back by the same power of two
+(a value beyond the double range then rounds to an infinity or to zero).
 
 Examples
 --------
@@ -1000,6 +1158,11 @@ equals ``pandas.Series.rolling(window).corr(other)`` up to rounding. Deviations 
 Each window is recomputed from its own values (mean first, then the deviations, each summed in
 index order), so a NaN or an infinity affects only the windows that hold it, and results are
 bit-identical from run to run. Cost: O(n * window).
+
+A series whose largest finite magnitude lies outside [2^-400, 2^400] is first multiplied by
+the power of two that brings it to [1, 2) (exact), provided its least nonzero magnitude stays
+at or above 2^-400 once scaled; otherwise it is used as it is. A correlation is the same for the scaled data, so it keeps
+its value for data anywhere in the double range.
 
 Examples
 --------
@@ -1291,6 +1454,14 @@ squares: one that rounding takes below zero gives NaN.
 
 Welford-style running mean and sum of squared deviations, updated from the entering and
 leaving values: O(n) time whatever the window; bit-identical results from run to run.
+
+The running mean and sum of squared deviations M2 are rebuilt from the window's values when
+P - 32*M2 > 0 and (P - 32*M2)^2 > 32^2 * m^2 * M2 * (window - 1), with m the mean and P the
+largest M2 carried since they were last built: a large value that has left the window leaves
+its rounding behind.
+
+Re-summing is limited to j + 4*window values up to window j, so the time stays O(n);
+data that never meet the rule get the plain sliding arithmetic, bit for bit.
 
 Examples
 --------

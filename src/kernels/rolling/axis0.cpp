@@ -10,6 +10,7 @@
 
 #include "core/ieee.hpp"
 #include "core/simd.hpp"
+#include "kernels/rolling/anchor.hpp"
 
 namespace tarnel::rolling {
 
@@ -47,28 +48,43 @@ void slide_sums(
     else slide_sums_baseline(sum, in, old, nc, w, out);
 }
 
-[[gnu::always_inline]] inline void slide_shifted_body(
-    double* a, double* b, const double* shift, const double* in, const double* old, std::size_t nc) noexcept {
+// Also tracks the largest d² each column's sums have carried and tells
+// whether any column now fails the re-anchoring test (rolling/anchor.hpp).
+[[gnu::always_inline]] inline bool slide_shifted_body(double* __restrict a, double* __restrict b,
+                                                      double* __restrict peak, const double* __restrict shift,
+                                                      const double* __restrict in, const double* __restrict old,
+                                                      std::size_t nc, double w) noexcept {
+    // The first half of the test, with a ratio a little below the true one
+    // and through a reciprocal of the count: it fails wherever the exact test
+    // does, which then decides column by column.
+    constexpr double r = anchor::ratio - 1.0;
+    const double inv = 1.0 / w;
+    std::uint64_t loose = 0;
     for (std::size_t c = 0; c < nc; ++c) {
         const double dn = in[c] - shift[c];
         const double dout = old[c] - shift[c];
         a[c] = (dn - dout) + a[c];
         b[c] = (dn * dn - dout * dout) + b[c];
+        peak[c] = pick(peak[c] < dn * dn, dn * dn, peak[c]);
+        const double e = b[c] + peak[c] - r * (b[c] - a[c] * a[c] * inv);
+        loose |= std::uint64_t{0} - static_cast<std::uint64_t>(e > 0.0);
     }
+    return loose != 0;
 }
-[[gnu::target("avx2")]] void slide_shifted_avx2(
-    double* a, double* b, const double* shift, const double* in, const double* old, std::size_t nc) noexcept {
-    slide_shifted_body(a, b, shift, in, old, nc);
+[[gnu::target("avx2")]] bool slide_shifted_avx2(double* a, double* b, double* peak, const double* shift,
+                                                const double* in, const double* old, std::size_t nc,
+                                                double w) noexcept {
+    return slide_shifted_body(a, b, peak, shift, in, old, nc, w);
 }
-void slide_shifted_baseline(
-    double* a, double* b, const double* shift, const double* in, const double* old, std::size_t nc) noexcept {
-    slide_shifted_body(a, b, shift, in, old, nc);
+bool slide_shifted_baseline(double* a, double* b, double* peak, const double* shift, const double* in,
+                            const double* old, std::size_t nc, double w) noexcept {
+    return slide_shifted_body(a, b, peak, shift, in, old, nc, w);
 }
 // The path core::simd_level() names; both give the same bits.
-void slide_shifted(
-    double* a, double* b, const double* shift, const double* in, const double* old, std::size_t nc) noexcept {
-    if (core::simd_level() >= core::SimdLevel::avx2) slide_shifted_avx2(a, b, shift, in, old, nc);
-    else slide_shifted_baseline(a, b, shift, in, old, nc);
+bool slide_shifted(double* a, double* b, double* peak, const double* shift, const double* in, const double* old,
+                   std::size_t nc, double w) noexcept {
+    if (core::simd_level() >= core::SimdLevel::avx2) return slide_shifted_avx2(a, b, peak, shift, in, old, nc, w);
+    return slide_shifted_baseline(a, b, peak, shift, in, old, nc, w);
 }
 
 // (B - A*A/w) / (w - 1); a variance that is not finite is undefined rather
@@ -158,7 +174,10 @@ public:
                 const double* in = row(entering);
                 const double* old = row(r - 1);
                 if constexpr (shifted) {
-                    slide_shifted(a_, b_, shift_, in, old, nc_);
+                    const bool loose = slide_shifted(a_, b_, peak_, shift_, in, old, nc_, count_);
+                    // One row has no spread to protect.
+                    if (loose && w_ > 1) [[unlikely]]
+                        reanchor_loose(r);
                     shifted_outputs(a_, b_, shift_, nc_, count_, divisor_, om, os);
                     if (all_finite(a_, nc_) && all_finite(b_, nc_)) [[likely]] {
                         if (w_ == 1 && os) std::fill_n(os, nc_, nan);
@@ -171,7 +190,15 @@ public:
                 // A sum left the double range: those columns start afresh.
                 any_stale = false;
                 for (std::size_t c = 0; c < nc_; ++c) {
-                    if (!sums_finite(c)) rebuild(c, r);
+                    if (!sums_finite(c)) {
+                        rebuild(c, r);
+                        if constexpr (shifted) {
+                            if (w_ > 1 && sums_finite(c) && column_loose(c) && take(c, r)) {
+                                shift_[c] = row(r + w_ - 1)[c];
+                                rebuild(c, r);
+                            }
+                        }
+                    }
                     stale_[c] = !sums_finite(c);
                     any_stale |= stale_[c];
                     emit(c, r, om, os);
@@ -196,6 +223,13 @@ public:
                     rebuild(c, r);
                     stale_[c] = !sums_finite(c);
                 }
+                if constexpr (shifted) {
+                    if (w_ > 1 && !stale_[c] && column_loose(c) && take(c, r)) [[unlikely]] {
+                        shift_[c] = row(r + w_ - 1)[c];
+                        rebuild(c, r);
+                        stale_[c] = !sums_finite(c);
+                    }
+                }
                 any_stale |= stale_[c];
                 emit(c, r, om, os);
             }
@@ -204,6 +238,28 @@ public:
 
 private:
     [[nodiscard]] const double* row(std::size_t r) const noexcept { return x_ + r * cols_ + c0_; }
+
+    [[nodiscard]] bool column_loose(std::size_t c) const noexcept {
+        return anchor::loose(b_[c], peak_[c], b_[c] - a_[c] * a_[c] / count_, shift_[c] + a_[c] / count_, divisor_);
+    }
+
+    // The re-anchoring budget of rolling/anchor.hpp, one per column.
+    bool take(std::size_t c, std::size_t r) noexcept {
+        if (w_ * anchored_[c] > r + 4 * w_) return false;
+        ++anchored_[c];
+        return true;
+    }
+
+    // The columns of a clean row whose sums fail the test, each summed
+    // afresh around its value in the window's newest row.
+    void reanchor_loose(std::size_t r) noexcept {
+        for (std::size_t c = 0; c < nc_; ++c) {
+            if (!std::isfinite(a_[c]) || !std::isfinite(b_[c])) continue;
+            if (!column_loose(c) || !take(c, r)) continue;
+            shift_[c] = row(r + w_ - 1)[c];
+            rebuild(c, r);
+        }
+    }
 
     // Each column's shift is its first finite value, 0.0 for a column with
     // none: a column around 1e6 whose first value is missing would otherwise
@@ -255,13 +311,14 @@ private:
     // The sums of window r of column c, from 0 and row by row: the arithmetic
     // of the first window.
     void rebuild(std::size_t c, std::size_t r) noexcept {
-        double s = 0.0, a = 0.0, b = 0.0;
+        double s = 0.0, a = 0.0, b = 0.0, p = 0.0;
         for (std::size_t t = r; t < r + w_; ++t) {
             const double v = row(t)[c];
             if constexpr (shifted) {
                 const double d = v - shift_[c];
                 a += d;
                 b += d * d;
+                p = std::max(p, d * d);
             } else {
                 s += v;
             }
@@ -269,6 +326,7 @@ private:
         sum_[c] = s;
         a_[c] = a;
         b_[c] = b;
+        peak_[c] = p;
     }
 
     void slide(std::size_t c, std::size_t r) noexcept {
@@ -279,6 +337,7 @@ private:
             const double dout = old - shift_[c];
             a_[c] = (dn - dout) + a_[c];
             b_[c] = (dn * dn - dout * dout) + b_[c];
+            peak_[c] = std::max(peak_[c], dn * dn);
         } else {
             sum_[c] = sum_[c] + (in - old);
         }
@@ -300,6 +359,8 @@ private:
     double a_[block_cols] = {};
     double b_[block_cols] = {};
     double shift_[block_cols] = {};
+    double peak_[block_cols] = {};
+    std::size_t anchored_[block_cols] = {};
     std::ptrdiff_t last_nan_[block_cols];
     std::ptrdiff_t last_pos_inf_[block_cols];
     std::ptrdiff_t last_neg_inf_[block_cols];

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include "core/ieee.hpp"
 #include "core/sums.hpp"
+#include "kernels/rolling/anchor.hpp"
 
 namespace tarnel::rolling {
 
@@ -57,24 +59,24 @@ public:
           window_(window),
           count_(static_cast<double>(window)),
           divisor_(static_cast<double>(window - 1)),
-          // The shift only conditions the variance; it stays fixed for the call
-          // so that every window's shifted sums share one origin.
+          // The shift only conditions the variance; it stays fixed until the
+          // shifted sums are re-anchored.
           shift_(std::isfinite(x[0]) ? x[0] : 0.0) {}
 
     // Sums of window j built from scratch, value by value in index order.
     void rebuild(std::size_t j) noexcept {
-        raw_ = {};
-        shifted_ = {};
-        squares_ = {};
-        for (std::size_t k = j; k < j + window_; ++k) {
-            const double v = x_[k];
-            if constexpr (WantSpread) {
-                const double d = v - shift_;
-                shifted_.add(d);
-                squares_.add(d * d);
-            }
-            if constexpr (WantMean) raw_.add(v);
-        }
+        if constexpr (WantMean) rebuild_raw(j);
+        if constexpr (WantSpread) rebuild_spread(j);
+    }
+
+    // The raw sum, and the shifted sums, each rebuilt on its own when it
+    // fails the re-anchoring test (see anchor.hpp); the shifted sums around
+    // the window's newest value.  Each output depends on its own sums only,
+    // so the mean and the spread do not depend on which others are asked for.
+    void reanchor_raw(std::size_t j) noexcept { rebuild_raw(j); }
+    void reanchor_spread(std::size_t j) noexcept {
+        shift_ = x_[j + window_ - 1];
+        rebuild_spread(j);
     }
 
     // Moves the sums from window j - 1 to window j: the entering value is
@@ -85,6 +87,8 @@ public:
         if constexpr (WantMean) {
             raw_.add(in);
             raw_.add(-out);
+            mass_ = mass_ + (std::fabs(in) - std::fabs(out));
+            peak_abs_ = std::max(peak_abs_, std::fabs(in));
         }
         if constexpr (WantSpread) {
             const double d_in = in - shift_;
@@ -93,7 +97,23 @@ public:
             shifted_.add(-d_out);
             squares_.add(d_in * d_in);
             squares_.add(-(d_out * d_out));
+            peak_square_ = std::max(peak_square_, d_in * d_in);
         }
+    }
+
+    [[nodiscard]] double shifted_sum() const noexcept { return shifted_.sum; }
+    [[nodiscard]] double squares_sum() const noexcept { return squares_.sum; }
+    [[nodiscard]] double mass() const noexcept { return mass_; }
+    [[nodiscard]] double peak_abs() const noexcept { return peak_abs_; }
+    [[nodiscard]] double peak_square() const noexcept { return peak_square_; }
+    [[nodiscard]] double shift() const noexcept { return shift_; }
+
+    // Whether the carried sums have lost the digits this window needs.
+    [[nodiscard]] bool loose_raw() const noexcept { return anchor::loose_sum(peak_abs_, mass_, count_); }
+    [[nodiscard]] bool loose_spread() const noexcept {
+        const double a = shifted_.sum;
+        return anchor::loose(squares_.sum, peak_square_, squares_.sum - (a * a) / count_, shift_ + a / count_,
+                             divisor_);
     }
 
     // A sum that stayed finite through a step leaves either a finite
@@ -119,6 +139,29 @@ public:
     }
 
 private:
+    void rebuild_raw(std::size_t j) noexcept {
+        raw_ = {};
+        mass_ = 0.0;
+        peak_abs_ = 0.0;
+        for (std::size_t k = j; k < j + window_; ++k) {
+            const double v = x_[k];
+            raw_.add(v);
+            mass_ += std::fabs(v);
+            peak_abs_ = std::max(peak_abs_, std::fabs(v));
+        }
+    }
+    void rebuild_spread(std::size_t j) noexcept {
+        shifted_ = {};
+        squares_ = {};
+        peak_square_ = 0.0;
+        for (std::size_t k = j; k < j + window_; ++k) {
+            const double d = x_[k] - shift_;
+            shifted_.add(d);
+            squares_.add(d * d);
+            peak_square_ = std::max(peak_square_, d * d);
+        }
+    }
+
     std::span<const double> x_;
     std::size_t window_;
     double count_;
@@ -127,7 +170,41 @@ private:
     Compensated raw_;
     Compensated shifted_;
     Compensated squares_;
+    // For the re-anchoring test: the window's running Σ|x|, and the largest
+    // |x| and d² the sums have carried since they were built.
+    double mass_ = 0.0;
+    double peak_abs_ = 0.0;
+    double peak_square_ = 0.0;
 };
+
+// Whether any window of a block slid without tests may fail the re-anchoring
+// test: the exact test with a ratio a little below the true one, through a
+// reciprocal of the count, and with the largest magnitudes carried at the end
+// of the block (the sums were not rebuilt inside it, so they only grew),
+// fails wherever the exact test fails.
+template <bool WantMean, bool WantSpread>
+__attribute__((target_clones("avx2", "default"))) bool suspect(const double* shifted, const double* squares,
+                                                                const double* mass, std::size_t len, double shift,
+                                                                double peak_square, double peak_abs,
+                                                                double count) noexcept {
+    constexpr double r = anchor::ratio - 1.0;
+    const double inv = 1.0 / count;
+    const double dof = count - 1.0;
+    std::uint64_t loose = 0;
+    for (std::size_t t = 0; t < len; ++t) {
+        bool bad = false;
+        if constexpr (WantSpread) {
+            const double a = shifted[t], b = squares[t];
+            const double v = b - a * a * inv;
+            const double m = shift + a * inv;
+            const double e = b + peak_square - r * v;
+            bad = (e > 0.0) & (e * e > ((r * r) * (m * m)) * (v * dof));
+        }
+        if constexpr (WantMean) bad = bad | (count * peak_abs > r * mass[t]);
+        loose |= std::uint64_t{0} - static_cast<std::uint64_t>(bad);
+    }
+    return loose != 0;
+}
 
 template <bool WantMean, bool WantSpread>
 void scan(std::span<const double> x, std::size_t window, const std::function<void(const WindowBlock&)>& sink) {
@@ -153,6 +230,7 @@ void scan(std::span<const double> x, std::size_t window, const std::function<voi
     }
 
     WindowSums<WantMean, WantSpread> sums(x, window);
+    anchor::Budget raw_budget(window), spread_budget(window);
     NonFinitePositions bad;
     for (std::size_t k = 0; k + 1 < window; ++k)
         if (!std::isfinite(x[k])) bad.note(x[k], static_cast<std::ptrdiff_t>(k));
@@ -161,8 +239,16 @@ void scan(std::span<const double> x, std::size_t window, const std::function<voi
     // value that is not finite, or the sums overflowed), so the next clean
     // window is summed afresh instead of slid into.
     bool stale = true;
-    for (std::size_t first = 0; first < windows; first += block_size) {
-        const std::size_t len = std::min(block_size, windows - first);
+    // What the test after an unchecked block reads: each window's sums (NaN
+    // or an infinite mass for a window that holds a value that is not finite,
+    // which the test never fails).
+    double shifted[WantSpread ? block_size : 1], squares[WantSpread ? block_size : 1];
+    double mass[WantMean ? block_size : 1];
+    // One block of windows.  `Checked`: each window's sums are put to the
+    // re-anchoring test; otherwise they are parked for `suspect` and the
+    // return value tells whether they were rebuilt on the way.
+    const auto run_block = [&]<bool Checked>(std::size_t first, std::size_t len) __attribute__((always_inline)) {
+        bool rebuilt = false;
         for (std::size_t t = 0; t < len; ++t) {
             const std::size_t j = first + t;
             const double entering = x[j + window - 1];
@@ -172,6 +258,8 @@ void scan(std::span<const double> x, std::size_t window, const std::function<voi
             if (bad.reach(start)) [[unlikely]] {
                 if constexpr (WantMean) means[t] = bad.mean_from(start);
                 if constexpr (WantSpread) sds[t] = nan;
+                if constexpr (!Checked && WantSpread) shifted[t] = squares[t] = nan;
+                if constexpr (!Checked && WantMean) mass[t] = inf;
                 stale = true;
                 continue;
             }
@@ -182,9 +270,55 @@ void scan(std::span<const double> x, std::size_t window, const std::function<voi
             if (stale) [[unlikely]] {
                 sums.rebuild(j);
                 stale = !sums.finite();
+                rebuilt = true;
             }
+            if constexpr (Checked && WantMean) {
+                if (!stale && sums.loose_raw() && raw_budget.take(j)) [[unlikely]] {
+                    sums.reanchor_raw(j);
+                    stale = !sums.finite();
+                }
+            }
+            if constexpr (Checked && WantSpread) {
+                if (!stale && sums.loose_spread() && spread_budget.take(j)) [[unlikely]] {
+                    sums.reanchor_spread(j);
+                    stale = !sums.finite();
+                }
+            }
+            if constexpr (!Checked && WantSpread) {
+                shifted[t] = sums.shifted_sum();
+                squares[t] = sums.squares_sum();
+            }
+            if constexpr (!Checked && WantMean) mass[t] = sums.mass();
             if constexpr (WantMean) means[t] = sums.mean();
             if constexpr (WantSpread) sds[t] = sums.std_dev();
+        }
+        return rebuilt;
+    };
+    // After a block that had to be tested window by window, the next one is
+    // tested so straight away, until a block passes without re-anchoring.
+    bool test_each = false;
+    for (std::size_t first = 0; first < windows; first += block_size) {
+        const std::size_t len = std::min(block_size, windows - first);
+        if (test_each) [[unlikely]] {
+            const std::size_t before = raw_budget.used() + spread_budget.used();
+            run_block.template operator()<true>(first, len);
+            test_each = raw_budget.used() + spread_budget.used() != before;
+            block(first, len);
+            continue;
+        }
+        const auto saved_sums = sums;
+        const NonFinitePositions saved_bad = bad;
+        const bool saved_stale = stale;
+        const bool rebuilt = run_block.template operator()<false>(first, len);
+        if (rebuilt || suspect<WantMean, WantSpread>(shifted, squares, mass, len, saved_sums.shift(),
+                                                     sums.peak_square(), sums.peak_abs(),
+                                                     static_cast<double>(window))) [[unlikely]] {
+            sums = saved_sums;
+            bad = saved_bad;
+            stale = saved_stale;
+            const std::size_t before = raw_budget.used() + spread_budget.used();
+            run_block.template operator()<true>(first, len);
+            test_each = raw_budget.used() + spread_budget.used() != before;
         }
         block(first, len);
     }

@@ -10,6 +10,8 @@
 #include "core/ieee.hpp"
 #include "core/simd.hpp"
 #include "core/shifted_sums.hpp"
+#include "kernels/rolling/anchor.hpp"
+#include "kernels/rolling/power_scale.hpp"
 
 namespace tarnel::rolling {
 
@@ -51,8 +53,44 @@ public:
     [[nodiscard]] Shift shift() const noexcept { return shift_; }
 
     // Window j from scratch: the pairs in index order, each sum from 0.
-    void rebuild(std::size_t j) noexcept { s_ = pairwise::walk_pairs<Squares, SkipNan>(
-            std::span<const double>(x_ + j, w_), std::span<const double>(y_ + j, w_), shift_); }
+    void rebuild(std::size_t j) noexcept {
+        s_ = pairwise::walk_pairs<Squares, SkipNan>(std::span<const double>(x_ + j, w_),
+                                                    std::span<const double>(y_ + j, w_), shift_);
+        peak_x_ = peak_y_ = 0.0;
+        for (std::size_t i = j; i < j + w_; ++i) note_peak(i);
+    }
+
+    // Window j summed afresh around its newest pair of finite values (see
+    // anchor.hpp); a window without one keeps its origin.
+    void reanchor(std::size_t j) noexcept {
+        for (std::size_t i = j + w_; i-- > j;)
+            if (std::isfinite(x_[i]) && std::isfinite(y_[i])) {
+                shift_ = {x_[i], y_[i]};
+                break;
+            }
+        rebuild(j);
+    }
+
+    // Whether the sums of the current window fail the re-anchoring test on
+    // either series; a window of fewer than two pairs has no spread to lose.
+    [[nodiscard]] bool loose() const noexcept {
+        if (s_.k < 2 && SkipNan) return false;
+        const double k = SkipNan ? static_cast<double>(s_.k) : static_cast<double>(w_);
+        return loose_at(s_.sx, s_.sxx, s_.sy, s_.syy, k, peak_x_, peak_y_, shift_);
+    }
+
+    static bool loose_at(double sx, double sxx, double sy, double syy, double k, double px, double py,
+                         Shift c) noexcept {
+        return anchor::loose(sxx, px, sxx - sx * sx / k, c.cx + sx / k, k - 1.0) |
+               anchor::loose(syy, py, syy - sy * sy / k, c.cy + sy / k, k - 1.0);
+    }
+
+    [[nodiscard]] double peak_x() const noexcept { return peak_x_; }
+    [[nodiscard]] double peak_y() const noexcept { return peak_y_; }
+    void set_peaks(double px, double py) noexcept {
+        peak_x_ = px;
+        peak_y_ = py;
+    }
 
     // From window j - 1 to window j.
     void slide(std::size_t j) noexcept {
@@ -112,12 +150,23 @@ public:
         return true;
     }
 
+    // The largest squares of the shifted values the sums have carried; a
+    // pair left out carries nothing.  Noted for each pair that enters.
+    void note_peak(std::size_t i) noexcept {
+        if (SkipNan && !pairwise::usable(x_[i], y_[i])) return;
+        const double dx = x_[i] - shift_.cx, dy = y_[i] - shift_.cy;
+        peak_x_ = std::max(peak_x_, dx * dx);
+        peak_y_ = std::max(peak_y_, dy * dy);
+    }
+
 private:
     const double* x_;
     const double* y_;
     std::size_t w_;
     Shift shift_;
     ShiftedSums s_;
+    double peak_x_ = 0.0;
+    double peak_y_ = 0.0;
 };
 
 // The sums of consecutive windows, as the finishing steps read them; `clean`
@@ -127,18 +176,114 @@ struct Block {
     double sx[block_size], sy[block_size], sxx[block_size], syy[block_size], sxy[block_size];
     double k[block_size];
     double clean[block_size];
+    // The origins of each window, filled when the block was walked window
+    // by window (a re-anchoring may move them); otherwise the block shares
+    // the origin handed to `finish`.
+    double cx[block_size], cy[block_size];
+    bool own_shifts;
 };
+
+// Whether any window of a block that was slid without tests may fail the
+// re-anchoring test.  The largest squares that entered up to the end of the
+// block stand in for those carried up to each window, and the test is run
+// with a ratio a little below the true one through a reciprocal of the
+// count: it fails wherever the exact test fails, and the block is then redone
+// window by window with the exact test.  Returns the peaks at the end of the
+// block through `px`, `py`.  Built without branches over the block.
+template <bool SkipNan>
+[[gnu::always_inline]] inline bool block_loose_body(const Block& b, std::size_t len, double wd, const double* xs,
+                                                    const double* ys, Shift c, double& px, double& py) noexcept {
+    // The largest squares, four lanes at a time.
+    constexpr std::size_t lanes = 4;
+    double qx[lanes], qy[lanes];
+    for (std::size_t l = 0; l < lanes; ++l) {
+        qx[l] = px;
+        qy[l] = py;
+    }
+    const auto note = [&](std::size_t t, std::size_t l) {
+        const double x = xs[t], y = ys[t];
+        const bool use = !SkipNan || ((x == x) & (y == y));
+        const double dx = x - c.cx, dy = y - c.cy;
+        const double sx2 = pick(use, dx * dx, 0.0), sy2 = pick(use, dy * dy, 0.0);
+        // NaN squares (a value that is not finite) are left out
+        qx[l] = pick(qx[l] < sx2, sx2, qx[l]);
+        qy[l] = pick(qy[l] < sy2, sy2, qy[l]);
+    };
+    std::size_t t0 = 0;
+    for (; t0 + lanes <= len; t0 += lanes)
+        for (std::size_t l = 0; l < lanes; ++l) note(t0 + l, l);
+    for (; t0 < len; ++t0) note(t0, 0);
+    double mx_peak = qx[0], my_peak = qy[0];
+    for (std::size_t l = 1; l < lanes; ++l) {
+        mx_peak = mx_peak < qx[l] ? qx[l] : mx_peak;
+        my_peak = my_peak < qy[l] ? qy[l] : my_peak;
+    }
+    px = mx_peak;
+    py = my_peak;
+    constexpr double r = anchor::ratio - 1.0;
+    const double inv_w = 1.0 / wd;
+    // The first half of the test alone, which most blocks never pass; the
+    // whole test only for a block that does.
+    std::uint64_t near = 0;
+    for (std::size_t t = 0; t < len; ++t) {
+        const double k = SkipNan ? b.k[t] : wd;
+        const double inv = SkipNan ? 1.0 / k : inv_w;
+        const double ex = b.sxx[t] + mx_peak - r * (b.sxx[t] - b.sx[t] * b.sx[t] * inv);
+        const double ey = b.syy[t] + my_peak - r * (b.syy[t] - b.sy[t] * b.sy[t] * inv);
+        near |= std::uint64_t{0} - static_cast<std::uint64_t>((k >= 2.0) & ((ex > 0.0) | (ey > 0.0)));
+    }
+    if (near == 0) return false;
+    std::uint64_t loose = 0;
+    for (std::size_t t = 0; t < len; ++t) {
+        const double k = SkipNan ? b.k[t] : wd;
+        const double inv = SkipNan ? 1.0 / k : inv_w;
+        const double dof = k - 1.0;
+        const double vx = b.sxx[t] - b.sx[t] * b.sx[t] * inv;
+        const double vy = b.syy[t] - b.sy[t] * b.sy[t] * inv;
+        const double mx = c.cx + b.sx[t] * inv;
+        const double my = c.cy + b.sy[t] * inv;
+        const double ex = b.sxx[t] + mx_peak - r * vx;
+        const double ey = b.syy[t] + my_peak - r * vy;
+        const bool lx = (ex > 0.0) & (ex * ex > ((r * r) * (mx * mx)) * (vx * dof));
+        const bool ly = (ey > 0.0) & (ey * ey > ((r * r) * (my * my)) * (vy * dof));
+        loose |= std::uint64_t{0} - static_cast<std::uint64_t>((k >= 2.0) & (lx | ly));
+    }
+    return loose != 0;
+}
+template <bool SkipNan>
+[[gnu::target("avx2")]] bool block_loose_avx2(const Block& b, std::size_t len, double wd, const double* xs,
+                                              const double* ys, Shift c, double& px, double& py) noexcept {
+    return block_loose_body<SkipNan>(b, len, wd, xs, ys, c, px, py);
+}
+template <bool SkipNan>
+bool block_loose_baseline(const Block& b, std::size_t len, double wd, const double* xs, const double* ys, Shift c,
+                          double& px, double& py) noexcept {
+    return block_loose_body<SkipNan>(b, len, wd, xs, ys, c, px, py);
+}
+// The path core::simd_level() names; both give the same answer.
+template <bool SkipNan>
+bool block_loose(const Block& b, std::size_t len, double wd, const double* xs, const double* ys, Shift c,
+                 double& px, double& py) noexcept {
+    if (core::simd_level() >= core::SimdLevel::avx2) return block_loose_avx2<SkipNan>(b, len, wd, xs, ys, c, px, py);
+    return block_loose_baseline<SkipNan>(b, len, wd, xs, ys, c, px, py);
+}
 
 // Walks every window, handing the sums to `finish(block, len, first)` block by
 // block: entry t of the block describes window first + t.
+//
+// Returns whether any value lies beyond the range where the sums are safe
+// (power_scale.hpp): the caller then considers scaling the series.
 template <bool SkipNan, bool Squares, class Finish>
-void walk_windows(Pair p, std::size_t w, Finish finish) {
+bool walk_windows(Pair p, std::size_t w, Finish finish) {
     const std::size_t windows = p.x.size() - w + 1;
+    bool beyond = extreme(p.x.data(), w - 1) | extreme(p.y.data(), w - 1);
     SlidingPairs<SkipNan, Squares> pairs(p, w);
+    anchor::Budget budget(w);
     std::ptrdiff_t last_bad = -1;
     for (std::size_t k = 0; k + 1 < w; ++k)
         if (pairs.spoils(k)) last_bad = static_cast<std::ptrdiff_t>(k);
     bool stale = true;
+    bool test_each = false;
     // On the stack, so that the compiler sees that writing the block cannot
     // change the running sums, which then stay in registers.
     Block block_storage;
@@ -163,7 +308,11 @@ void walk_windows(Pair p, std::size_t w, Finish finish) {
         // the double range never comes back, so finite sums at the end of the
         // block mean finite sums throughout; otherwise the block is redone
         // window by window.
-        bool fast = !stale && last_bad < static_cast<std::ptrdiff_t>(first);
+        // After a block that had to be walked window by window for a
+        // re-anchoring, the next one is walked so straight away, until a
+        // block passes without one.
+        bool fast = !stale && !test_each && last_bad < static_cast<std::ptrdiff_t>(first);
+        const std::size_t anchored_before = budget.used();
         if (fast) {
             const std::size_t from = first + w - 1;
             double probe = 0.0;
@@ -177,14 +326,26 @@ void walk_windows(Pair p, std::size_t w, Finish finish) {
                 store(t, pairs.sums());
                 block->clean[t] = 1.0;
             }
-            if (!pairs.finite()) [[unlikely]] {
+            // The re-anchoring test of every window of the block, with the
+            // largest squares of the whole block standing in for those
+            // carried up to each window: if no window fails it so, none fails
+            // it window by window; otherwise the block is redone that way.
+            double px = pairs.peak_x(), py = pairs.peak_y();
+            const std::size_t from = first + w - 1;
+            beyond |= extreme(xs + from, len) | extreme(ys + from, len);
+            if (!pairs.finite() || block_loose<SkipNan>(*block, len, static_cast<double>(w), xs + from, ys + from,
+                                                       pairs.shift(), px, py)) [[unlikely]] {
                 pairs = saved;
                 fast = false;
+            } else {
+                pairs.set_peaks(px, py);
             }
         }
+        block->own_shifts = !fast;
         for (std::size_t t = 0; !fast && t < len; ++t) {
             const std::size_t j = first + t;
             const std::size_t entering = j + w - 1;
+            beyond |= extreme(xs + entering, 1) | extreme(ys + entering, 1);
             if (pairs.spoils(entering)) [[unlikely]]
                 last_bad = static_cast<std::ptrdiff_t>(entering);
             if (last_bad >= static_cast<std::ptrdiff_t>(j)) [[unlikely]] {
@@ -195,6 +356,7 @@ void walk_windows(Pair p, std::size_t w, Finish finish) {
                 continue;
             }
             if (!stale) [[likely]] {
+                pairs.note_peak(entering);
                 pairs.slide(j);
                 stale = !pairs.finite();
             }
@@ -202,11 +364,19 @@ void walk_windows(Pair p, std::size_t w, Finish finish) {
                 pairs.rebuild(j);
                 stale = !pairs.finite();
             }
+            if (!stale && pairs.loose() && budget.take(j)) [[unlikely]] {
+                pairs.reanchor(j);
+                stale = !pairs.finite();
+            }
             store(t, pairs.sums());
+            block->cx[t] = pairs.shift().cx;
+            block->cy[t] = pairs.shift().cy;
             block->clean[t] = 1.0;
         }
+        test_each = !fast && budget.used() != anchored_before;
         finish(*block, len, first, pairs.shift());
     }
+    return beyond;
 }
 
 // The variances and covariance of window t from its shifted sums, in the
@@ -314,7 +484,10 @@ namespace {
 // result and let `finish(block, len, w, w - 1, out)` fill each block of
 // windows.  One pair has no degrees of freedom (the divisor is 0), so a window
 // of one is NaN throughout.
-template <bool Complete, bool Squares, class Finish>
+//
+// Series beyond the range of power_scale.hpp are scaled first; a covariance
+// (`Product`) is scaled back, a correlation needs nothing.
+template <bool Complete, bool Product, class Finish>
 Outcome<Series> pair_moments(const Array1& x, const Array1& y, std::uint64_t window, const char* length_message,
                              Finish finish) {
     Outcome<Pair> p = checked(x, y, window, length_message);
@@ -325,16 +498,25 @@ Outcome<Series> pair_moments(const Array1& x, const Array1& y, std::uint64_t win
     if (w == 1) return out;
     const double wd = static_cast<double>(w);
     const double divisor = static_cast<double>(w - 1);
-    walk_windows<Complete, Squares>(*p, w, [&](const Block& b, std::size_t len, std::size_t first, Shift) {
-        finish(b, len, wd, divisor, out.data() + first);
-    });
+    const auto run = [&](Pair q) {
+        return walk_windows<Complete, true>(q, w, [&](const Block& b, std::size_t len, std::size_t first, Shift) {
+            finish(b, len, wd, divisor, out.data() + first);
+        });
+    };
+    if (run(*p)) [[unlikely]] {
+        const ScaledSeries sx(p->x), sy(p->y);
+        if (sx.exponent() != 0 || sy.exponent() != 0) {
+            run(Pair{sx.values(), sy.values()});
+            if constexpr (Product) unscale(out, -sx.exponent() - sy.exponent());
+        }
+    }
     return out;
 }
 
 }  // namespace
 
 Outcome<Series> rolling_cov(const Array1& x, const Array1& y, std::uint64_t window) {
-    return pair_moments<false, false>(x, y, window, same_length_message,
+    return pair_moments<false, true>(x, y, window, same_length_message,
                                       [](const Block& b, std::size_t len, double wd, double divisor, double* o) {
         for (std::size_t t = 0; t < len; ++t)
             o[t] = pick(b.clean[t] != 0.0, (b.sxy[t] - ((b.sx[t] / wd) * wd) * (b.sy[t] / wd)) / divisor, nan);
@@ -342,7 +524,7 @@ Outcome<Series> rolling_cov(const Array1& x, const Array1& y, std::uint64_t wind
 }
 
 Outcome<Series> rolling_corr(const Array1& x, const Array1& y, std::uint64_t window) {
-    return pair_moments<false, true>(x, y, window, same_length_message,
+    return pair_moments<false, false>(x, y, window, same_length_message,
                                      [](const Block& b, std::size_t len, double wd, double divisor, double* o) {
         unsigned char second[block_size];
         propagating_correlations(b, len, wd, divisor, o, second);
@@ -351,7 +533,7 @@ Outcome<Series> rolling_corr(const Array1& x, const Array1& y, std::uint64_t win
 }
 
 Outcome<Series> rolling_cov_complete(const Array1& x, const Array1& y, std::uint64_t window) {
-    return pair_moments<true, false>(x, y, window, length_mismatch_message,
+    return pair_moments<true, true>(x, y, window, length_mismatch_message,
                                      [](const Block& b, std::size_t len, double wd, double divisor, double* o) {
         for (std::size_t t = 0; t < len; ++t)
             o[t] = pick((b.clean[t] != 0.0) & (b.k[t] == wd), (b.sxy[t] - b.sy[t] * b.sx[t] / wd) / divisor, nan);
@@ -359,7 +541,7 @@ Outcome<Series> rolling_cov_complete(const Array1& x, const Array1& y, std::uint
 }
 
 Outcome<Series> rolling_corr_complete(const Array1& x, const Array1& y, std::uint64_t window) {
-    return pair_moments<true, true>(x, y, window, length_mismatch_message,
+    return pair_moments<true, false>(x, y, window, length_mismatch_message,
                                     [](const Block& b, std::size_t len, double wd, double divisor, double* o) {
         unsigned char second[block_size];
         complete_correlations(b, len, wd, divisor, o, second);
@@ -384,7 +566,8 @@ Outcome<Series> rolling_beta(const Array1& x, const Array1& y, std::uint64_t win
     if (p->x.empty()) return Series{};
     const std::size_t w = window;
     Series out(p->x.size() - w + 1, nan);
-    walk_windows<true, true>(*p, w, [&](const Block& b, std::size_t len, std::size_t first, Shift) {
+    const auto run = [&](Pair q) {
+        return walk_windows<true, true>(q, w, [&](const Block& b, std::size_t len, std::size_t first, Shift) {
         double* o = out.data() + first;
         for (std::size_t t = 0; t < len; ++t) {
             const double k = b.k[t];
@@ -394,6 +577,14 @@ Outcome<Series> rolling_beta(const Array1& x, const Array1& y, std::uint64_t win
             o[t] = pick(defined_slope(b.clean[t], k, var), slope, nan);
         }
     });
+    };
+    if (run(*p)) [[unlikely]] {
+        const ScaledSeries sx(p->x), sy(p->y);
+        if (sx.exponent() != 0 || sy.exponent() != 0) {
+            run(Pair{sx.values(), sy.values()});
+            unscale(out, sx.exponent() - sy.exponent());
+        }
+    }
     return out;
 }
 
@@ -404,10 +595,13 @@ Outcome<std::tuple<Series, Series>> rolling_linreg(const Array1& x, const Array1
     const std::size_t w = window;
     Series slopes(p->x.size() - w + 1, nan);
     Series intercepts(p->x.size() - w + 1, nan);
-    walk_windows<true, true>(*p, w, [&](const Block& b, std::size_t len, std::size_t first, Shift c) {
+    const auto run = [&](Pair q) {
+        return walk_windows<true, true>(q, w, [&](const Block& b, std::size_t len, std::size_t first,
+                                                  Shift shared) {
         double* os = slopes.data() + first;
         double* oi = intercepts.data() + first;
         for (std::size_t t = 0; t < len; ++t) {
+            const Shift c = b.own_shifts ? Shift{b.cx[t], b.cy[t]} : shared;
             const double k = b.k[t];
             const double divisor = k - 1.0;
             const double var = (b.sxx[t] - b.sx[t] * b.sx[t] / k) / divisor;
@@ -419,6 +613,15 @@ Outcome<std::tuple<Series, Series>> rolling_linreg(const Array1& x, const Array1
             oi[t] = pick(defined, intercept, nan);
         }
     });
+    };
+    if (run(*p)) [[unlikely]] {
+        const ScaledSeries sx(p->x), sy(p->y);
+        if (sx.exponent() != 0 || sy.exponent() != 0) {
+            run(Pair{sx.values(), sy.values()});
+            unscale(slopes, sx.exponent() - sy.exponent());
+            unscale(intercepts, -sy.exponent());
+        }
+    }
     return std::tuple<Series, Series>(std::move(slopes), std::move(intercepts));
 }
 

@@ -8,6 +8,7 @@
 #include <span>
 
 #include "core/ieee.hpp"
+#include "kernels/rolling/anchor.hpp"
 
 namespace tarnel::tsa {
 
@@ -157,6 +158,9 @@ std::vector<double> ranges(std::span<const double> x, std::size_t w) {
 struct Welford {
     double mean = 0.0;
     double m2 = 0.0;
+    // The largest m2 carried since the window was built: removing a value
+    // leaves an error of about one rounding of the m2 that held it.
+    double peak = 0.0;
 
     // The window x[j] ... x[j + w - 1] from scratch, one value at a time.
     void build(const double* x, std::size_t w) noexcept {
@@ -168,13 +172,18 @@ struct Welford {
             mean = (v - previous) / static_cast<double>(k) + previous;
             m2 = (v - mean) * (v - previous) + m2;
         }
+        peak = m2;
     }
     // Replaces `old` by `v` in a window of w values.
     void slide(double old, double v, double w) noexcept {
         const double next = (v - old) / w + mean;
         m2 = m2 + (((v - next) + old) - mean) * (v - old);
         mean = next;
+        peak = std::max(peak, m2);
     }
+    // The re-anchoring test of the sliding sums (rolling/anchor.hpp), with m2
+    // as the window's own sum of squared deviations.
+    [[nodiscard]] bool loose(double dof) const noexcept { return rolling::anchor::loose(0.0, peak, m2, mean, dof); }
     [[nodiscard]] bool finite() const noexcept { return std::isfinite(mean) && std::isfinite(m2); }
 };
 
@@ -196,6 +205,7 @@ std::vector<double> coefficients_of_variation(std::span<const double> x, std::si
     for (std::size_t k = 0; k + 1 < w; ++k)
         if (!std::isfinite(x[k])) last_bad = static_cast<std::ptrdiff_t>(k);
     Welford moments;
+    rolling::anchor::Budget budget(w);
     bool stale = true;
     for (std::size_t j = 0; j < windows; ++j) {
         const std::size_t entering = j + w - 1;
@@ -211,6 +221,9 @@ std::vector<double> coefficients_of_variation(std::span<const double> x, std::si
             stale = !moments.finite();
         }
         if (stale) [[unlikely]] {
+            moments.build(x.data() + j, w);
+            stale = !moments.finite();
+        } else if (moments.loose(divisor) && budget.take(j)) [[unlikely]] {
             moments.build(x.data() + j, w);
             stale = !moments.finite();
         }

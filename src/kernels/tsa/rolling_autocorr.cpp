@@ -7,6 +7,7 @@
 
 #include "core/ieee.hpp"
 #include "core/lanes.hpp"
+#include "kernels/rolling/power_scale.hpp"
 
 namespace tarnel::tsa {
 
@@ -240,15 +241,34 @@ Outcome<std::vector<double>> rolling_correlation(const Array1& x, const Array1& 
     const std::size_t w = window;
     const std::size_t windows = a->size() - w + 1;
     std::vector<double> out(windows);
-    double sxx[lanes], syy[lanes], sxy[lanes];
-    std::size_t i = 0;
-    for (; i + lanes <= windows; i += lanes) {
-        run_lanes<CoMoments>(a->data() + i, b->data() + i, w, +sxx, +syy, +sxy);
-        for (std::size_t l = 0; l < lanes; ++l) out[i + l] = correlation(sxx[l], syy[l], sxy[l]);
-    }
-    for (; i < windows; ++i) {
-        co_moments_one(a->data() + i, b->data() + i, w, sxx[0], syy[0], sxy[0]);
-        out[i] = correlation(sxx[0], syy[0], sxy[0]);
+    // Every window from its own values; a window whose sums of squares left
+    // the range where they are exact (overflowed, or fell to or near the
+    // subnormal range, as a constant window's zero does) is noted.
+    const auto run = [&](const double* xp, const double* yp) {
+        constexpr double low = 0x1p-900, high = 0x1p900;
+        bool noted = false;
+        const auto emit = [&](std::size_t at, double xx, double yy, double xy) {
+            out[at] = correlation(xx, yy, xy);
+            noted |= !((xx >= low) & (xx <= high) & (yy >= low) & (yy <= high));
+        };
+        double sxx[lanes], syy[lanes], sxy[lanes];
+        std::size_t i = 0;
+        for (; i + lanes <= windows; i += lanes) {
+            run_lanes<CoMoments>(xp + i, yp + i, w, +sxx, +syy, +sxy);
+            for (std::size_t l = 0; l < lanes; ++l) emit(i + l, sxx[l], syy[l], sxy[l]);
+        }
+        for (; i < windows; ++i) {
+            co_moments_one(xp + i, yp + i, w, sxx[0], syy[0], sxy[0]);
+            emit(i, sxx[0], syy[0], sxy[0]);
+        }
+        return noted;
+    };
+    // Then, series whose squares leave the double range are scaled by a
+    // power of two and the windows recomputed, which leaves every
+    // correlation as it is.
+    if (run(a->data(), b->data())) [[unlikely]] {
+        const rolling::ScaledSeries xs(*a), ys(*b);
+        if (xs.exponent() != 0 || ys.exponent() != 0) run(xs.values().data(), ys.values().data());
     }
     return out;
 }
