@@ -55,6 +55,6 @@ def share_of_another_thread(call):
 ], ids=["range", "finish"])
 def test_a_private_call_lets_other_threads_run_and_a_public_one_does_not(private):
     free = share_of_another_thread(private)
-    held = share_of_another_thread(lambda: rs.bootstrap_ci(X, "median", B, 0.9, 1))
+    held = share_of_another_thread(lambda: rs.bootstrap_ci(X, "median", 4 * B, 0.9, 1))
     # generous bounds: two cores shared with other work
     assert free > 0.25 and held < 0.05, (free, held)
