@@ -1,7 +1,6 @@
 """The private module's rows give up the interpreter lock while their kernel
 runs, so that the threads of dask's default scheduler run side by side; the
 public module's calls keep it."""
-import sys
 import threading
 import time
 
@@ -14,47 +13,39 @@ pytest.importorskip("dask")
 from tarnel_stats_dask import _native  # noqa: E402
 
 X = np.random.default_rng(5).normal(size=20_000)
-LONG = np.random.default_rng(6).normal(size=2_000_000)
+LONG = np.random.default_rng(6).normal(size=3_000_000)
 B = 400
 
 
-def share_of_another_thread(call):
-    """The share of `call`'s duration in which a Python loop on another thread
-    ran: about 1 when the call gives up the interpreter lock (on an idle
-    core), about 0 when it keeps it (the loop runs only around its edges)."""
-    count = [0]
-    stop = threading.Event()
+def wakes_before_the_end(call):
+    """Runs `call` on another thread and tells how long before the call
+    returned this thread got to run again (negative: only after it had
+    returned).  This thread waits on an event the other sets just before the
+    call: it can take the interpreter lock back in the call only if the call
+    gives it up."""
+    entered = threading.Event()
+    ended = []
 
-    def spin():
-        while not stop.is_set():
-            count[0] += 1
-
-    spinner = threading.Thread(target=spin)
-    old = sys.getswitchinterval()
-    sys.setswitchinterval(1e-4)  # hand the lock over quickly around the call
-    try:
-        spinner.start()
-        while count[0] == 0:
-            pass
-        start, t0 = count[0], time.perf_counter()
-        time.sleep(0.05)  # this thread idle: the loop's own pace
-        rate = (count[0] - start) / (time.perf_counter() - t0)
-        start, t0 = count[0], time.perf_counter()
+    def run():
+        entered.set()
         call()
-        during, elapsed = count[0] - start, time.perf_counter() - t0
-    finally:
-        stop.set()
-        spinner.join()
-        sys.setswitchinterval(old)
-    return during / (rate * elapsed)
+        ended.append(time.perf_counter())
+
+    worker = threading.Thread(target=run)
+    worker.start()
+    entered.wait()
+    woke = time.perf_counter()
+    worker.join()
+    return ended[0] - woke
 
 
 @pytest.mark.parametrize("private", [
-    lambda: _native.bootstrap_ci_draws(X, "median", B, 0.9, 1, 0, B),
+    lambda: _native.bootstrap_ci_draws(X, "median", 4 * B, 0.9, 1, 0, 4 * B),
     lambda: _native.bootstrap_bca_ci_finish(LONG, "median", B, 0.9, 1, np.zeros(B)),
 ], ids=["range", "finish"])
 def test_a_private_call_lets_other_threads_run_and_a_public_one_does_not(private):
-    free = share_of_another_thread(private)
-    held = share_of_another_thread(lambda: rs.bootstrap_ci(X, "median", 4 * B, 0.9, 1))
-    # generous bounds: two cores shared with other work
-    assert free > 0.25 and held < 0.05, (free, held)
+    # each call takes 0.2 s or more; a thread that runs only once the call has
+    # returned wakes at most a few switch intervals before the end is noted (measured: under
+    # 1e-4 s for the public call, over 0.1 s for the private ones)
+    assert wakes_before_the_end(private) > 0.05
+    assert wakes_before_the_end(lambda: rs.bootstrap_ci(X, "median", 4 * B, 0.9, 1)) < 0.02
