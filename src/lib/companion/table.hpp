@@ -27,4 +27,7 @@ private:
 // The range and finishing entries of the per-resample-seeded functions.
 std::span<const frame::FunctionRow> resampling_ranges();
 
+// The partial kernels of the moments family: per chunk, merge, finish.
+std::span<const frame::FunctionRow> moments_partials();
+
 }  // namespace tarnel::rows
