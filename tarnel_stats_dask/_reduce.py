@@ -64,7 +64,10 @@ def moments(arr: da.Array, stat: str, skip: bool) -> da.Array:
         split_every=SPLIT_EVERY,
         concatenate=False,
         meta=np.empty((0,) * (arr.ndim - 1), dtype=np.float64),
-        name=f"tarnel-{stat}{'-skipna' if skip else ''}",
+        # One name for every statistic: the chunk and merge layers' keys then
+        # depend on the data and the NaN policy alone, so dask.compute(mean,
+        # std) reduces each chunk once and only the finishing steps differ.
+        name="tarnel-moments-skipna" if skip else "tarnel-moments",
     )
 
 

@@ -22,6 +22,7 @@
 // Every kernel runs without the interpreter lock.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <span>
 #include <string_view>
@@ -53,26 +54,6 @@ struct Part {
     double sum_exponent = 0.0;
 };
 
-// The sum of `values` (NaN skipped when `skip`) as sum + low, each value
-// scaled by 2^-exponent: Neumaier's compensation, step by step (the build
-// forbids reassociation, which would cancel it).
-void compensated(std::span<const double> values, bool skip, int exponent, double& sum, double& low) {
-    const double scale = std::ldexp(1.0, -exponent);
-    double s = 0.0, c = 0.0;
-    for (const double raw : values) {
-        if (skip && std::isnan(raw)) continue;
-        const double v = raw * scale;
-        const double t = s + v;
-        if (std::fabs(s) >= std::fabs(v))
-            c += (s - t) + v;
-        else
-            c += (v - t) + s;
-        s = t;
-    }
-    sum = s;
-    low = c;
-}
-
 // The power of two that keeps a sum of `count` finite doubles finite.
 int overflow_exponent(double count) { return static_cast<int>(std::ceil(std::log2(std::max(count, 1.0)))) + 1; }
 
@@ -84,32 +65,82 @@ double mean_of_sum(const Part& p) {
 
 // Sums over a sub-block run in kLanes interleaved accumulators, added
 // pairwise at the end: shorter chains of roundings than one accumulator, and
-// independent lanes the compiler can vectorise without reassociating.
+// independent lanes the compiler vectorises without reassociating anything.
 constexpr std::size_t kLanes = 8;
 
 double lanes_total(const double (&acc)[kLanes]) {
     return ((acc[0] + acc[1]) + (acc[2] + acc[3])) + ((acc[4] + acc[5]) + (acc[6] + acc[7]));
 }
 
-// The laned sum of term(v) over the values kept (NaN skipped when `skip`).
-template <class Term>
-double laned_sum(std::span<const double> values, bool skip, Term term) {
-    double acc[kLanes] = {};
+// s + e = a + b exactly (Knuth's two-sum; no branch, so it vectorises).
+inline void two_sum(double a, double b, double& s, double& e) {
+    s = a + b;
+    const double bv = s - a;
+    e = (a - (s - bv)) + (b - bv);
+}
+
+// Calls body(lane, value, kept) for every value, lane = index % kLanes, in
+// blocks of kLanes so that the lanes' accumulators vectorise.
+template <bool Skip, class Body>
+inline void for_lanes(std::span<const double> values, Body body) {
     const std::size_t m = values.size();
     std::size_t i = 0;
     for (; i + kLanes <= m; i += kLanes)
         for (std::size_t l = 0; l < kLanes; ++l) {
             const double v = values[i + l];
-            acc[l] += (skip && std::isnan(v)) ? 0.0 : term(v);
+            body(l, v, !(Skip && std::isnan(v)));
         }
     for (std::size_t l = 0; i < m; ++i, ++l) {
         const double v = values[i];
-        acc[l] += (skip && std::isnan(v)) ? 0.0 : term(v);
+        body(l, v, !(Skip && std::isnan(v)));
     }
+}
+
+// The lanes' compensated totals added pairwise, each rounding error kept.
+void combine_lanes(const double (&hi)[kLanes], const double (&lo)[kLanes], double& sum, double& low) {
+    double h[kLanes], c = lanes_total(lo);
+    for (std::size_t l = 0; l < kLanes; ++l) h[l] = hi[l];
+    for (std::size_t width = kLanes / 2; width >= 1; width /= 2)
+        for (std::size_t l = 0; l < width; ++l) {
+            double s, e;
+            two_sum(h[2 * l], h[2 * l + 1], s, e);
+            h[l] = s;
+            c += e;
+        }
+    sum = h[0];
+    low = c;
+}
+
+// The laned compensated sum of the kept values, each scaled by `scale` (a
+// power of two, so exact): sum + low.
+template <bool Skip>
+void laned_compensated(std::span<const double> values, double scale, double& sum, double& low) {
+    double hi[kLanes] = {}, lo[kLanes] = {};
+    for_lanes<Skip>(values, [&](std::size_t l, double v, bool kept) {
+        double s, e;
+        two_sum(hi[l], kept ? v * scale : 0.0, s, e);
+        hi[l] = s;
+        lo[l] += e;
+    });
+    combine_lanes(hi, lo, sum, low);
+}
+
+template <bool Skip>
+bool all_finite(std::span<const double> values) {
+    for (const double v : values)
+        if (!std::isfinite(v) && !(Skip && std::isnan(v))) return false;
+    return true;
+}
+
+template <bool Skip>
+double shifted_sum(std::span<const double> values, double shift) {
+    double acc[kLanes] = {};
+    for_lanes<Skip>(values, [&](std::size_t l, double v, bool kept) { acc[l] += kept ? v - shift : 0.0; });
     return lanes_total(acc);
 }
 
-Part sub_block_partial(std::span<const double> values, bool skip) {
+template <bool Skip>
+Part sub_block_partial(std::span<const double> values) {
     Part p;
     double shift = 0.0;
     for (const double v : values)
@@ -117,49 +148,62 @@ Part sub_block_partial(std::span<const double> values, bool skip) {
             shift = v;
             break;
         }
-    std::size_t count = 0;
-    bool all_finite = true;
-    for (const double v : values) {
-        if (skip && std::isnan(v)) continue;
-        ++count;
-        all_finite = all_finite && std::isfinite(v);
-    }
-    if (count == 0) return p;
-    p.n = static_cast<double>(count);
-    compensated(values, skip, 0, p.sum, p.sum_low);
-    if (all_finite && !std::isfinite(p.sum)) {
+    // the count, the shifted sum and the compensated sum in one pass
+    double count[kLanes] = {}, shifted_acc[kLanes] = {}, hi[kLanes] = {}, lo[kLanes] = {};
+    for_lanes<Skip>(values, [&](std::size_t l, double v, bool kept) {
+        count[l] += kept ? 1.0 : 0.0;
+        shifted_acc[l] += kept ? v - shift : 0.0;
+        double s, e;
+        two_sum(hi[l], kept ? v : 0.0, s, e);
+        hi[l] = s;
+        lo[l] += e;
+    });
+    p.n = lanes_total(count);
+    if (p.n == 0.0) return p;
+    double shifted = lanes_total(shifted_acc);
+    combine_lanes(hi, lo, p.sum, p.sum_low);
+    if (!std::isfinite(p.sum) && all_finite<Skip>(values)) {
+        // the sum overflows: sum the values scaled by a power of two
         const int e = overflow_exponent(p.n);
-        compensated(values, skip, e, p.sum, p.sum_low);
+        laned_compensated<Skip>(values, std::ldexp(1.0, -e), p.sum, p.sum_low);
         p.sum_exponent = e;
     }
-    double shifted = laned_sum(values, skip, [shift](double v) { return v - shift; });
-    if (all_finite && !std::isfinite(shifted)) {
+    if (!std::isfinite(shifted) && all_finite<Skip>(values)) {
         // values spread wider than the largest double: centre on the mean
         shift = mean_of_sum(p);
-        shifted = laned_sum(values, skip, [shift](double v) { return v - shift; });
+        shifted = shifted_sum<Skip>(values, shift);
     }
-    double mean = shifted / p.n;
-    // One refinement step: the mean of the residuals corrects the rounding
-    // of the first sum (exact up to the second-order term).
-    const double correction = laned_sum(values, skip, [shift, mean](double v) { return (v - shift) - mean; }) / p.n;
-    if (std::isfinite(mean) && std::isfinite(correction)) mean += correction;
-    double a2[kLanes] = {}, a3[kLanes] = {}, a4[kLanes] = {};
-    const std::size_t m = values.size();
-    for (std::size_t i = 0; i < m; ++i) {
-        const double v = values[i];
-        const bool keep = !(skip && std::isnan(v));
-        const double d = keep ? (v - shift) - mean : 0.0;
+    const double mean = shifted / p.n;
+    double res[kLanes] = {}, a2[kLanes] = {}, a3[kLanes] = {}, a4[kLanes] = {};
+    for_lanes<Skip>(values, [&](std::size_t l, double v, bool kept) {
+        const double d = kept ? (v - shift) - mean : 0.0;
         const double d2 = d * d;
-        const std::size_t l = i % kLanes;
+        res[l] += d;
         a2[l] += d2;
         a3[l] += d2 * d;
         a4[l] += d2 * d2;
+    });
+    // One refinement step: the mean of the residuals c corrects the rounding
+    // of the first sum (exact up to the second-order term), and the power sums
+    // move to the corrected centre by the binomial expansion, with Σd = n c:
+    //   Σ(d-c)² = M2 - n c²,  Σ(d-c)³ = M3 - 3c M2 + 2n c³,
+    //   Σ(d-c)⁴ = M4 - 4c M3 + 6c² M2 - 3n c⁴
+    // (c is of the order of the rounding, so these terms are tiny).
+    double m2 = lanes_total(a2), m3 = lanes_total(a3), m4 = lanes_total(a4);
+    const double c = lanes_total(res) / p.n;
+    double centre = mean;
+    if (std::isfinite(mean) && std::isfinite(c) && c != 0.0) {
+        centre = mean + c;
+        const double n = p.n, c2 = c * c;
+        m4 = m4 - 4.0 * c * m3 + 6.0 * c2 * m2 - 3.0 * n * c2 * c2;
+        m3 = m3 - 3.0 * c * m2 + 2.0 * n * c2 * c;
+        m2 = m2 - n * c2;
     }
     p.shift = shift;
-    p.mean = mean;
-    p.m2 = lanes_total(a2);
-    p.m3 = lanes_total(a3);
-    p.m4 = lanes_total(a4);
+    p.mean = centre;
+    p.m2 = m2;
+    p.m3 = m3;
+    p.m4 = m4;
     return p;
 }
 
@@ -260,16 +304,26 @@ Outcome<Matrix> moments_partial(const ArrayND& a, bool skipna) {
     const std::ptrdiff_t col_stride = a.ndim() == 2 ? a.strides[1] : 0;
     UnlockedInterpreter unlocked;
     std::vector<Part> columns(cols);
-    std::vector<double> buffer(std::min(rows, kSubRows));
+    std::vector<double> buffer;
+    const bool contiguous = row_stride == static_cast<std::ptrdiff_t>(sizeof(double)) &&
+                            reinterpret_cast<std::uintptr_t>(a.data) % alignof(double) == 0 &&
+                            col_stride % static_cast<std::ptrdiff_t>(alignof(double)) == 0;
+    if (!contiguous) buffer.resize(std::min(rows, kSubRows));
     for (std::size_t j = 0; j < cols; ++j) {
         std::vector<Part> subs;
         subs.reserve(rows / kSubRows + 1);
+        const char* base = a.data + static_cast<std::ptrdiff_t>(j) * col_stride;
         for (std::size_t start = 0; start < rows; start += kSubRows) {
             const std::size_t len = std::min(kSubRows, rows - start);
-            const char* base = a.data + static_cast<std::ptrdiff_t>(j) * col_stride;
-            for (std::size_t i = 0; i < len; ++i)
-                buffer[i] = load_double(base + static_cast<std::ptrdiff_t>(start + i) * row_stride);
-            subs.push_back(sub_block_partial({buffer.data(), len}, skipna));
+            std::span<const double> values;
+            if (contiguous) {
+                values = {reinterpret_cast<const double*>(base) + start, len};
+            } else {
+                for (std::size_t i = 0; i < len; ++i)
+                    buffer[i] = load_double(base + static_cast<std::ptrdiff_t>(start + i) * row_stride);
+                values = {buffer.data(), len};
+            }
+            subs.push_back(skipna ? sub_block_partial<true>(values) : sub_block_partial<false>(values));
         }
         columns[j] = tree_merge(std::move(subs));
     }
