@@ -54,6 +54,45 @@ def _chunked_cases():
 
 
 # ---------------------------------------------------------------------------
+# Threaded scheduler (dask's default for arrays): 4e7 values in 10 chunks,
+# against what a dask user writes today, and the gain of a second thread
+# (ours against Dask's own in the same run: the native kernels give up the
+# interpreter lock, so a second thread should help ours at least as much)
+
+_BIG = {}
+
+
+def _big():
+    """The 4e7-value series and its dask array, made on first use only (the
+    rows of other families never pay for it)."""
+    if not _BIG:
+        x = np.random.default_rng(1).standard_normal(40_000_000) * 3.0 + 10.0
+        _BIG["x"], _BIG["d"] = x, da.from_array(x, chunks=4_000_000)
+    return _BIG["d"]
+
+
+def _threads(n):
+    return {"scheduler": "threads", "num_workers": n}
+
+
+def _threaded_cases():
+    from bench import Case
+
+    def ours(n):
+        return lambda: dask.compute(tsd.mean_np(_big()), tsd.std_np(_big()), **_threads(n))
+
+    def theirs(n):
+        return lambda: dask.compute(_big().mean(), _big().std(ddof=1), **_threads(n))
+
+    return [
+        Case("dask mean+std n=4e7 (10 chunks, 2 threads)", ours(2),
+             "x.mean(), x.std() (2 threads)", theirs(2), target=1.2),
+        Case("dask mean+std n=4e7, 2 threads vs 1", ours(2), "tarnel_stats_dask, 1 thread", ours(1)),
+        Case("dask's x.mean(), x.std() n=4e7, 2 thr vs 1", theirs(2), "x.mean(), x.std(), 1 thread", theirs(1)),
+    ]
+
+
+# ---------------------------------------------------------------------------
 # Distributed resampling
 #
 # Each call is timed three ways in one process: on a LocalCluster of two
@@ -163,7 +202,7 @@ def resampling_figures(repeats: int = 2) -> None:
 def cases():
     if dask is None:
         return []
-    return _chunked_cases() + resampling_cases()
+    return _chunked_cases() + _threaded_cases() + resampling_cases()
 
 
 # ---------------------------------------------------------------------------

@@ -11,9 +11,8 @@ and any range size:
 1. the arguments are validated before any task exists, by the module's own
    checks (a range entry asked for no resamples runs them), so bad input
    raises the module's ``TypeError``/``ValueError``/``OverflowError`` at once;
-2. the sample goes to the workers once: scattered (broadcast) when a
-   ``distributed`` client is the active scheduler, otherwise one node of the
-   graph that every task reads;
+2. the sample enters the graph once, as one key that every range task
+   reads (a dask array sample is joined into one array by that key's task);
 3. each task computes the draws of one index range ``[b0, b1)`` on one thread
    of its worker (the draws of a range are the single call's draws at the
    same indices, from the same kernel);
@@ -28,13 +27,16 @@ running finishes within its bounded duration and its result is dropped.
 
 ``range_size`` (keyword-only, every function but the block bootstraps) sets
 the resamples per task; by default it is chosen from ``n`` and ``B`` so that a
-task takes roughly 0.1 to 1 s and there are a few tasks per worker thread.
+task takes roughly 0.1 to 1 s and a long run splits into about 64 tasks
+(the same whatever scheduler computes it).
 
-Build the delayed value under the scheduler that will compute it: with a
-``distributed`` client active, the sample is scattered to that client's
-workers.  The sample is one NumPy array, as the module takes it; a dask array
-is computed into one first (every task reads the whole sample, so it has to
-fit a worker's memory anyway).
+Building the delayed value runs no task, consults no client and moves no
+data, so it computes on any scheduler, including a ``distributed`` client
+started after it was built.  The sample is one NumPy array, as the module
+takes it, or a 1-D dask array, which one task joins into one array (every
+task reads the whole sample, so it has to fit a worker's memory anyway); the
+checks the module makes on the sample's values (rather than on its length,
+dtype and shape) then run in the tasks.
 """
 from __future__ import annotations
 
@@ -69,39 +71,23 @@ __all__ = [
 # the statistic), a deliberately round figure: it only sizes the ranges.
 _SECONDS_PER_ELEMENT = 1e-8
 _TASK_SECONDS = (0.1, 1.0)
-# Ranges per worker thread, so that a slow or lost worker delays little.
-_TASKS_PER_THREAD = 4
+# Ranges a long call is split into (within the task durations above): enough
+# for a few per thread of a small cluster, so that a slow or lost worker
+# delays little, and the same whatever scheduler computes the graph.
+_RANGES = 64
 # The module refuses more resamples than this before drawing any.
 _MAX_RESAMPLES = 1 << 24
 
 
 # ---------------------------------------------------------------------------
-# Scheduling
+# Graph building: nothing here runs a task, asks a client anything or moves
+# data; the graph computes on whichever scheduler is active at compute time.
 
-def _active_client():
-    """The ``distributed`` client whose scheduler ``compute()`` would use now,
-    or None (a local scheduler)."""
-    get = dask.base.get_scheduler()
-    owner = getattr(get, "__self__", None)
-    try:
-        from distributed import Client
-    except ImportError:  # dask without distributed
-        return None
-    return owner if isinstance(owner, Client) else None
-
-
-def _worker_threads(client):
-    if client is not None:
-        return max(1, sum(client.nthreads().values()))
-    get = dask.base.get_scheduler()
-    if get is dask.local.get_sync:
-        return 1
-    return max(1, dask.system.CPU_COUNT)
-
-
-def _range_size(total, elements, threads, range_size):
+def _range_size(total, elements, range_size):
     """Resamples per task: an explicit positive ``range_size``, or a size for
-    which a task takes 0.1 to 1 s, aiming at a few tasks per thread."""
+    which a task takes 0.1 to 1 s, aiming at about ``_RANGES`` tasks.  The
+    choice depends on the call alone, never on the scheduler or the workers
+    (the result does not depend on it either)."""
     if range_size is not None:
         if isinstance(range_size, bool) or not isinstance(range_size, (int, np.integer)) or range_size < 1:
             raise ValueError("range_size must be a positive integer or None")
@@ -109,64 +95,108 @@ def _range_size(total, elements, threads, range_size):
     per_resample = max(elements, 1) * _SECONDS_PER_ELEMENT
     shortest = math.ceil(_TASK_SECONDS[0] / per_resample)
     longest = max(1, math.floor(_TASK_SECONDS[1] / per_resample))
-    wanted = math.ceil(total / (_TASKS_PER_THREAD * threads))
+    wanted = math.ceil(total / _RANGES)
     return max(1, min(max(wanted, shortest), longest, total))
 
 
-def _place(client, samples, token):
-    """The samples as the tasks will read them: futures of arrays broadcast to
-    every worker of the client, or one graph node per array."""
-    if client is not None:
-        # A key of its own per call: a content-hashed key could be released by
-        # an earlier call's futures while this call replicates it.
-        return [client.scatter(a, broadcast=True, hash=False) for a in samples]
-    return [dask.delayed(a, pure=True, name=f"sample-{i}-{token}") for i, a in enumerate(samples)]
+def _stand_ins(samples):
+    """What the module's checks see while the graph is built.  A NumPy sample
+    is itself.  A dask array sample is not computed: it is stood in for by a
+    short, finite, non-constant array of its dtype and number of dimensions,
+    whose length keeps what the checks can tell from lengths (empty, one or
+    two elements, which samples are equally long); what depends on the values
+    is decided by the tasks.  Returns the stand-ins and whether every one of
+    them is the sample itself or as long as it."""
+    lengths = [_length(a) for a in samples]
+    distinct = sorted(set(lengths))
+    short = [n if n < 3 else 3 + distinct.index(n) for n in lengths]
+    stand_ins = []
+    for a, k in zip(samples, short):
+        if dask.is_dask_collection(a):
+            shape = (k,) + (1,) * max(a.ndim - 1, 0) if a.ndim else ()
+            stand_ins.append(np.arange(float(k)).reshape(shape).astype(a.dtype))
+        else:
+            stand_ins.append(a)
+    whole = all(n == k for n, k in zip(lengths, short))
+    return stand_ins, whole
 
 
-def _joined(finish, leading, rest, parts):
+def _length(a):
+    if not dask.is_dask_collection(a):
+        return len(a) if hasattr(a, "__len__") else 0
+    if a.ndim == 0:
+        return 0
+    if any(isinstance(c, float) and math.isnan(c) for c in a.chunks[0]):
+        raise ValueError("the chunk sizes of a dask array sample are unknown; "
+                         "call compute_chunk_sizes() on it first")
+    return int(a.shape[0])
+
+
+def _whole(a):
+    """A dask array sample as one contiguous array (the task every range of
+    the call reads)."""
+    return np.ascontiguousarray(a)
+
+
+def _place(samples, token):
+    """The samples as graph nodes, one key per sample: a NumPy array is
+    embedded once, a dask array is joined into one array by one task."""
+    placed = []
+    for i, a in enumerate(samples):
+        key = f"sample-{i}-{token}"
+        if dask.is_dask_collection(a):
+            placed.append(dask.delayed(_whole, pure=True)(a, dask_key_name=key))
+        else:
+            placed.append(dask.delayed(a, pure=True, name=key))
+    return placed
+
+
+def _joined(finish, leading, rest, counts, parts):
     """The finishing task: the draws of every range in index order (or the
-    summed counts of the permutation tests), then the module's own rule."""
-    if parts and isinstance(parts[0], np.ndarray):
-        joined = np.concatenate(parts) if len(parts) > 1 else parts[0]
-    else:
+    summed counts of the permutation tests), then the module's own rule.  When
+    the data settle the result (every range returns None), the finishing rule
+    returns it without reading the draws."""
+    if any(p is None for p in parts):
+        joined = 0 if counts else np.empty(0)
+    elif counts:
         joined = sum(parts)
+    else:
+        joined = np.concatenate(parts) if len(parts) > 1 else parts[0]
     return finish(*leading, *rest, joined)
-
-
-def _materialised(samples):
-    return [a.compute() if dask.is_dask_collection(a) else a for a in samples]
 
 
 def _spread(name, samples, rest, total, range_size):
     """The delayed result of the module's function `name` over `samples`
     (its leading array arguments) and `rest` (the other arguments in order),
     with `total` resamples spread over index ranges."""
-    samples = _materialised(samples)
     draws = getattr(_native, name + "_draws")
     finish = getattr(_native, name + "_finish")
+    stand_ins, whole = _stand_ins(samples)
     # The module's own validation, in its order, before any task exists; None
     # means the result needs no draws (an empty sample, no resamples, ...).
-    if draws(*samples, *rest, 0, 0) is None:
-        return dask.delayed(getattr(_rs, name)(*samples, *rest), pure=True)
-    client = _active_client()
-    elements = sum(len(a) for a in samples)
-    size = _range_size(total, elements, _worker_threads(client), range_size)
+    if draws(*stand_ins, *rest, 0, 0) is None:
+        if all(s is a for s, a in zip(stand_ins, samples)):
+            return dask.delayed(getattr(_rs, name)(*samples, *rest), pure=True)
+        if whole:
+            # a lazy sample whose result needs no draws: the module's call, as one task
+            return _single_task(name, samples, rest)
+    size = _range_size(total, sum(_length(a) for a in samples), range_size)
     token = dask.base.tokenize(name, *samples, *rest, size)
-    placed = _place(client, samples, token)
+    placed = _place(samples, token)
     ranged = dask.delayed(draws, pure=True)
     parts = [ranged(*placed, *rest, first, min(first + size, total),
                     dask_key_name=(f"{name}-range-{token}", k))
-             for k, first in enumerate(range(0, total, size))]
-    return dask.delayed(_joined, pure=True)(finish, placed, rest, parts,
+             for k, first in enumerate(range(0, max(total, 1), size))]
+    counts = name.startswith("permutation_")
+    return dask.delayed(_joined, pure=True)(finish, placed, rest, counts, parts,
                                             dask_key_name=f"{name}-finish-{token}")
 
 
 def _single_task(name, samples, rest):
     """The delayed result of a function that draws one generator stream for
     the whole call, as one task."""
-    client = _active_client()
     token = dask.base.tokenize(name, *samples, *rest)
-    placed = _place(client, samples, token)
+    placed = _place(samples, token)
     return dask.delayed(getattr(_rs, name), pure=True)(*placed, *rest, dask_key_name=f"{name}-{token}")
 
 
@@ -268,18 +298,19 @@ _BLOCK_DOC = """{what} interval of a series mean as a delayed (mean, lower,
 
 
 def _block(name, x, block_len, n_resamples, conf, random_state):
-    [x] = _materialised([x])
+    # a lazy series is stood in for: these checks tell only empty from not
+    [checked], _ = _stand_ins([x])
     # The module's conversions and layout checks without the resamples (B = 0
     # returns before any is drawn), then n_resamples converted as the module
     # converts it; a B beyond the module's limit fails in the module at once.
-    getattr(_rs, name)(x, block_len, 0, conf, random_state)
+    getattr(_rs, name)(checked, block_len, 0, conf, random_state)
     _rs.bootstrap_mean(np.empty(0), n_resamples)
     if _count(n_resamples) >= 1:
         # conf is examined only once draws are needed: one resample runs that
         # check (and costs one pass over the series).
-        getattr(_rs, name)(x, block_len, 1, conf, random_state)
+        getattr(_rs, name)(checked, block_len, 1, conf, random_state)
     if _count(n_resamples) > _MAX_RESAMPLES:
-        getattr(_rs, name)(x, block_len, n_resamples, conf, random_state)
+        getattr(_rs, name)(checked, block_len, n_resamples, conf, random_state)
     return _single_task(name, [x], [block_len, n_resamples, conf, random_state])
 
 

@@ -41,13 +41,17 @@ def pytest_runtest_teardown(item, nextitem):
         _close_cluster()
 
 
-@pytest.fixture(params=["sync", "distributed"])
+@pytest.fixture(params=["sync", "threads", "distributed"])
 def scheduler(request):
-    """Runs the test body under the synchronous scheduler or on the cluster;
-    `compute` with no scheduler argument uses whichever is active."""
+    """Runs the test body under the synchronous scheduler, the threaded one
+    (two threads) or on the cluster; `compute` with no scheduler argument uses
+    whichever is active."""
     if request.param == "sync":
         with dask.config.set(scheduler="synchronous"):
             yield "sync"
+    elif request.param == "threads":
+        with dask.config.set(scheduler="threads", num_workers=2):
+            yield "sync"   # no cluster keys to inspect
     else:
         client = request.getfixturevalue("cluster_client")
         with client.as_current(), dask.config.set(scheduler=client.get):

@@ -216,3 +216,68 @@ def test_mean_axis(scheduler, skipna):
     v = np.ascontiguousarray(x[:, 0])
     (one,) = dask.compute(tsd.mean_axis_np(da.from_array(v, chunks=10), 0, skipna))
     assert one.shape == (1,) and np.allclose(one, ts.mean_axis_np(v, 0, skipna), rtol=1e-14)
+
+
+@pytest.mark.parametrize("values, chunks, mean", [
+    # the exact mean is representable though sums and shift differences overflow
+    ([1.5e308, 1.5e308, -1.5e308, -1.5e308], (2, 2), 0.0),
+    ([1.5e308, 1.5e308, -1.5e308, -1.5e308], (1, 3), 0.0),
+    ([1e308, -1e308, 2.0, 4.0], (1, 3), 1.5),
+    ([1e308, -1e308, 2.0, 4.0], (2, 2), 1.5),
+    ([1e308, -1e308, 2.0, 4.0], (4,), 1.5),
+    ([1.7e308] * 5, (2, 3), 1.7e308),
+    ([1.7e308] * 5, (5,), 1.7e308),
+    ([-1.7e308, 1.7e308, 1.7e308], (1, 2), 1.7e308 / 3),
+])
+def test_a_mean_near_the_largest_double_stays_finite(scheduler, values, chunks, mean):
+    x = np.array(values)
+    d = da.from_array(x, chunks=(chunks,))
+    got = dask.compute(tsd.mean_np(d), tsd.mean_skipna_np(d), tsd.mean_axis_np(d[:, None], 0))
+    assert got[0] == got[1] == got[2][0] == pytest.approx(mean, rel=1e-15, abs=0.0)
+    # a NaN beside them is skipped (skip policy) or propagated
+    with_nan = da.from_array(np.append(x, np.nan), chunks=(chunks + (1,),))
+    assert tsd.mean_skipna_np(with_nan).compute() == pytest.approx(mean, rel=1e-15, abs=0.0)
+    assert math.isnan(tsd.mean_np(with_nan).compute())
+
+
+def test_non_finite_values_on_chunk_borders(scheduler):
+    base = np.arange(1.0, 13.0)
+    cases, graphs = [], []
+    for spots in ([3], [4], [3, 4], [0, 11]):
+        for bad in (np.nan, np.inf, -np.inf):
+            x = base.copy()
+            x[spots] = bad
+            for chunks in [(4, 4, 4), (1,) * 12, (3, 1, 8)]:
+                for name in ALL_1D:
+                    cases.append((name, spots, bad, chunks, getattr(ts, name)(x)))
+                    graphs.append(getattr(tsd, name)(da.from_array(x, chunks=(chunks,))))
+    for case, ours in zip(cases, compute_in_batches(graphs, size=len(ALL_1D))):
+        one = case[-1]
+        assert math.isnan(ours) == math.isnan(one), (case, ours)
+        if not math.isnan(one):
+            assert ours == pytest.approx(one, rel=1e-14), (case, ours)
+
+
+def test_the_reduction_is_a_bounded_tree_over_the_chunks():
+    # no task gathers every chunk; the graph grows with the chunks, one merge
+    # per SPLIT_EVERY partials, and building it runs nothing
+    from dask.core import get_dependencies
+    x = da.ones(2_000, chunks=1)
+    graph = dict(tsd.var_np(x).__dask_graph__())
+    fan_in = max(len(get_dependencies(graph, k)) for k in graph)
+    assert fan_in <= tsd._reduce.SPLIT_EVERY
+    assert len(graph) < 2_000 * 2.3   # the blocks, their partials and the merges
+    assert tsd.var_np(x).compute(scheduler="threads") == 0.0
+
+
+def test_the_tree_depends_on_the_chunking_only(scheduler):
+    rng = np.random.default_rng(9)
+    x = rng.standard_normal(501) * 1e3 + 7.0
+    chunking = (5,) * 100 + (1,)     # three levels of the tree, a ragged end
+    graphs = [getattr(tsd, n)(da.from_array(x, chunks=(chunking,))) for n in ALL_1D]
+    here = dask.compute(*graphs)
+    again = dask.compute(*[getattr(tsd, n)(da.from_array(x, chunks=(chunking,))) for n in ALL_1D],
+                         scheduler="synchronous")
+    assert all(same_bits(a, b) for a, b in zip(here, again))
+    for name, got in zip(ALL_1D, here):
+        assert got == pytest.approx(getattr(ts, name)(x), rel=1e-12), name

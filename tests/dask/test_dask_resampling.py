@@ -230,3 +230,95 @@ def test_a_cancelled_run_leaves_no_task_running(cluster_client):
     while client.run_on_scheduler(ranges_left) or any(client.run(executing).values()):
         assert time.monotonic() < deadline, "tasks still held or running after the cancel"
         time.sleep(0.05)
+
+
+def _poisoned(values, chunks):
+    """A dask array of `values` whose blocks raise if computed."""
+    import dask.array as da
+
+    def boom(block):
+        raise RuntimeError("a task ran")
+    return da.from_array(values, chunks=chunks).map_blocks(boom, dtype=values.dtype)
+
+
+def test_building_runs_nothing_and_the_sample_is_one_key_every_range_reads():
+    # blocks that raise if computed: building must not touch them
+    spread = tsd.bootstrap_corr(_poisoned(X, 10), _poisoned(Y, 7), 30, 0.9, 2, range_size=4)
+    graph = dict(spread.__dask_graph__())
+    samples = [k for k in graph if str(k).startswith("sample-")]
+    assert len(samples) == 2
+    from dask.core import get_dependencies
+    ranges = [k for k in graph if "-range-" in str(k)]
+    assert len(ranges) == 8
+    assert all(set(samples) <= get_dependencies(graph, k) for k in ranges)
+    with pytest.raises(RuntimeError, match="a task ran"):
+        spread.compute(scheduler="synchronous")
+    block = tsd.moving_block_bootstrap_mean_ci(_poisoned(X, 10), 3, 20)
+    assert sum(str(k).startswith("sample-") for k in dict(block.__dask_graph__())) == 1
+
+
+LAZY_BAD = [
+    # (call on dask samples, the module's call on NumPy samples of the same length and dtype)
+    (lambda da: tsd.bootstrap_ci(da(X), "mode", 10), lambda: rs.bootstrap_ci(X, "mode", 10)),
+    (lambda da: tsd.bootstrap_ci(da(X), "mean", 10, 1.5), lambda: rs.bootstrap_ci(X, "mean", 10, 1.5)),
+    (lambda da: tsd.bootstrap_corr(da(X), da(Y), 10, 1.5), lambda: rs.bootstrap_corr(X, Y, 10, 1.5)),
+    (lambda da: tsd.bootstrap_t_ci_mean(da(X.astype(np.float32)), 10),
+     lambda: rs.bootstrap_t_ci_mean(X.astype(np.float32), 10)),
+    (lambda da: tsd.bootstrap_mean(da(np.ones((4, 2))), 10), lambda: rs.bootstrap_mean(np.ones((4, 2)), 10)),
+    (lambda da: tsd.permutation_corr_test(da(X), da(Y), 10, "sideways"),
+     lambda: rs.permutation_corr_test(X, Y, 10, "sideways")),
+    (lambda da: tsd.stationary_bootstrap_mean_ci(da(X), 3, 10, -0.5),
+     lambda: rs.stationary_bootstrap_mean_ci(X, 3, 10, -0.5)),
+]
+
+
+@pytest.mark.parametrize("call, module_call", LAZY_BAD)
+def test_a_lazy_sample_is_checked_at_call_time_with_the_module_text(call, module_call):
+    with pytest.raises(BaseException) as expected:
+        module_call()
+    with pytest.raises(expected.type) as raised:
+        call(lambda v: _poisoned(v, 5))
+    assert str(raised.value) == str(expected.value)
+
+
+@pytest.mark.parametrize("n", [0, 1, 2, 41])
+@pytest.mark.parametrize("name, count, rest", [CASES[2], CASES[9], CASES[14], CASES[24]],
+                         ids=lambda v: v if isinstance(v, str) else "")
+def test_a_lazy_sample_of_any_length_matches(scheduler, name, count, rest, n):
+    import dask.array as da
+    args = (*samples(count, n), *rest(21))
+    lazy = [da.from_array(a, chunks=max(1, n // 3)) for a in args[:count]]
+    assert bits(getattr(tsd, name)(*lazy, *args[count:], range_size=5).compute()) == \
+        bits(getattr(rs, name)(*args))
+
+
+def test_data_that_settle_the_result_are_found_by_the_tasks(scheduler):
+    # a NaN settles the Bayesian median; the stand-in cannot know, the ranges do
+    import dask.array as da
+    x = X.copy()
+    x[5] = np.nan
+    lazy = da.from_array(x, chunks=10)
+    assert bits(tsd.bayesian_bootstrap_ci(lazy, "median", 20, 0.9, 3, range_size=6).compute()) == \
+        bits(rs.bayesian_bootstrap_ci(x, "median", 20, 0.9, 3))
+    # samples of unequal lengths: no draws, the module's NaN triple
+    unequal = tsd.bootstrap_corr(lazy, da.from_array(Y[:40], chunks=10), 20, 0.9, 3, range_size=6)
+    assert bits(unequal.compute()) == bits(rs.bootstrap_corr(x, Y[:40], 20, 0.9, 3))
+
+
+def test_a_graph_built_without_a_client_computes_on_a_new_client(cluster_client):
+    import dask.array as da
+    from distributed import Client
+    with dask.config.set(scheduler="synchronous"):
+        built = [tsd.bootstrap_ci(X, "median", 40, 0.9, 4, range_size=7),
+                 tsd.permutation_mean_diff_test(da.from_array(X, chunks=9), da.from_array(Y, chunks=13), 30,
+                                                random_state=2, range_size=8),
+                 tsd.circular_block_bootstrap_mean_ci(da.from_array(X, chunks=9), 3, 25),
+                 tsd.mean_np(da.from_array(X, chunks=9)), tsd.median_np(da.from_array(X, chunks=9))]
+    expected = [rs.bootstrap_ci(X, "median", 40, 0.9, 4), rs.permutation_mean_diff_test(X, Y, 30, random_state=2),
+                rs.circular_block_bootstrap_mean_ci(X, 3, 25), None, rs.median_np(X)]
+    with Client(cluster_client.scheduler.address, set_as_default=False) as fresh:
+        got = fresh.gather(fresh.compute(built))
+    for g, e in zip(got, expected):
+        if e is not None:
+            assert bits(g) == bits(e)
+    assert abs(got[3] - rs.mean_np(X)) <= 1e-15 * np.abs(X).max()

@@ -15,7 +15,7 @@ namespace {
 PyModuleDef native_definition = {
     PyModuleDef_HEAD_INIT,
     "tarnel_stats_dask._native",
-    "Range and finishing entry points of tarnel_stats_dask (private).",
+    "Range, partial and finishing entry points of tarnel_stats_dask (private).",
     0,
     nullptr,  // functions are added from the table
     nullptr, nullptr, nullptr, nullptr,
@@ -34,12 +34,14 @@ MethodRecords* method_records() {
     static MethodRecords* records = nullptr;
     if (records) return records;
     auto* built = new MethodRecords();
-    for (const FunctionRow& r : rows::resampling_ranges()) {
-        if (!r.prepare(nullptr)) {
-            delete built;
-            return nullptr;
+    for (const std::span<const FunctionRow> table : {rows::resampling_ranges(), rows::moments_partials()}) {
+        for (const FunctionRow& r : table) {
+            if (!r.prepare(nullptr)) {
+                delete built;
+                return nullptr;
+            }
+            built->defs.push_back(method_definition(r, built->names, built->docs));
         }
-        built->defs.push_back(method_definition(r, built->names, built->docs));
     }
     built->defs.push_back(PyMethodDef{nullptr, nullptr, 0, nullptr});
     records = built;

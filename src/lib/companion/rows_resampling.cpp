@@ -27,20 +27,6 @@ namespace {
 namespace rs = resampling;
 using frame::row;
 
-// Gives up the interpreter lock while a kernel that touches no Python object
-// runs, so that the worker process stays responsive (heartbeats,
-// cancellation) and its other threads can run.
-class UnlockedInterpreter {
-public:
-    UnlockedInterpreter() : state_(PyEval_SaveThread()) {}
-    ~UnlockedInterpreter() { PyEval_RestoreThread(state_); }
-    UnlockedInterpreter(const UnlockedInterpreter&) = delete;
-    UnlockedInterpreter& operator=(const UnlockedInterpreter&) = delete;
-
-private:
-    PyThreadState* state_;
-};
-
 template <auto PlanFn, auto FinishFn>
 struct Ranged;
 
@@ -63,7 +49,12 @@ struct Ranged<PlanFn, FinishFn> {
     }
 
     static Outcome<R> finish(A... args, Joined joined) {
-        Outcome<rs::Plan<R, D>> plan = PlanFn(rs::Resamples::serial(0, 0), args...);
+        // The plan of no resamples still reads the whole sample (the estimate,
+        // the jackknife of BCa): it too runs without the interpreter lock.
+        Outcome<rs::Plan<R, D>> plan = [&] {
+            UnlockedInterpreter unlocked;
+            return PlanFn(rs::Resamples::serial(0, 0), args...);
+        }();
         if (!plan) return std::move(plan).failure();
         if (plan->settled) return std::move(*plan->settled);
         const std::uint64_t total = plan->total;
