@@ -281,3 +281,15 @@ def test_the_tree_depends_on_the_chunking_only(scheduler):
     assert all(same_bits(a, b) for a, b in zip(here, again))
     for name, got in zip(ALL_1D, here):
         assert got == pytest.approx(getattr(ts, name)(x), rel=1e-12), name
+
+
+@pytest.mark.parametrize("scale", [1e80, 1e200, 1e300])
+def test_moments_of_huge_data_keep_their_digits(scale):
+    # Fourth powers of such values overflow: the partials take their power
+    # sums at a power-of-two scale, so every moment stays that of the data.
+    x = np.random.default_rng(3).standard_normal(1000) * scale
+    d = da.from_array(x, chunks=((1, 499, 500),))
+    with dask.config.set(scheduler="synchronous"):
+        for name in ("std_np", "skew_np", "kurtosis_np"):
+            assert getattr(tsd, name)(d).compute() == pytest.approx(getattr(ts, name)(x / scale) * (
+                scale if name == "std_np" else 1.0), rel=1e-12)

@@ -2,12 +2,13 @@
 // partials and the finishing rules of the moments family, for the companion
 // package's reductions (chunk -> merge tree -> finish).
 //
-// A partial of one series holds, as a column of nine doubles:
-//   n, shift, mean, M2, M3, M4, sum, sum_low, sum_exponent
-// where mean is the mean of the values minus shift and M2..M4 their centred
-// power sums (the moments' state), and (sum + sum_low) * 2^sum_exponent is a
-// compensated sum of the values (the mean's state).  A partial of a 2-D block
-// has one such column per column of the block (a 9 x columns matrix).
+// A partial of one series holds, as a column of ten doubles:
+//   n, shift, mean, M2, M3, M4, sum, sum_low, sum_exponent, scale
+// where mean is the mean of the values times 2^-scale minus shift and M2..M4
+// their centred power sums (the moments' state), and (sum + sum_low) *
+// 2^sum_exponent is a compensated sum of the values (the mean's state).  A
+// partial of a 2-D block has one such column per column of the block (a
+// 10 x columns matrix).
 //
 // The shift of a block is its first finite value, so that data sitting far
 // from zero keep their digits in the power sums; two partials merge with the
@@ -18,6 +19,11 @@
 // near the largest double would overflow a sum or a difference of shifts:
 // then the sum is scaled by a power of two (exact) and the merged shift is
 // rebased on the merged mean, so a representable mean stays representable.
+// A block holding a finite value of 2^240 or more (whose fourth powers would
+// overflow) takes its power sums over the values times 2^-scale, the power
+// of two that brings its largest value into [1, 2) (exact bar values far too
+// small to count beside it), so that a representable spread stays
+// representable too.
 //
 // Every kernel runs without the interpreter lock.
 #include <algorithm>
@@ -37,7 +43,7 @@ namespace {
 
 using frame::row;
 
-constexpr std::size_t kFields = 9;
+constexpr std::size_t kFields = 10;
 // Rows per sub-block inside a chunk: each sub-block's sums run over a short
 // run of values, and the sub-blocks merge in a balanced tree.
 constexpr std::size_t kSubRows = 128;
@@ -52,7 +58,12 @@ struct Part {
     double sum = 0.0;
     double sum_low = 0.0;
     double sum_exponent = 0.0;
+    double scale = 0.0;
 };
+
+// Blocks holding a finite value of this magnitude or more take their power
+// sums scaled.
+constexpr double kHuge = 0x1p240;
 
 // The power of two that keeps a sum of `count` finite doubles finite.
 int overflow_exponent(double count) { return static_cast<int>(std::ceil(std::log2(std::max(count, 1.0)))) + 1; }
@@ -140,7 +151,7 @@ double shifted_sum(std::span<const double> values, double shift) {
 }
 
 template <bool Skip>
-Part sub_block_partial(std::span<const double> values) {
+Part sub_block_partial_as_is(std::span<const double> values) {
     Part p;
     double shift = 0.0;
     for (const double v : values)
@@ -207,6 +218,49 @@ Part sub_block_partial(std::span<const double> values) {
     return p;
 }
 
+// The largest finite magnitude among the values (0 when none).
+double largest_finite(std::span<const double> values) {
+    double top = 0.0;
+    for (const double v : values) {
+        const double m = std::fabs(v);
+        top = m > top && m <= 0x1.fffffffffffffp1023 ? m : top;
+    }
+    return top;
+}
+
+template <bool Skip>
+Part sub_block_partial(std::span<const double> values) {
+    const double top = largest_finite(values);
+    if (!(top >= kHuge)) return sub_block_partial_as_is<Skip>(values);
+    const int scale = std::ilogb(top);
+    // The compensated sum from the values as they are, the power sums from
+    // the values scaled down.
+    Part p = sub_block_partial_as_is<Skip>(values);
+    double scaled[kSubRows];
+    for (std::size_t i = 0; i < values.size(); ++i) scaled[i] = std::ldexp(values[i], -scale);
+    const Part q = sub_block_partial_as_is<Skip>({scaled, values.size()});
+    p.shift = q.shift;
+    p.mean = q.mean;
+    p.m2 = q.m2;
+    p.m3 = q.m3;
+    p.m4 = q.m4;
+    p.scale = scale;
+    return p;
+}
+
+// A partial's moment state at a coarser scale (exact but for underflow).
+Part at_scale(Part p, double scale) {
+    const int d = static_cast<int>(p.scale - scale);
+    if (d == 0) return p;
+    p.shift = std::ldexp(p.shift, d);
+    p.mean = std::ldexp(p.mean, d);
+    p.m2 = std::ldexp(p.m2, 2 * d);
+    p.m3 = std::ldexp(p.m3, 3 * d);
+    p.m4 = std::ldexp(p.m4, 4 * d);
+    p.scale = scale;
+    return p;
+}
+
 // The compensated sums of a and b brought to one exponent and added.
 void merge_sums(const Part& a, const Part& b, Part& out) {
     int e = static_cast<int>(std::max(a.sum_exponent, b.sum_exponent));
@@ -229,11 +283,14 @@ void merge_sums(const Part& a, const Part& b, Part& out) {
     }
 }
 
-Part merge(const Part& a, const Part& b) {
+Part merge(const Part& a_in, const Part& b_in) {
     // An empty side leaves the other unchanged (no 0 * inf = NaN leaking in).
-    if (b.n == 0.0) return a;
-    if (a.n == 0.0) return b;
+    if (b_in.n == 0.0) return a_in;
+    if (a_in.n == 0.0) return b_in;
+    const double scale = std::max(a_in.scale, b_in.scale);
+    const Part a = at_scale(a_in, scale), b = at_scale(b_in, scale);
     Part out;
+    out.scale = scale;
     merge_sums(a, b, out);
     const double n = a.n + b.n;
     const bool finite = std::isfinite(a.mean) && std::isfinite(b.mean);
@@ -283,7 +340,8 @@ Matrix to_matrix(const std::vector<Part>& parts) {
     Matrix out{kFields, parts.size(), std::vector<double>(kFields * parts.size())};
     for (std::size_t j = 0; j < parts.size(); ++j) {
         const Part& p = parts[j];
-        const double fields[kFields] = {p.n, p.shift, p.mean, p.m2, p.m3, p.m4, p.sum, p.sum_low, p.sum_exponent};
+        const double fields[kFields] = {p.n,   p.shift,   p.mean,    p.m2,         p.m3,
+                                        p.m4, p.sum, p.sum_low, p.sum_exponent, p.scale};
         for (std::size_t f = 0; f < kFields; ++f) out.data[f * parts.size() + j] = fields[f];
     }
     return out;
@@ -292,7 +350,7 @@ Matrix to_matrix(const std::vector<Part>& parts) {
 std::vector<Part> from_matrix(const Array2& m) {
     std::vector<Part> parts(m.cols);
     for (std::size_t j = 0; j < m.cols; ++j)
-        parts[j] = Part{m(0, j), m(1, j), m(2, j), m(3, j), m(4, j), m(5, j), m(6, j), m(7, j), m(8, j)};
+        parts[j] = Part{m(0, j), m(1, j), m(2, j), m(3, j), m(4, j), m(5, j), m(6, j), m(7, j), m(8, j), m(9, j)};
     return parts;
 }
 
@@ -366,8 +424,10 @@ double finish(const Part& p, std::string_view stat) {
     if (stat == "mean") return n == 0.0 ? nan : mean_of_sum(p);
     if (stat == "var" || stat == "std") {
         if (n < 2.0) return nan;
+        // the power sums are those of the values times 2^-scale
+        const int e = static_cast<int>(p.scale);
         const double var = p.m2 / (n - 1.0);
-        return stat == "std" ? std::sqrt(var) : var;
+        return stat == "std" ? std::ldexp(std::sqrt(var), e) : std::ldexp(var, 2 * e);
     }
     const double m2 = p.m2 / n;
     if (stat == "skew") {
@@ -396,7 +456,7 @@ Outcome<std::vector<double>> moments_finish(const Array2& partial, std::string_v
 std::span<const frame::FunctionRow> moments_partials() {
     static const frame::FunctionRow table[] = {
         row<"moments_partial(a, skipna)", moments_partial>(
-            101, "Partial moments of a 1-D array or of each column of a 2-D one (a 9 x columns array)."),
+            101, "Partial moments of a 1-D array or of each column of a 2-D one (a 10 x columns array)."),
         row<"moments_merge(parts)", moments_merge>(
             102, "Partial moments merged in a balanced pairwise tree over the list's order."),
         row<"moments_finish(partial, stat)", moments_finish>(
