@@ -235,11 +235,13 @@ SECTIONS = (
         Row("``scipy.stats.kstest(x, \"norm\", args)``", ":func:`ks_1samp_np` ``(x, \"norm\", [mu, sigma])``",
             "``\"norm\"``, ``\"uniform\"``, ``\"expon\"`` (``params`` is SciPy's ``args``, [loc, scale], for "
             "all three); the two-sided p-value is computed exactly, within 1e-5 of SciPy's ``method=\"exact\"``",
-            (Same("stats.kstest(x, 'norm', args=(1.5, 1.0)).statistic",
+            # the frozen distributions' cdf stands for "norm" with args: SciPy 1.18 hands the
+            # args of a named distribution to its bare ufunc
+            (Same("stats.kstest(x, stats.norm(1.5, 1.0).cdf).statistic",
                   "ts.ks_1samp_np(x, 'norm', [1.5, 1.0])['statistic']"),
-             Same("stats.kstest(x, 'norm', args=(1.5, 1.0), method='exact').pvalue",
+             Same("stats.kstest(x, stats.norm(1.5, 1.0).cdf, method='exact').pvalue",
                   "ts.ks_1samp_np(x, 'norm', [1.5, 1.0])['pvalue']", rtol=1e-5),
-             Same("stats.kstest(x, 'expon', args=(-1.0, 2.0)).statistic",
+             Same("stats.kstest(x, stats.expon(-1.0, 2.0).cdf).statistic",
                   "ts.ks_1samp_np(x, 'expon', [-1.0, 2.0])['statistic']"))),
         Row("``scipy.stats.pearsonr``, ``spearmanr``", ":func:`pearson_corr_test_np`, :func:`spearman_corr_test_np`",
             "",
