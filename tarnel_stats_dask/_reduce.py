@@ -71,9 +71,9 @@ def moments(arr: da.Array, stat: str, skip: bool) -> da.Array:
     )
 
 
-# A partial of the covariance family is a 4C x C matrix from the native
-# kernels (four C x C planes: pair counts, the two means of each pair, the
-# co-moments); in the graph it is stacked as a (4, C, C) block, so that the
+# A partial of the covariance family is a 6C x C matrix from the native
+# kernels (six C x C planes: pair counts, the two means of each pair, each
+# as a centre and an offset, the co-moments); in the graph it is stacked as a (6, C, C) block, so that the
 # reduction over the leading axis leaves the (C, C) result's own shape.
 
 
@@ -81,7 +81,7 @@ def _gram_chunk(block, skip):
     # A float32 block is widened here (exactly); the kernel reads float64.
     b = np.asarray(block, dtype=np.float64)
     cols = b.shape[1]
-    return _native.gram_partial(b, skip).reshape(4, cols, cols)
+    return _native.gram_partial(b, skip).reshape(6, cols, cols)
 
 
 def _gram_identity(block, axis=None, keepdims=None):
@@ -90,7 +90,7 @@ def _gram_identity(block, axis=None, keepdims=None):
 
 def _planes(part):
     cols = part.shape[-1]
-    return part.reshape(4 * cols, cols)
+    return part.reshape(6 * cols, cols)
 
 
 def _gram_merged(parts):
@@ -101,7 +101,7 @@ def _gram_merged(parts):
 def _gram_combine(parts, axis=None, keepdims=None):
     merged = _gram_merged(parts)
     cols = merged.shape[1]
-    return merged.reshape(4, cols, cols)
+    return merged.reshape(6, cols, cols)
 
 
 def _gram_aggregate(parts, axis=None, keepdims=None, kind="", rows=0):
@@ -115,7 +115,7 @@ def gram(arr: da.Array, kind: str, skip: bool) -> da.Array:
     cols = arr.shape[1]
     partials = arr.map_blocks(
         _gram_chunk, skip,
-        chunks=((4,) * arr.numblocks[0], (cols,), (cols,)),
+        chunks=((6,) * arr.numblocks[0], (cols,), (cols,)),
         new_axis=2,
         dtype=np.float64,
         meta=np.empty((0, 0, 0), dtype=np.float64),

@@ -3,22 +3,33 @@
 // correlation matrices, for the companion package's reductions (chunk ->
 // merge tree -> finish).
 //
-// A partial of a block with C columns is a 4C x C matrix, four C x C planes
+// A partial of a block with C columns is a 6C x C matrix, six C x C planes
 // stacked: for every pair of columns (i, j), over the rows the pair uses
-//   count   the number of rows,
-//   mean_i  the mean of column i,
-//   mean_j  the mean of column j,
-//   comoment  the sum of products of deviations from those means.
+//   count                the number of rows,
+//   centre_i, offset_i   the mean of column i, as centre_i + offset_i,
+//   centre_j, offset_j   the same for column j,
+//   comoment             the sum of products of deviations from those means.
 // Without skipping, every pair uses every row (the count is the block's row
-// count everywhere, mean_i the mean of column i along its row); the skip-NaN
-// forms use the rows where both values are finite, with exact counts.
+// count everywhere); the skip-NaN forms use the rows where both values are
+// finite, with exact counts.
+//
+// A mean is kept as two doubles because a merge needs the difference of two
+// means to the digits of the data's spread, not of their offset: data
+// sitting at 1e9 with unit spread would otherwise lose seven digits in every
+// co-moment update.  The centre is a value among or near the data (the
+// block's rounded mean, or a column's first finite value) and the offset the
+// mean of the deviations from it, so that centres of nearby data subtract
+// exactly.
 //
 // A block's sums are the public functions' own: its column means and centred
 // products (or its pair sums over values shifted by each column's first
-// finite value) come from the same kernels and in the same order, so a single
-// chunk gives the one call's bits.  Partials merge entry by entry with the
-// exact co-moment update of two groups, in a balanced pairwise tree over the
-// list's order, so the result depends on the chunking alone.
+// finite value) come from the same kernels in the same order, so a single
+// chunk gives the one call's bits (bar the term n offset_i offset_j that
+// moves centred products to the exact means, which reaches the last bit only
+// for data far from zero, and then makes the result more accurate).
+// Partials merge entry by entry with the exact co-moment update of two
+// groups, in a balanced pairwise tree over the list's order, so the result
+// depends on the chunking alone.
 //
 // Every kernel runs without the interpreter lock.
 #include <algorithm>
@@ -44,34 +55,39 @@ namespace {
 
 using frame::row;
 
-constexpr std::size_t kPlanes = 4;
+constexpr std::size_t kPlanes = 6;
 
-// The four planes of a partial, each C x C row-major.
+// The six planes of a partial, each C x C row-major.
 struct Planes {
     std::size_t cols = 0;
-    std::vector<double> count, mean_i, mean_j, comoment;
+    std::vector<double> count, centre_i, offset_i, centre_j, offset_j, comoment;
 
     explicit Planes(std::size_t c)
-        : cols(c), count(c * c, 0.0), mean_i(c * c, 0.0), mean_j(c * c, 0.0), comoment(c * c, 0.0) {}
+        : cols(c), count(c * c, 0.0), centre_i(c * c, 0.0), offset_i(c * c, 0.0), centre_j(c * c, 0.0),
+          offset_j(c * c, 0.0), comoment(c * c, 0.0) {}
+
+    std::vector<double>& plane(std::size_t k) {
+        std::vector<double>* planes[kPlanes] = {&count, &centre_i, &offset_i, &centre_j, &offset_j, &comoment};
+        return *planes[k];
+    }
 };
 
-Matrix to_matrix(const Planes& p) {
+Matrix to_matrix(Planes& p) {
     const std::size_t n = p.cols * p.cols;
     Matrix out{kPlanes * p.cols, p.cols, std::vector<double>(kPlanes * n)};
-    std::copy(p.count.begin(), p.count.end(), out.data.begin());
-    std::copy(p.mean_i.begin(), p.mean_i.end(), out.data.begin() + static_cast<std::ptrdiff_t>(n));
-    std::copy(p.mean_j.begin(), p.mean_j.end(), out.data.begin() + static_cast<std::ptrdiff_t>(2 * n));
-    std::copy(p.comoment.begin(), p.comoment.end(), out.data.begin() + static_cast<std::ptrdiff_t>(3 * n));
+    for (std::size_t k = 0; k < kPlanes; ++k)
+        std::copy(p.plane(k).begin(), p.plane(k).end(), out.data.begin() + static_cast<std::ptrdiff_t>(k * n));
     return out;
 }
 
 Planes from_matrix(const Array2& m) {
     const std::size_t c = m.cols;
     Planes p(c);
-    std::vector<double>* planes[kPlanes] = {&p.count, &p.mean_i, &p.mean_j, &p.comoment};
-    for (std::size_t k = 0; k < kPlanes; ++k)
+    for (std::size_t k = 0; k < kPlanes; ++k) {
+        std::vector<double>& dest = p.plane(k);
         for (std::size_t i = 0; i < c; ++i)
-            for (std::size_t j = 0; j < c; ++j) (*planes[k])[i * c + j] = m(k * c + i, j);
+            for (std::size_t j = 0; j < c; ++j) dest[i * c + j] = m(k * c + i, j);
+    }
     return p;
 }
 
@@ -98,10 +114,16 @@ Planes full_partial(OwnedMatrix& x) {
     }
     const double inv_rows = 1.0 / static_cast<double>(rows);
     for (double& m : means) m = m * inv_rows;
+    // the deviations, and their sums: the offset of each mean from its centre
+    std::vector<double> offsets(cols, 0.0);
     for (std::size_t r = 0; r < rows; ++r) {
         double* row = x.data() + r * cols;
-        for (std::size_t c = 0; c < cols; ++c) row[c] = row[c] - means[c];
+        for (std::size_t c = 0; c < cols; ++c) {
+            row[c] = row[c] - means[c];
+            offsets[c] += row[c];
+        }
     }
+    for (double& o : offsets) o = o / static_cast<double>(rows);
     Matrix products{cols, cols, std::vector<double>(cols * cols, 0.0)};
     // Divided by 1 (exact): the sums themselves.
     matrix::detail::products_of_centred(x, 1.0, products);
@@ -111,10 +133,13 @@ Planes full_partial(OwnedMatrix& x) {
         for (std::size_t j = 0; j < cols; ++j) {
             const std::size_t at = i * cols + j;
             p.count[at] = n;
-            p.mean_i[at] = means[i];
-            p.mean_j[at] = means[j];
+            p.centre_i[at] = means[i];
+            p.offset_i[at] = offsets[i];
+            p.centre_j[at] = means[j];
+            p.offset_j[at] = offsets[j];
+            // about the exact means: Σ(x - m - o)(y - m' - o') = Σ(x - m)(y - m') - n o o'
+            p.comoment[at] = products.data[at] - n * offsets[i] * offsets[j];
         }
-    p.comoment = std::move(products.data);
     return p;
 }
 
@@ -153,11 +178,13 @@ Planes pair_partial(OwnedMatrix& x) {
             if (k == 0.0) continue;  // no joint row: an empty partial for the pair
             // the co-moment as the one call forms it before its divisor
             const double comoment = sums.product[at] - sums.sum_j[at] * sums.sum_i[at] / k;
-            const double mi = shift[i] + sums.sum_i[at] / k, mj = shift[j] + sums.sum_j[at] / k;
+            const double oi = sums.sum_i[at] / k, oj = sums.sum_j[at] / k;
             p.count[at] = p.count[mirrored] = k;
             p.comoment[at] = p.comoment[mirrored] = comoment;
-            p.mean_i[at] = p.mean_j[mirrored] = mi;
-            p.mean_j[at] = p.mean_i[mirrored] = mj;
+            p.centre_i[at] = p.centre_j[mirrored] = shift[i];
+            p.offset_i[at] = p.offset_j[mirrored] = oi;
+            p.centre_j[at] = p.centre_i[mirrored] = shift[j];
+            p.offset_j[at] = p.offset_i[mirrored] = oj;
         }
     return p;
 }
@@ -165,32 +192,33 @@ Planes pair_partial(OwnedMatrix& x) {
 Outcome<Matrix> gram_partial(const Array2& block, bool skipna) {
     UnlockedInterpreter unlocked;
     OwnedMatrix x = copy_block(block);
-    return to_matrix(skipna ? pair_partial(x) : full_partial(x));
+    Planes p = skipna ? pair_partial(x) : full_partial(x);
+    return to_matrix(p);
 }
 
 // Two partials merged entry by entry: counts add, means move towards the
-// second by its share of the count, and the co-moments add with the product
-// of the means' differences weighed by na nb / n.  An empty side leaves the
-// other as it is.
-void merge_into(Planes& a, const Planes& b) {
+// second by its share of the count (the first's centre kept, its offset
+// moved), and the co-moments add with the product of the means' differences
+// weighed by na nb / n.  A difference of means is that of the centres (exact
+// for nearby ones) plus that of the offsets.  An empty side leaves the other
+// as it is.
+void merge_into(Planes& a, Planes& b) {
     const std::size_t n2 = a.cols * a.cols;
     for (std::size_t at = 0; at < n2; ++at) {
         const double nb = b.count[at];
         if (nb == 0.0) continue;
         const double na = a.count[at];
         if (na == 0.0) {
-            a.count[at] = nb;
-            a.mean_i[at] = b.mean_i[at];
-            a.mean_j[at] = b.mean_j[at];
-            a.comoment[at] = b.comoment[at];
+            for (std::size_t k = 0; k < kPlanes; ++k) a.plane(k)[at] = b.plane(k)[at];
             continue;
         }
         const double n = na + nb;
-        const double di = b.mean_i[at] - a.mean_i[at], dj = b.mean_j[at] - a.mean_j[at];
+        const double di = (b.centre_i[at] - a.centre_i[at]) + (b.offset_i[at] - a.offset_i[at]);
+        const double dj = (b.centre_j[at] - a.centre_j[at]) + (b.offset_j[at] - a.offset_j[at]);
         const double w = nb / n;
         a.count[at] = n;
-        a.mean_i[at] = a.mean_i[at] + di * w;
-        a.mean_j[at] = a.mean_j[at] + dj * w;
+        a.offset_i[at] = a.offset_i[at] + di * w;
+        a.offset_j[at] = a.offset_j[at] + dj * w;
         a.comoment[at] = a.comoment[at] + b.comoment[at] + di * dj * (na * w);
     }
 }
@@ -228,7 +256,8 @@ Outcome<Matrix> gram_merge(const std::vector<Array2>& parts) {
     std::vector<Planes> read;
     read.reserve(parts.size());
     for (const Array2& m : parts) read.push_back(from_matrix(m));
-    return to_matrix(tree_merge(std::move(read)));
+    Planes merged = tree_merge(std::move(read));
+    return to_matrix(merged);
 }
 
 // The public functions' finishing rules over the merged sums: their answers
@@ -246,7 +275,7 @@ Outcome<Matrix> gram_finish(const Array2& partial, std::string_view kind, std::i
     UnlockedInterpreter unlocked;
     if (bias ? rows == 0 || cols == 0 : rows < 2 || cols == 0)
         return Matrix{cols, cols, std::vector<double>(cols * cols, cov ? tarnel::nan : 0.0)};
-    const Planes p = from_matrix(partial);
+    Planes p = from_matrix(partial);
     Matrix out{cols, cols, std::vector<double>(cols * cols, 0.0)};
     for (std::size_t i = 0; i < cols; ++i)
         for (std::size_t j = i; j < cols; ++j) {
@@ -269,7 +298,7 @@ Outcome<Matrix> gram_finish(const Array2& partial, std::string_view kind, std::i
 std::span<const frame::FunctionRow> gram_partials() {
     static const frame::FunctionRow table[] = {
         row<"gram_partial(block, skipna)", gram_partial>(
-            111, "Partial covariance sums of a 2-D block's columns (a 4C x C array: counts, means, co-moments)."),
+            111, "Partial covariance sums of a 2-D block's columns (a 6C x C array: counts, means, co-moments)."),
         row<"gram_merge(parts)", gram_merge>(
             112, "Partial covariance sums merged in a balanced pairwise tree over the list's order."),
         row<"gram_finish(partial, kind, rows)", gram_finish>(
