@@ -8,9 +8,11 @@ the skip-NaN forms keep these over the rows where both values are finite,
 with exact pair counts.  The partials merge with the exact co-moment update in
 a fixed tree whose shape depends on the number of chunks alone, and the
 module's own finishing rule (its divisors, its answers for degenerate shapes,
-its rule from covariances to correlations) gives the result.  A single chunk
-gives the one call's bits; otherwise the result agrees with the one call to
-within 1e-12 relative to the scale of the entries."""
+its rule from covariances to correlations) gives the result.  A correlation's
+partials are taken at each column's power-of-two scale, as the one call does
+for data whose sums would overflow or underflow.  A single chunk gives the
+one call's bits; otherwise the result agrees with the one call to within
+1e-12 relative to the scale of the entries."""
 from __future__ import annotations
 
 import dask.array as da

@@ -181,6 +181,29 @@ def test_matrices_far_from_zero_as_accurate_as_the_one_call():
         assert np.all(np.abs(ours - exact) <= np.abs(one - exact) + 1e-12 * scale), name
 
 
+def test_correlations_of_data_near_overflow_and_underflow(scheduler):
+    """Columns whose sums of squares would overflow or turn subnormal: the one
+    call scales them by a power of two, and so do the partials, chunk by
+    chunk; correlations within the bound (and the one call's bits for one
+    chunk), where unscaled sums would give NaN or lose every digit."""
+    rng = np.random.default_rng(24)
+    x = rng.standard_normal((90, 4)) * [1e200, 1e-200, 1.0, 1e300] + [0.0, 3e-199, 5.0, -1e300]
+    x[:, 2] += 0.5 * x[:, 0] / 1e200
+    x[[29, 30], [0, 3]] = [np.nan, np.inf]
+    clean = x.copy()
+    clean[[29, 30], [0, 3]] = [1e200, 1e300]
+    cases = [(name, data, chunks) for name, data in [("corr_matrix_np", clean), ("corr_matrix_skipna_np", x)]
+             for chunks in [((90,), (4,)), ((30, 1, 59), (4,)), ((5,) * 18, (2, 2)), ((1,) * 90, (4,))]]
+    graphs = [getattr(tsd, name)(da.from_array(data, chunks=chunks)) for name, data, chunks in cases]
+    got = compute_in_batches(graphs, size=6)
+    for (name, data, chunks), g in zip(cases, got):
+        one = getattr(ts, name)(data)
+        assert not np.isnan(one[0, 1]) and abs(one[0, 2]) > 0.3, "the data must stay hostile"
+        assert _close(g, one), (name, chunks[0][:3])
+        if len(chunks[0]) == 1:
+            assert same_bits(g, one), name
+
+
 @pytest.mark.parametrize("shape, chunks", [((5, 0), (2, 1)), ((0, 0), (1, 1)), ((0, 4), (3, 2))])
 def test_matrix_no_columns_or_no_rows(shape, chunks):
     x = np.zeros(shape)
@@ -203,9 +226,9 @@ def test_matrix_graph_builds_without_running_a_task():
 
 
 @pytest.mark.parametrize("call, text", [
-    (lambda n: n.gram_merge([]), "gram_merge: no partials to merge"),
-    (lambda n: n.gram_merge([np.zeros((12, 2)), np.zeros((18, 3))]), "partial 1 has shape (18, 3), expected (12, 2)"),
-    (lambda n: n.gram_finish(np.zeros((12, 2)), "cov_matrix_centered_np", 3), "unknown matrix"),
+    (lambda n: n.gram_merge([], False), "gram_merge: no partials to merge"),
+    (lambda n: n.gram_merge([np.zeros((16, 2)), np.zeros((24, 3))], True), "partial 1 has shape (24, 3), expected (16, 2)"),
+    (lambda n: n.gram_finish(np.zeros((16, 2)), "cov_matrix_centered_np", 3), "unknown matrix"),
     (lambda n: n.gram_finish(np.zeros((7, 2)), "cov_matrix_np", 3), "partial 0 has shape (7, 2)"),
 ])
 def test_native_gram_rows_refuse_malformed_partials(call, text):

@@ -43,7 +43,7 @@ def wakes_before_the_end(call):
 @pytest.mark.parametrize("private", [
     lambda: _native.bootstrap_ci_draws(X, "median", 4 * B, 0.9, 1, 0, 4 * B),
     lambda: _native.bootstrap_bca_ci_finish(LONG, "median", B, 0.9, 1, np.zeros(B)),
-    lambda: _native.gram_partial(WIDE, True),
+    lambda: _native.gram_partial(WIDE, True, True),
 ], ids=["range", "finish", "gram partial"])
 def test_a_private_call_lets_other_threads_run_and_a_public_one_does_not(private):
     # each call takes 0.2 s or more; a thread that runs only once the call has
