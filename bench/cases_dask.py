@@ -54,7 +54,8 @@ def _chunked_cases():
 
 
 # ---------------------------------------------------------------------------
-# Threaded scheduler (dask's default for arrays): 4e7 values in 10 chunks,
+# Threaded scheduler (dask's default for arrays): 4e7 values in 10 chunks (a
+# series, and a tall 8-column matrix for the covariance),
 # against what a dask user writes today, and the gain of a second thread
 # (ours against Dask's own in the same run: the native kernels give up the
 # interpreter lock, so a second thread should help ours at least as much)
@@ -65,10 +66,18 @@ _BIG = {}
 def _big():
     """The 4e7-value series and its dask array, made on first use only (the
     rows of other families never pay for it)."""
-    if not _BIG:
+    if "d" not in _BIG:
         x = np.random.default_rng(1).standard_normal(40_000_000) * 3.0 + 10.0
         _BIG["x"], _BIG["d"] = x, da.from_array(x, chunks=4_000_000)
     return _BIG["d"]
+
+
+def _tall():
+    """4e7 values as a (5e6, 8) matrix in 10 row chunks, made on first use."""
+    if "tall" not in _BIG:
+        t = np.random.default_rng(2).standard_normal((5_000_000, 8)) * 2.0 + 100.0
+        _BIG["tall"] = da.from_array(t, chunks=(500_000, 8))
+    return _BIG["tall"]
 
 
 def _threads(n):
@@ -84,11 +93,21 @@ def _threaded_cases():
     def theirs(n):
         return lambda: dask.compute(_big().mean(), _big().std(ddof=1), **_threads(n))
 
+    def cov_ours(n):
+        return lambda: tsd.cov_matrix_np(_tall()).compute(**_threads(n))
+
+    def cov_theirs(n):
+        return lambda: da.cov(_tall(), rowvar=False).compute(**_threads(n))
+
     return [
         Case("dask mean+std n=4e7 (10 chunks, 2 threads)", ours(2),
              "x.mean(), x.std() (2 threads)", theirs(2), target=1.2),
         Case("dask mean+std n=4e7, 2 threads vs 1", ours(2), "tarnel_stats_dask, 1 thread", ours(1)),
         Case("dask's x.mean(), x.std() n=4e7, 2 thr vs 1", theirs(2), "x.mean(), x.std(), 1 thread", theirs(1)),
+        Case("dask cov_matrix_np 5e6x8 (10 chunks, 2 thr)", cov_ours(2),
+             "da.cov(x, rowvar=False) (2 threads)", cov_theirs(2), target=1.0),
+        Case("dask cov_matrix_np 5e6x8, 2 threads vs 1", cov_ours(2), "tarnel_stats_dask, 1 thread", cov_ours(1)),
+        Case("dask's da.cov 5e6x8, 2 threads vs 1", cov_theirs(2), "da.cov, 1 thread", cov_theirs(1)),
     ]
 
 

@@ -14,6 +14,7 @@ from tarnel_stats_dask import _native  # noqa: E402
 
 X = np.random.default_rng(5).normal(size=20_000)
 LONG = np.random.default_rng(6).normal(size=3_000_000)
+WIDE = np.random.default_rng(7).normal(size=(30_000, 200))
 B = 400
 
 
@@ -42,7 +43,8 @@ def wakes_before_the_end(call):
 @pytest.mark.parametrize("private", [
     lambda: _native.bootstrap_ci_draws(X, "median", 4 * B, 0.9, 1, 0, 4 * B),
     lambda: _native.bootstrap_bca_ci_finish(LONG, "median", B, 0.9, 1, np.zeros(B)),
-], ids=["range", "finish"])
+    lambda: _native.gram_partial(WIDE, True, True),
+], ids=["range", "finish", "gram partial"])
 def test_a_private_call_lets_other_threads_run_and_a_public_one_does_not(private):
     # each call takes 0.2 s or more; a thread that runs only once the call has
     # returned wakes at most a few switch intervals before the end is noted (measured: under

@@ -11,7 +11,7 @@
 
 namespace tarnel::matrix {
 
-namespace {
+namespace detail {
 
 // Turns the upper triangle of a covariance matrix into correlations, in
 // place, and mirrors it.  A column's standard deviation exists when its
@@ -42,6 +42,10 @@ void covariance_to_correlation(Matrix& m) {
     }
     mirror_upper(c, n);
 }
+
+}  // namespace detail
+
+namespace {
 
 // Multiplies every column whose variance (on the diagonal of `cov`) left the
 // range -- overflowed, or fell below 2^-900 where subnormal products cost
@@ -80,7 +84,7 @@ Outcome<Matrix> correlation(OwnedMatrix& a, std::string_view name) {
     const double divisor = static_cast<double>(a.rows - 1);
     detail::centred_products(a, divisor, *out);
     if (rescale_columns(a, *out, true)) detail::products_of_centred(a, divisor, *out);
-    covariance_to_correlation(*out);
+    detail::covariance_to_correlation(*out);
     return out;
 }
 
@@ -95,7 +99,7 @@ Outcome<Matrix> corr_matrix_skipna(OwnedMatrix a) {
     if (!out) return out;
     detail::skipna_covariance(a, *out);
     if (rescale_columns(a, *out, false)) detail::pair_covariances(a, *out);
-    covariance_to_correlation(*out);
+    detail::covariance_to_correlation(*out);
     return out;
 }
 

@@ -23,4 +23,12 @@ Outcome<double> trace(OwnedMatrix a);
 // is at most `tol` (a NaN difference never fails the test).
 bool is_symmetric(OwnedMatrix a, double tol);
 
+namespace detail {
+
+// The correlations of a covariance matrix whose upper triangle, diagonal
+// included, holds the covariances: in place, mirrored onto the lower one.
+void covariance_to_correlation(Matrix& m);
+
+}  // namespace detail
+
 }  // namespace tarnel::matrix

@@ -34,7 +34,7 @@ MethodRecords* method_records() {
     static MethodRecords* records = nullptr;
     if (records) return records;
     auto* built = new MethodRecords();
-    for (const std::span<const FunctionRow> table : {rows::resampling_ranges(), rows::moments_partials()}) {
+    for (const std::span<const FunctionRow> table : {rows::resampling_ranges(), rows::moments_partials(), rows::gram_partials()}) {
         for (const FunctionRow& r : table) {
             if (!r.prepare(nullptr)) {
                 delete built;

@@ -30,4 +30,7 @@ std::span<const frame::FunctionRow> resampling_ranges();
 // The partial kernels of the moments family: per chunk, merge, finish.
 std::span<const frame::FunctionRow> moments_partials();
 
+// The partial covariance sums of tall data: per chunk, merge, finish.
+std::span<const frame::FunctionRow> gram_partials();
+
 }  // namespace tarnel::rows
