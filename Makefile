@@ -73,8 +73,10 @@ $(VENV)/.wheel-ready: pyproject.toml $(VENV)/.demo-ready
 	$(PIP) install -q --prefer-binary --group wheel
 	touch $@
 
+# The test suite's native drivers are built too, in $(BUILD_DIR)/native_checks.
 build: $(VENV)/.demo-ready | system-packages
-	$(BUILD_LOCK) $(PIP) install -q --no-build-isolation --no-deps -C build-dir=$(BUILD_DIR) .
+	$(BUILD_LOCK) $(PIP) install -q --no-build-isolation --no-deps -C build-dir=$(BUILD_DIR) \
+	  -C cmake.define.TARNEL_TEST_DRIVERS=ON .
 
 demo: build
 	$(PY) demo/demo.py
@@ -82,7 +84,7 @@ demo: build
 # pytest's own script rather than python -m, which would put the checkout
 # ahead of the installed build on sys.path
 test: build $(VENV)/.test-ready
-	$(dir $(PY))pytest tests
+	TARNEL_NATIVE_CHECKS=$(abspath $(BUILD_DIR))/native_checks $(dir $(PY))pytest tests
 
 bench: build $(VENV)/.test-ready
 	$(PY) bench/bench.py

@@ -39,7 +39,6 @@ extensions = [
 smartquotes = False
 
 exclude_patterns = ["_build", "**.ipynb_checkpoints", "examples/README.txt"]
-templates_path = ["_templates"]
 default_role = "obj"
 
 # The functions are builtins whose __doc__ is the description; the text signature gives their

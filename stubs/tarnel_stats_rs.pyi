@@ -7445,8 +7445,9 @@ def bootstrap_ci(x: NDArray[np.float64], stat: str = ..., n_resamples: int = ...
     Reproducibility: resample b uses its own PCG64 generator seeded from (random_state, b):
     bit-identical results on any number of threads; None means seed 0.
 
-    NaN and +-inf are not screened: they make draws NaN, which stay in the sort. Cost: O(B n)
-    for "mean" and "std", O(B n log n) for "median", on the thread pool.
+    NaN and +-inf are not screened: they make draws NaN, and a NaN draw makes both bounds NaN.
+    Cost: O(B n) on the thread pool; "median" ranks `x` once (O(n log n)) and then reads each
+    draw off a count of the ranks, O(n) per resample.
 
     References
     ----------
@@ -7721,8 +7722,8 @@ def bootstrap_se(x: NDArray[np.float64], stat: str = ..., n_resamples: int = ...
     result, is NaN. "std" draws use the two-pass sample standard deviation (divisor n - 1, NaN for
     n < 2), as ``bootstrap_bca_ci`` does; ``bootstrap_ci`` uses divisor n.
     Resample b is seeded from (random_state, b): bit-identical on any number of threads; None
-    means seed 0. NaN and +-inf are not screened. Cost: O(B n), O(B n log n) for "median", on
-    the thread pool.
+    means seed 0. NaN and +-inf are not screened. Cost: O(B n) on the thread pool, after one
+    O(n log n) ranking of `x` for "median".
 
     References
     ----------
@@ -7910,8 +7911,8 @@ def bootstrap_bca_ci(x: NDArray[np.float64], stat: str = ..., n_resamples: int =
 
     Reproducibility: resample b uses its own PCG64 generator seeded from (random_state, b):
     bit-identical on any number of threads; None means seed 0. NaN and +-inf are not screened.
-    Cost: O(B n) ("median": O(B n log n)) on the thread pool; all n leave-one-out medians come
-    from one sort.
+    Cost: O(B n) on the thread pool ("median": after one O(n log n) ranking of `x`); all n
+    leave-one-out medians come from one sort.
 
     References
     ----------
@@ -7978,7 +7979,8 @@ def bayesian_bootstrap_ci(x: NDArray[np.float64], stat: str = ..., n_resamples: 
     Reproducibility: draw b uses its own PCG64 generator seeded from (random_state, b):
     bit-identical on any number of threads; None means seed 0. NaN and +-inf are not screened:
     a NaN value makes every draw NaN (the weighted median as the weighted mean), and non-finite
-    draws are dropped. Cost: O(B n) ("median": O(B n log n)) on the thread pool.
+    draws are dropped. Cost: O(B n) on the thread pool ("median": after one O(n log n) sort of
+    `x`).
 
     References
     ----------

@@ -1,8 +1,6 @@
 """Normal, exponential and uniform distribution functions."""
 import inspect
 import math
-import pathlib
-import shutil
 import subprocess
 from fractions import Fraction
 
@@ -16,7 +14,6 @@ import tarnel_stats_rs as ts
 
 INF = math.inf
 NAN = math.nan
-ROOT = pathlib.Path(__file__).resolve().parents[1]
 
 NORMAL = ["norm_pdf", "norm_logpdf", "norm_cdf", "norm_sf", "norm_logsf", "norm_cumhazard", "norm_ppf"]
 EXPONENTIAL = ["exp_pdf", "exp_logpdf", "exp_cdf", "exp_sf", "exp_logsf", "exp_cumhazard", "exp_ppf"]
@@ -471,17 +468,8 @@ def test_misaligned_contiguous_input_is_read_correctly():
 # The special-function layer that later families build on
 
 @pytest.fixture(scope="module")
-def math_check(tmp_path_factory):
-    compiler = shutil.which("g++")
-    if compiler is None:
-        pytest.skip("no C++ compiler")
-    exe = tmp_path_factory.mktemp("special") / "math_check"
-    cmd = [compiler, "-std=c++20", "-O1", "-ffp-contract=off", "-fno-math-errno", "-fno-trapping-math",
-           f"-I{ROOT / 'src'}", f"-I{ROOT / 'src' / 'lib'}",
-           str(ROOT / "tests" / "native" / "math_check.cpp"),
-           str(ROOT / "src" / "kernels" / "math" / "functions.cpp"), "-o", str(exe)]
-    # builds share one lock: the machine is small
-    subprocess.run([str(ROOT / "tools" / "build-lock"), *cmd], check=True)
+def math_check(native_driver):
+    exe = native_driver("math_check")
 
     def run(lines):
         out = subprocess.run([str(exe)], input="\n".join(lines) + "\n", capture_output=True, text=True, check=True)

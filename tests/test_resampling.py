@@ -9,9 +9,7 @@ bootstrap draws other resamples, so it is only compared statistically.
 """
 import math
 import os
-import pathlib
 import pickle
-import shutil
 import subprocess
 import sys
 
@@ -22,7 +20,6 @@ from numpy.testing import assert_allclose
 
 import tarnel_stats_rs as ts
 
-ROOT = pathlib.Path(__file__).resolve().parents[1]
 nan, inf = math.nan, math.inf
 NOT_CONTIGUOUS = "The given array is not contiguous"
 STAT_MESSAGE = "Unsupported stat. Use 'mean', 'median', or 'std'."
@@ -158,14 +155,8 @@ def ref_interp(v, q):
 # The generator itself (through a small native driver of the header)
 
 @pytest.fixture(scope="module")
-def pcg_check(tmp_path_factory):
-    compiler = shutil.which("g++")
-    if compiler is None:
-        pytest.skip("no C++ compiler")
-    exe = tmp_path_factory.mktemp("pcg") / "pcg_check"
-    cmd = [compiler, "-std=c++20", "-O1", f"-I{ROOT / 'src'}", str(ROOT / "tests" / "native" / "pcg_check.cpp"),
-           "-o", str(exe)]
-    subprocess.run([str(ROOT / "tools" / "build-lock"), *cmd], check=True)
+def pcg_check(native_driver):
+    exe = native_driver("pcg_check")
 
     def run(lines):
         out = subprocess.run([str(exe)], input="\n".join(lines) + "\n", capture_output=True, text=True, check=True)

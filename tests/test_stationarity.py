@@ -12,8 +12,6 @@ reference.  The internal operations (`normalize_regression`, `df_pvalue`,
 `unit_root_ols`) are reached directly through a small native program.
 """
 import math
-import pathlib
-import shutil
 import subprocess
 import warnings
 from fractions import Fraction
@@ -30,7 +28,6 @@ from statsmodels.tsa.stattools import adfuller, kpss, zivot_andrews
 
 import tarnel_stats_rs as ts
 
-ROOT = pathlib.Path(__file__).resolve().parents[1]
 nan, inf = math.nan, math.inf
 NOT_CONTIGUOUS = "The given array is not contiguous"
 KPSS_MESSAGE = "regression must be 'c' or 'ct'"
@@ -58,19 +55,8 @@ def sm_kpss(x, regression, nlags):
 # --- the internal operations, through a native program ------------------------
 
 @pytest.fixture(scope="module")
-def core():
-    compiler = shutil.which("g++")
-    eigen = pathlib.Path("/usr/include/eigen3")
-    if compiler is None or not eigen.is_dir():
-        pytest.skip("no C++ compiler or Eigen headers")
-    import tempfile
-    exe = pathlib.Path(tempfile.mkdtemp(prefix="unit_root_")) / "unit_root_check"
-    cmd = [compiler, "-std=c++20", "-O1", "-ffp-contract=off", "-fno-math-errno", "-fno-trapping-math",
-           f"-I{ROOT / 'src'}", f"-I{eigen}",
-           str(ROOT / "tests" / "native" / "unit_root_check.cpp"),
-           str(ROOT / "src" / "kernels" / "tsa" / "unit_root.cpp"),
-           str(ROOT / "src" / "kernels" / "math" / "functions.cpp"), "-o", str(exe)]
-    subprocess.run([str(ROOT / "tools" / "build-lock"), *cmd], check=True)  # builds share one lock
+def core(native_driver):
+    exe = native_driver("unit_root_check")
 
     def run(lines):
         out = subprocess.run([str(exe)], input="\n".join(lines) + "\n", capture_output=True, text=True, check=True)

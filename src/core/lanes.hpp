@@ -44,9 +44,6 @@ template <class V>
     return v;
 }
 
-// mask ? a : b, lane by lane.
-[[gnu::always_inline]] inline V4 select(M4 mask, V4 a, V4 b) noexcept { return mask ? a : b; }
-
 // The widest vectors to use: those of core::simd_level(), which the
 // processor offers unless TARNEL_SIMD pins a narrower path.
 using Isa = core::SimdLevel;

@@ -71,19 +71,4 @@ void for_each_index_with_scratch(std::size_t n, MakeScratch&& make_scratch, Body
     });
 }
 
-// Sum over i in [0, n) of term(i), an integer: exact, so the order of the
-// additions does not matter.
-template <class Term>
-long long sum_integers(std::size_t n, Term&& term, std::size_t grain = 1024) {
-    oneapi::tbb::enumerable_thread_specific<long long> partial(0LL);
-    for_ranges(n, grain, [&](std::size_t begin, std::size_t end) {
-        long long s = 0;
-        for (std::size_t i = begin; i < end; ++i) s += term(i);
-        partial.local() += s;
-    });
-    long long total = 0;
-    for (long long s : partial) total += s;
-    return total;
-}
-
 }  // namespace tarnel::pool

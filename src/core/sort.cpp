@@ -10,6 +10,8 @@
 
 #include <hwy/contrib/sort/vqsort.h>
 
+#include "core/ieee.hpp"
+
 namespace tarnel::core {
 
 namespace {
@@ -24,12 +26,6 @@ constexpr std::size_t vector_sort_min = 128;
 const hwy::Sorter& sorter() {
     thread_local const hwy::Sorter s;
     return s;
-}
-
-bool holds_nan(std::span<const double> v) noexcept {
-    unsigned nan = 0;
-    for (const double x : v) nan |= static_cast<unsigned>(x != x);
-    return nan != 0;
 }
 
 constexpr double infinity = std::numeric_limits<double>::infinity();
@@ -153,7 +149,7 @@ void sort_total_order(std::span<double> v) {
         negative += x == 0.0 && std::signbit(x) ? 1U : 0U;
         nonfinite |= static_cast<unsigned>(!(x - x == 0.0));
     }
-    if (nonfinite == 0 || !holds_nan(v)) {
+    if (nonfinite == 0 || !contains_nan(v)) {
         sort_numeric(v, nonfinite != 0);
         const auto [first, last] = zero_run(v);
         std::fill(first, first + negative, -0.0);
@@ -169,7 +165,7 @@ void sort_total_order(std::span<double> v) {
 void sort_stable(std::span<double> v) {
     const std::size_t n = v.size();
     if (n < 2) return;
-    if (holds_nan(v)) {
+    if (contains_nan(v)) {
         std::stable_sort(v.begin(), v.end(), [](double a, double b) { return a < b; });
         return;
     }
@@ -203,7 +199,7 @@ void stable_order(std::span<const std::uint64_t> keys, std::span<std::uint64_t> 
 
 template <class Index>
 std::vector<Index> stable_numeric_order(std::span<const double> values) {
-    if (!holds_nan(values)) return stable_order_by<Index>(values, numeric_key);
+    if (!contains_nan(values)) return stable_order_by<Index>(values, numeric_key);
     std::vector<Index> order(values.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<Index>(i);
     const double* v = values.data();

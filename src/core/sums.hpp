@@ -1,8 +1,10 @@
 // Sums and the two-pass variance that every family builds on.
 //
-// Each sum is one accumulator adding the values in index order, starting from
-// +0.0: results are reproducible to the last bit, which a pairwise or
-// multi-lane sum would not give.
+// Every sum adds its terms in an order fixed by their indices alone, never by
+// the thread count or the instruction set, so results are reproducible to the
+// last bit.  Most are one accumulator in index order starting from +0.0; the
+// laned compensated sum keeps four, each fed its own fixed residue class of
+// indices and combined in lane order.
 #pragma once
 
 #include <cstddef>
@@ -74,6 +76,28 @@ inline double compensated_squared_deviations(std::span<const double> x, double c
         acc.add(d * d);
     }
     return acc.value();
+}
+
+// Compensated sum of term(v) over the values, in four interleaved lanes
+// (value i feeds lane i mod 4) whose totals are then added in lane order with
+// compensation.  Four independent chains keep the processor busy where one
+// compensated chain would wait on each addition in turn; the order is fixed,
+// so the result is as reproducible as the single-chain sum (though its bits
+// differ from it).
+template <class Term>
+double lane_compensated_sum(std::span<const double> x, Term term) noexcept {
+    Compensated lane[4];
+    const std::size_t n = x.size();
+    std::size_t i = 0;
+    for (; i + 4 <= n; i += 4)
+        for (std::size_t l = 0; l < 4; ++l) lane[l].add(term(x[i + l]));
+    for (std::size_t l = 0; i < n; ++i, ++l) lane[l].add(term(x[i]));
+    Compensated total;
+    for (const Compensated& l : lane) {
+        total.add(l.sum);
+        total.add(-l.compensation);
+    }
+    return total.value();
 }
 
 }  // namespace tarnel::sums

@@ -21,30 +21,6 @@ Outcome<std::vector<std::span<const double>>> validated_groups(const std::vector
     return runs;
 }
 
-namespace {
-
-// Compensated sum of term(v) over the values, in four interleaved lanes
-// (value i feeds lane i mod 4) whose totals are then added in lane order with
-// compensation.  Four independent chains keep the processor busy where one
-// compensated chain would wait on each addition in turn.
-template <class Term>
-double lane_compensated_sum(std::span<const double> x, Term term) noexcept {
-    sums::Compensated lane[4];
-    const std::size_t n = x.size();
-    std::size_t i = 0;
-    for (; i + 4 <= n; i += 4)
-        for (std::size_t l = 0; l < 4; ++l) lane[l].add(term(x[i + l]));
-    for (std::size_t l = 0; i < n; ++i, ++l) lane[l].add(term(x[i]));
-    sums::Compensated total;
-    for (const sums::Compensated& l : lane) {
-        total.add(l.sum);
-        total.add(-l.compensation);
-    }
-    return total.value();
-}
-
-}  // namespace
-
 GroupMoments group_moments(std::span<const std::span<const double>> groups) {
     GroupMoments g;
     g.k = groups.size();
@@ -57,7 +33,7 @@ GroupMoments group_moments(std::span<const std::span<const double>> groups) {
     std::vector<double> means(groups.size());
     sums::Compensated grand_sum;
     for (std::size_t i = 0; i < groups.size(); ++i) {
-        const double sum = lane_compensated_sum(groups[i], [reference](double v) { return v - reference; });
+        const double sum = sums::lane_compensated_sum(groups[i], [reference](double v) { return v - reference; });
         means[i] = sum / static_cast<double>(groups[i].size());
         grand_sum.add(sum);
         g.total += groups[i].size();
@@ -69,7 +45,7 @@ GroupMoments group_moments(std::span<const std::span<const double>> groups) {
         const double d = means[i] - grand_mean;
         between.add(static_cast<double>(groups[i].size()) * (d * d));
         const double mean = means[i];
-        within.add(lane_compensated_sum(groups[i], [reference, mean](double v) {
+        within.add(sums::lane_compensated_sum(groups[i], [reference, mean](double v) {
             const double e = (v - reference) - mean;
             return e * e;
         }));

@@ -440,7 +440,6 @@ PyObject* result_to_python(R&& r, const RuntimeSignature& sig) {
 template <class State>
 struct Instance {
     PyObject ob_base;
-    Py_ssize_t shared_borrows;  // method calls in progress that read the state
     State state;
 };
 
@@ -535,11 +534,6 @@ struct Binding {
                     return nullptr;
                 }
                 auto* instance = reinterpret_cast<Instance<State>*>(self);
-                ++instance->shared_borrows;
-                struct Release {
-                    Instance<State>* i;
-                    ~Release() { --i->shared_borrows; }
-                } release{instance};
                 return bind_and_invoke(&instance->state, args, nargs, kwnames,
                                        [](auto&& r) { return deliver(std::move(r)); });
             } else {
@@ -594,7 +588,6 @@ struct Binding {
         PyObject* obj = type->tp_alloc(type, 0);
         if (!obj) return nullptr;
         auto* instance = reinterpret_cast<Instance<State>*>(obj);
-        instance->shared_borrows = 0;
         new (&instance->state) State(std::move(value));
         return obj;
     }

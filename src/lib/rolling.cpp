@@ -3,7 +3,7 @@
 #include <span>
 #include <utility>
 
-#include "lib/ewma.hpp"
+#include "kernels/transform/ewma.hpp"
 #include "kernels/rolling/engine.hpp"
 #include "kernels/rolling/zscore.hpp"
 #include "lib/rolling_nan.hpp"

@@ -4,9 +4,9 @@
 //
 // Each description is the summary line followed by its numpydoc sections; the
 // examples run as doctests with `np` and `ts` (this module) as globals.
-#include "kernels/dist/exponential.hpp"
-#include "kernels/dist/normal.hpp"
-#include "kernels/dist/uniform.hpp"
+#include "kernels/distributions/exponential.hpp"
+#include "kernels/distributions/normal.hpp"
+#include "kernels/distributions/uniform.hpp"
 #include "lib/table.hpp"
 
 namespace tarnel::rows {

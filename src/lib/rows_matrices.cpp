@@ -1,7 +1,7 @@
 // Covariance, correlation, Gram and distance matrices, and the Gaussian kernel density estimate.
 #include "kernels/matrix/corr.hpp"
 #include "kernels/matrix/cov.hpp"
-#include "lib/kde.hpp"
+#include "kernels/density/kde.hpp"
 #include "lib/table.hpp"
 
 namespace tarnel::rows {

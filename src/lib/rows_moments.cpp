@@ -3,7 +3,7 @@
 //
 // Each description is the summary line followed by its numpydoc sections; the
 // examples run as doctests with `np` and `ts` (this module) as globals.
-#include "lib/moments.hpp"
+#include "kernels/moments/moments.hpp"
 #include "lib/table.hpp"
 
 namespace tarnel::rows {

@@ -3,7 +3,7 @@
 //
 // Each description is the summary line followed by its numpydoc sections; the
 // examples run as doctests with `np` and `ts` (this module) as globals.
-#include "lib/pairwise.hpp"
+#include "kernels/pairwise/pairwise.hpp"
 #include "lib/table.hpp"
 
 namespace tarnel::rows {

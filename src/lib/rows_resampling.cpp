@@ -185,8 +185,9 @@ mean of the two middle values.
 Reproducibility: resample b uses its own PCG64 generator seeded from (random_state, b):
 bit-identical results on any number of threads; None means seed 0.
 
-NaN and +-inf are not screened: they make draws NaN, which stay in the sort. Cost: O(B n)
-for "mean" and "std", O(B n log n) for "median", on the thread pool.
+NaN and +-inf are not screened: they make draws NaN, and a NaN draw makes both bounds NaN.
+Cost: O(B n) on the thread pool; "median" ranks `x` once (O(n log n)) and then reads each
+draw off a count of the ranks, O(n) per resample.
 
 References
 ----------
@@ -462,8 +463,8 @@ An unrecognised `stat` is not an error here (unlike ``bootstrap_ci``): every dra
 result, is NaN. "std" draws use the two-pass sample standard deviation (divisor n - 1, NaN for
 n < 2), as ``bootstrap_bca_ci`` does; ``bootstrap_ci`` uses divisor n.
 Resample b is seeded from (random_state, b): bit-identical on any number of threads; None
-means seed 0. NaN and +-inf are not screened. Cost: O(B n), O(B n log n) for "median", on
-the thread pool.
+means seed 0. NaN and +-inf are not screened. Cost: O(B n) on the thread pool, after one
+O(n log n) ranking of `x` for "median".
 
 References
 ----------
@@ -652,8 +653,8 @@ slightly from SciPy's ``bootstrap(method="BCa")``, which also differs in its res
 
 Reproducibility: resample b uses its own PCG64 generator seeded from (random_state, b):
 bit-identical on any number of threads; None means seed 0. NaN and +-inf are not screened.
-Cost: O(B n) ("median": O(B n log n)) on the thread pool; all n leave-one-out medians come
-from one sort.
+Cost: O(B n) on the thread pool ("median": after one O(n log n) ranking of `x`); all n
+leave-one-out medians come from one sort.
 
 References
 ----------
@@ -721,7 +722,8 @@ weighted median is the first value, in sorted order, at which the cumulative wei
 Reproducibility: draw b uses its own PCG64 generator seeded from (random_state, b):
 bit-identical on any number of threads; None means seed 0. NaN and +-inf are not screened:
 a NaN value makes every draw NaN (the weighted median as the weighted mean), and non-finite
-draws are dropped. Cost: O(B n) ("median": O(B n log n)) on the thread pool.
+draws are dropped. Cost: O(B n) on the thread pool ("median": after one O(n log n) sort of
+`x`).
 
 References
 ----------

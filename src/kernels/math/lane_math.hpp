@@ -10,7 +10,7 @@
 // erfc and its inverse cost very different amounts in different parts of
 // their domain, so they come as one function per region plus a function
 // numbering the region of an argument; element-wise loops evaluate each
-// region over its own elements (dist/elementwise.hpp), and lane_erfc and
+// region over its own elements (distributions/elementwise.hpp), and lane_erfc and
 // lane_erfc_inv, for single arguments, branch to the argument's region.
 //
 // Accuracy (largest error found against a 113-bit reference over dense random

@@ -1,10 +1,10 @@
-#include "kernels/dist/exponential.hpp"
+#include "kernels/distributions/exponential.hpp"
 
 #include <cmath>
 #include <limits>
 #include <optional>
 
-#include "kernels/dist/elementwise.hpp"
+#include "kernels/distributions/elementwise.hpp"
 #include "kernels/math/lane_math.hpp"
 #include "core/ieee.hpp"
 

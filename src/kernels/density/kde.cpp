@@ -1,4 +1,4 @@
-#include "lib/kde.hpp"
+#include "kernels/density/kde.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
-#include "kernels/dist/uniform.hpp"
+#include "kernels/distributions/uniform.hpp"
 
 #include <cmath>
 #include <limits>
 #include <optional>
 
-#include "kernels/dist/elementwise.hpp"
+#include "kernels/distributions/elementwise.hpp"
 #include "kernels/math/lane_math.hpp"
 #include "core/ieee.hpp"
 

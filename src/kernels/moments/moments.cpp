@@ -1,4 +1,4 @@
-#include "lib/moments.hpp"
+#include "kernels/moments/moments.hpp"
 
 #include <cmath>
 #include <limits>

@@ -1,8 +1,7 @@
 // Whole-array moments under the propagate and skip NaN policies.
 //
-// Every sum here is one accumulator adding the values in index order: the
-// results are reproducible to the last bit, which a pairwise or multi-lane sum
-// would not give.
+// Every sum here is one accumulator adding the values in index order, so the
+// results are reproducible to the last bit.
 #pragma once
 
 #include <cstdint>

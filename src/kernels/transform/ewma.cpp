@@ -1,4 +1,4 @@
-#include "lib/ewma.hpp"
+#include "kernels/transform/ewma.hpp"
 
 namespace tarnel::smoothing {
 

@@ -1,4 +1,4 @@
-#include "lib/pairwise.hpp"
+#include "kernels/pairwise/pairwise.hpp"
 
 #include <optional>
 

@@ -1,10 +1,10 @@
-#include "kernels/dist/normal.hpp"
+#include "kernels/distributions/normal.hpp"
 
 #include <cmath>
 #include <limits>
 #include <optional>
 
-#include "kernels/dist/elementwise.hpp"
+#include "kernels/distributions/elementwise.hpp"
 #include "kernels/math/functions.hpp"
 #include "core/ieee.hpp"
 
