@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include "core/ieee.hpp"
+#include "core/simd.hpp"
 #include "core/sums.hpp"
 #include "kernels/rolling/anchor.hpp"
 
@@ -207,7 +208,8 @@ __attribute__((target_clones("avx2", "default"))) bool suspect(const double* shi
 }
 
 template <bool WantMean, bool WantSpread>
-void scan(std::span<const double> x, std::size_t window, const std::function<void(const WindowBlock&)>& sink) {
+[[gnu::always_inline]] inline void scan_body(std::span<const double> x, std::size_t window,
+                                             const std::function<void(const WindowBlock&)>& sink) {
     const std::size_t windows = window_count(x.size(), window);
     if (windows == 0) return;
     double means[WantMean ? block_size : 1];
@@ -322,6 +324,26 @@ void scan(std::span<const double> x, std::size_t window, const std::function<voi
         }
         block(first, len);
     }
+}
+
+// The slide loop is bound by the latency of the compensated sums; in the
+// three-operand encoding the work around them (the outputs, the parked sums)
+// fits in the wait.  Both paths give the same bits.
+template <bool WantMean, bool WantSpread>
+[[gnu::target("avx2")]] void scan_avx2(std::span<const double> x, std::size_t window,
+                                       const std::function<void(const WindowBlock&)>& sink) {
+    scan_body<WantMean, WantSpread>(x, window, sink);
+}
+template <bool WantMean, bool WantSpread>
+void scan_baseline(std::span<const double> x, std::size_t window,
+                   const std::function<void(const WindowBlock&)>& sink) {
+    scan_body<WantMean, WantSpread>(x, window, sink);
+}
+// The path core::simd_level() names.
+template <bool WantMean, bool WantSpread>
+void scan(std::span<const double> x, std::size_t window, const std::function<void(const WindowBlock&)>& sink) {
+    if (core::simd_level() >= core::SimdLevel::avx2) return scan_avx2<WantMean, WantSpread>(x, window, sink);
+    scan_baseline<WantMean, WantSpread>(x, window, sink);
 }
 
 // Collects one moment of every window; reserving rather than sizing the
