@@ -81,7 +81,10 @@ public:
     }
 
     // Moves the sums from window j - 1 to window j: the entering value is
-    // added before the leaving one is removed.
+    // added before the leaving one is removed.  `Peaks`: the largest
+    // magnitudes carried are noted on the way; otherwise the caller notes
+    // them for a whole run of slides with `set_peaks`.
+    template <bool Peaks>
     void slide(std::size_t j) noexcept {
         const double in = x_[j + window_ - 1];
         const double out = x_[j - 1];
@@ -89,7 +92,7 @@ public:
             raw_.add(in);
             raw_.add(-out);
             mass_ = mass_ + (std::fabs(in) - std::fabs(out));
-            peak_abs_ = std::max(peak_abs_, std::fabs(in));
+            if constexpr (Peaks) peak_abs_ = std::max(peak_abs_, std::fabs(in));
         }
         if constexpr (WantSpread) {
             const double d_in = in - shift_;
@@ -98,8 +101,12 @@ public:
             shifted_.add(-d_out);
             squares_.add(d_in * d_in);
             squares_.add(-(d_out * d_out));
-            peak_square_ = std::max(peak_square_, d_in * d_in);
+            if constexpr (Peaks) peak_square_ = std::max(peak_square_, d_in * d_in);
         }
+    }
+    void set_peaks(double peak_square, double peak_abs) noexcept {
+        peak_square_ = peak_square;
+        peak_abs_ = peak_abs;
     }
 
     [[nodiscard]] double shifted_sum() const noexcept { return shifted_.sum; }
@@ -182,26 +189,81 @@ private:
 // test: the exact test with a ratio a little below the true one, through a
 // reciprocal of the count, and with the largest magnitudes carried at the end
 // of the block (the sums were not rebuilt inside it, so they only grew),
-// fails wherever the exact test fails.
+// fails wherever the exact test fails.  A window that holds a value that is
+// not finite parks NaN sums or an infinite mass, which never fail it.
+//
+// The largest magnitudes at the end of the block come first, from those
+// carried into it (`peak_square`, `peak_abs`) and the finite values that
+// entered (`entering`, one per window), and are handed back through the same
+// arguments.  Then the first half of the spread test alone, which ordinary
+// blocks never pass, and the whole test only for a block that does.
 template <bool WantMean, bool WantSpread>
-__attribute__((target_clones("avx2", "default"))) bool suspect(const double* shifted, const double* squares,
-                                                                const double* mass, std::size_t len, double shift,
-                                                                double peak_square, double peak_abs,
-                                                                double count) noexcept {
+__attribute__((target_clones("avx2", "default"))) bool suspect(const double* entering, const double* shifted,
+                                                                const double* squares, const double* mass,
+                                                                std::size_t len, double shift, double& peak_square,
+                                                                double& peak_abs, double count) noexcept {
+    using Lanes = double __attribute__((vector_size(32)));
+    constexpr std::size_t lanes = 4;
+    Lanes qs = {peak_square, peak_square, peak_square, peak_square};
+    Lanes qa = {peak_abs, peak_abs, peak_abs, peak_abs};
+    const Lanes c = {shift, shift, shift, shift};
+    std::size_t t = 0;
+    for (; t + lanes <= len; t += lanes) {
+        Lanes v;
+        __builtin_memcpy(&v, entering + t, sizeof v);
+        const Lanes zero = {0.0, 0.0, 0.0, 0.0};
+        const auto finite = v - v == zero;
+        if constexpr (WantSpread) {
+            const Lanes d = v - c;
+            const Lanes sq = finite ? d * d : zero;
+            qs = qs < sq ? sq : qs;
+        }
+        if constexpr (WantMean) {
+            const Lanes a = finite ? (v < zero ? -v : v) : zero;
+            qa = qa < a ? a : qa;
+        }
+    }
+    double ps = qs[0], pa = qa[0];
+    for (std::size_t l = 1; l < lanes; ++l) {
+        ps = ps < qs[l] ? qs[l] : ps;
+        pa = pa < qa[l] ? qa[l] : pa;
+    }
+    for (; t < len; ++t) {
+        const double v = entering[t];
+        if (v - v != 0.0) continue;
+        const double d = v - shift;
+        ps = ps < d * d ? d * d : ps;
+        pa = pa < std::fabs(v) ? std::fabs(v) : pa;
+    }
+    if constexpr (WantSpread) peak_square = ps;
+    if constexpr (WantMean) peak_abs = pa;
+
     constexpr double r = anchor::ratio - 1.0;
     const double inv = 1.0 / count;
     const double dof = count - 1.0;
-    std::uint64_t loose = 0;
-    for (std::size_t t = 0; t < len; ++t) {
+    std::uint64_t near = 0;
+    for (std::size_t k = 0; k < len; ++k) {
         bool bad = false;
         if constexpr (WantSpread) {
-            const double a = shifted[t], b = squares[t];
+            const double a = shifted[k], b = squares[k];
+            const double e = b + ps - r * (b - a * a * inv);
+            bad = e > 0.0;
+        }
+        if constexpr (WantMean) bad = bad | (count * pa > r * mass[k]);
+        near |= std::uint64_t{0} - static_cast<std::uint64_t>(bad);
+    }
+    if (near == 0) return false;
+    std::uint64_t loose = 0;
+    for (std::size_t k = 0; k < len; ++k) {
+        bool bad = false;
+        if constexpr (WantSpread) {
+            const double a = shifted[k], b = squares[k];
             const double v = b - a * a * inv;
             const double m = shift + a * inv;
-            const double e = b + peak_square - r * v;
+            const double e = b + ps - r * v;
             bad = (e > 0.0) & (e * e > ((r * r) * (m * m)) * (v * dof));
         }
-        if constexpr (WantMean) bad = bad | (count * peak_abs > r * mass[t]);
+        if constexpr (WantMean) bad = bad | (count * pa > r * mass[k]);
         loose |= std::uint64_t{0} - static_cast<std::uint64_t>(bad);
     }
     return loose != 0;
@@ -266,7 +328,7 @@ template <bool WantMean, bool WantSpread>
                 continue;
             }
             if (!stale) [[likely]] {
-                sums.slide(j);
+                sums.template slide<Checked>(j);
                 stale = !sums.finite();
             }
             if (stale) [[unlikely]] {
@@ -312,8 +374,9 @@ template <bool WantMean, bool WantSpread>
         const NonFinitePositions saved_bad = bad;
         const bool saved_stale = stale;
         const bool rebuilt = run_block.template operator()<false>(first, len);
-        if (rebuilt || suspect<WantMean, WantSpread>(shifted, squares, mass, len, saved_sums.shift(),
-                                                     sums.peak_square(), sums.peak_abs(),
+        double peak_square = sums.peak_square(), peak_abs = sums.peak_abs();
+        if (rebuilt || suspect<WantMean, WantSpread>(x.data() + first + window - 1, shifted, squares, mass, len,
+                                                     saved_sums.shift(), peak_square, peak_abs,
                                                      static_cast<double>(window))) [[unlikely]] {
             sums = saved_sums;
             bad = saved_bad;
@@ -321,6 +384,8 @@ template <bool WantMean, bool WantSpread>
             const std::size_t before = raw_budget.used() + spread_budget.used();
             run_block.template operator()<true>(first, len);
             test_each = raw_budget.used() + spread_budget.used() != before;
+        } else {
+            sums.set_peaks(peak_square, peak_abs);
         }
         block(first, len);
     }
