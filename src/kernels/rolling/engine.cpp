@@ -203,30 +203,36 @@ __attribute__((target_clones("avx2", "default"))) bool suspect(const double* ent
                                                                 std::size_t len, double shift, double& peak_square,
                                                                 double& peak_abs, double count) noexcept {
     using Lanes = double __attribute__((vector_size(32)));
+    using Masks = std::int64_t __attribute__((vector_size(32)));
     constexpr std::size_t lanes = 4;
-    Lanes qs = {peak_square, peak_square, peak_square, peak_square};
-    Lanes qa = {peak_abs, peak_abs, peak_abs, peak_abs};
+    const Lanes zero = {0.0, 0.0, 0.0, 0.0};
     const Lanes c = {shift, shift, shift, shift};
+    // Two chains of maxima each, so that the loop does not wait on one.
+    Lanes qs0 = {peak_square, peak_square, peak_square, peak_square}, qs1 = qs0;
+    Lanes qa0 = {peak_abs, peak_abs, peak_abs, peak_abs}, qa1 = qa0;
     std::size_t t = 0;
-    for (; t + lanes <= len; t += lanes) {
-        Lanes v;
-        __builtin_memcpy(&v, entering + t, sizeof v);
-        const Lanes zero = {0.0, 0.0, 0.0, 0.0};
-        const auto finite = v - v == zero;
+    for (; t + 2 * lanes <= len; t += 2 * lanes) {
+        Lanes v0, v1;
+        __builtin_memcpy(&v0, entering + t, sizeof v0);
+        __builtin_memcpy(&v1, entering + t + lanes, sizeof v1);
+        const auto finite0 = v0 - v0 == zero, finite1 = v1 - v1 == zero;
         if constexpr (WantSpread) {
-            const Lanes d = v - c;
-            const Lanes sq = finite ? d * d : zero;
-            qs = qs < sq ? sq : qs;
+            const Lanes s0 = finite0 ? (v0 - c) * (v0 - c) : zero, s1 = finite1 ? (v1 - c) * (v1 - c) : zero;
+            qs0 = qs0 < s0 ? s0 : qs0;
+            qs1 = qs1 < s1 ? s1 : qs1;
         }
         if constexpr (WantMean) {
-            const Lanes a = finite ? (v < zero ? -v : v) : zero;
-            qa = qa < a ? a : qa;
+            const Lanes a0 = finite0 ? (v0 < zero ? -v0 : v0) : zero, a1 = finite1 ? (v1 < zero ? -v1 : v1) : zero;
+            qa0 = qa0 < a0 ? a0 : qa0;
+            qa1 = qa1 < a1 ? a1 : qa1;
         }
     }
-    double ps = qs[0], pa = qa[0];
+    qs0 = qs0 < qs1 ? qs1 : qs0;
+    qa0 = qa0 < qa1 ? qa1 : qa0;
+    double ps = qs0[0], pa = qa0[0];
     for (std::size_t l = 1; l < lanes; ++l) {
-        ps = ps < qs[l] ? qs[l] : ps;
-        pa = pa < qa[l] ? qa[l] : pa;
+        ps = ps < qs0[l] ? qs0[l] : ps;
+        pa = pa < qa0[l] ? qa0[l] : pa;
     }
     for (; t < len; ++t) {
         const double v = entering[t];
@@ -241,18 +247,31 @@ __attribute__((target_clones("avx2", "default"))) bool suspect(const double* ent
     constexpr double r = anchor::ratio - 1.0;
     const double inv = 1.0 / count;
     const double dof = count - 1.0;
-    std::uint64_t near = 0;
-    for (std::size_t k = 0; k < len; ++k) {
-        bool bad = false;
+    Masks near = {0, 0, 0, 0};
+    std::size_t k = 0;
+    for (; k + lanes <= len; k += lanes) {
+        if constexpr (WantSpread) {
+            Lanes a, b;
+            __builtin_memcpy(&a, shifted + k, sizeof a);
+            __builtin_memcpy(&b, squares + k, sizeof b);
+            const Lanes e = b + ps - r * (b - a * a * inv);
+            near |= e > 0.0;
+        }
+        if constexpr (WantMean) {
+            Lanes m;
+            __builtin_memcpy(&m, mass + k, sizeof m);
+            near |= count * pa > r * m;
+        }
+    }
+    bool any = (near[0] | near[1] | near[2] | near[3]) != 0;
+    for (; k < len; ++k) {
         if constexpr (WantSpread) {
             const double a = shifted[k], b = squares[k];
-            const double e = b + ps - r * (b - a * a * inv);
-            bad = e > 0.0;
+            any |= b + ps - r * (b - a * a * inv) > 0.0;
         }
-        if constexpr (WantMean) bad = bad | (count * pa > r * mass[k]);
-        near |= std::uint64_t{0} - static_cast<std::uint64_t>(bad);
+        if constexpr (WantMean) any |= count * pa > r * mass[k];
     }
-    if (near == 0) return false;
+    if (!any) return false;
     std::uint64_t loose = 0;
     for (std::size_t k = 0; k < len; ++k) {
         bool bad = false;
