@@ -199,7 +199,8 @@ struct EnteringPairs {
     using Masks = std::int64_t __attribute__((vector_size(32)));
     constexpr std::size_t lanes = 4;
     constexpr double above = 0x1p400, below = 0x1p-400;
-    Lanes probe = {0.0, 0.0, 0.0, 0.0};
+    const Lanes zero = {0.0, 0.0, 0.0, 0.0};
+    Masks spoilt = {0, 0, 0, 0};
     Masks far = {0, 0, 0, 0};
     Lanes qx = {px, px, px, px}, qy = {py, py, py, py};
     const Lanes cx = {c.cx, c.cx, c.cx, c.cx}, cy = {c.cy, c.cy, c.cy, c.cy};
@@ -208,7 +209,8 @@ struct EnteringPairs {
         Lanes x, y;
         __builtin_memcpy(&x, xs + t, sizeof x);
         __builtin_memcpy(&y, ys + t, sizeof y);
-        probe += (x - x) + (y - y);
+        // v - v is 0.0 for every finite v and NaN otherwise
+        spoilt |= (x - x != zero) | (y - y != zero);
         const Lanes ax = x < 0.0 ? -x : x, ay = y < 0.0 ? -y : y;
         far |= ((ax >= above) & (ax < inf)) | ((ax < below) & (ax != 0.0)) | ((ay >= above) & (ay < inf)) |
                ((ay < below) & (ay != 0.0));
@@ -217,7 +219,7 @@ struct EnteringPairs {
         qx = qx < sx2 ? sx2 : qx;
         qy = qy < sy2 ? sy2 : qy;
     }
-    double probe_sum = (probe[0] + probe[1]) + (probe[2] + probe[3]);
+    bool finite = (spoilt[0] | spoilt[1] | spoilt[2] | spoilt[3]) == 0;
     bool beyond = (far[0] | far[1] | far[2] | far[3]) != 0;
     double mx = qx[0], my = qy[0];
     for (std::size_t l = 1; l < lanes; ++l) {
@@ -226,7 +228,7 @@ struct EnteringPairs {
     }
     for (; t < len; ++t) {
         const double x = xs[t], y = ys[t];
-        probe_sum += (x - x) + (y - y);
+        finite &= (x - x == 0.0) & (y - y == 0.0);
         const double ax = std::fabs(x), ay = std::fabs(y);
         beyond |= ((ax >= above) & (ax < inf)) | ((ax < below) & (ax != 0.0)) | ((ay >= above) & (ay < inf)) |
                   ((ay < below) & (ay != 0.0));
@@ -234,7 +236,7 @@ struct EnteringPairs {
         mx = mx < dx * dx ? dx * dx : mx;
         my = my < dy * dy ? dy * dy : my;
     }
-    return {probe_sum == 0.0, beyond, mx, my};
+    return {finite, beyond, mx, my};
 }
 [[gnu::target("avx2")]] EnteringPairs entering_pairs_avx2(const double* xs, const double* ys, std::size_t len,
                                                           Shift c, double px, double py) noexcept {
@@ -263,17 +265,43 @@ template <bool SkipNan>
                                                     double mx_peak, double my_peak) noexcept {
     constexpr double r = anchor::ratio - 1.0;
     const double inv_w = 1.0 / wd;
-    // The first half of the test alone, which most blocks never pass; the
-    // whole test only for a block that does.
-    std::uint64_t near = 0;
-    for (std::size_t t = 0; t < len; ++t) {
-        const double k = SkipNan ? b.k[t] : wd;
-        const double inv = SkipNan ? 1.0 / k : inv_w;
-        const double ex = b.sxx[t] + mx_peak - r * (b.sxx[t] - b.sx[t] * b.sx[t] * inv);
-        const double ey = b.syy[t] + my_peak - r * (b.syy[t] - b.sy[t] * b.sy[t] * inv);
-        near |= std::uint64_t{0} - static_cast<std::uint64_t>((k >= 2.0) & ((ex > 0.0) | (ey > 0.0)));
+    // The first half of the test alone, which most blocks never pass, in
+    // whole vectors (k times the excess where k varies, without a division:
+    // the rounding it moves is far inside the margin the lower ratio
+    // leaves); the whole test only for a block that does.
+    using Lanes = double __attribute__((vector_size(32)));
+    using Masks = std::int64_t __attribute__((vector_size(32)));
+    constexpr std::size_t lanes = 4;
+    Masks near_lanes = {0, 0, 0, 0};
+    std::size_t t0 = 0;
+    for (; t0 + lanes <= len; t0 += lanes) {
+        Lanes sx, sxx, sy, syy;
+        __builtin_memcpy(&sx, b.sx + t0, sizeof sx);
+        __builtin_memcpy(&sxx, b.sxx + t0, sizeof sxx);
+        __builtin_memcpy(&sy, b.sy + t0, sizeof sy);
+        __builtin_memcpy(&syy, b.syy + t0, sizeof syy);
+        if constexpr (SkipNan) {
+            Lanes k;
+            __builtin_memcpy(&k, b.k + t0, sizeof k);
+            const Lanes ex = k * (sxx + mx_peak) - r * (k * sxx - sx * sx);
+            const Lanes ey = k * (syy + my_peak) - r * (k * syy - sy * sy);
+            near_lanes |= (k >= 2.0) & ((ex > 0.0) | (ey > 0.0));
+        } else {
+            const Lanes ex = sxx + mx_peak - r * (sxx - sx * sx * inv_w);
+            const Lanes ey = syy + my_peak - r * (syy - sy * sy * inv_w);
+            near_lanes |= (ex > 0.0) | (ey > 0.0);
+        }
     }
-    if (near == 0) return false;
+    bool near = (near_lanes[0] | near_lanes[1] | near_lanes[2] | near_lanes[3]) != 0;
+    for (; t0 < len; ++t0) {
+        const double k = SkipNan ? b.k[t0] : wd;
+        const double ex = SkipNan ? k * (b.sxx[t0] + mx_peak) - r * (k * b.sxx[t0] - b.sx[t0] * b.sx[t0])
+                                  : b.sxx[t0] + mx_peak - r * (b.sxx[t0] - b.sx[t0] * b.sx[t0] * inv_w);
+        const double ey = SkipNan ? k * (b.syy[t0] + my_peak) - r * (k * b.syy[t0] - b.sy[t0] * b.sy[t0])
+                                  : b.syy[t0] + my_peak - r * (b.syy[t0] - b.sy[t0] * b.sy[t0] * inv_w);
+        near |= (k >= 2.0) & ((ex > 0.0) | (ey > 0.0));
+    }
+    if (!near) return false;
     std::uint64_t loose = 0;
     for (std::size_t t = 0; t < len; ++t) {
         const double k = SkipNan ? b.k[t] : wd;
