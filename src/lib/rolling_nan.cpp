@@ -52,16 +52,19 @@ struct Sums {
     double peak = 0.0;
     double mass = 0.0;
 
+    // `Peak`: the largest magnitude is noted on the way; otherwise the caller
+    // notes it for a whole run of additions.
+    template <bool Peak = true>
     void add(double v) noexcept {
         const bool keep = !std::isnan(v);
         const double d = keep ? (Shifted ? v - shift : v) : 0.0;
         s1 += d;
         if constexpr (Shifted) {
             s2 += d * d;
-            peak = std::max(peak, d * d);
+            if constexpr (Peak) peak = std::max(peak, d * d);
         } else {
             mass += std::fabs(d);
-            peak = std::max(peak, std::fabs(d));
+            if constexpr (Peak) peak = std::max(peak, std::fabs(d));
         }
         count += keep;
     }
@@ -183,7 +186,7 @@ template <Statistic Stat, bool Shifted, bool Checked>
             continue;
         }
         if (!stale) [[likely]] {
-            sums.add(v);
+            sums.template add<Checked>(v);
             if (i >= window) sums.remove(x[i - window]);
             stale = !sums.finite();
         }
@@ -222,22 +225,85 @@ template <Statistic Stat, bool Shifted, bool Checked>
 // through a reciprocal of the count, and with the largest magnitude carried
 // at the end of the block (the sums were not rebuilt inside it, so it only
 // grew), fails wherever the exact test fails.
+//
+// That magnitude comes first, from the one carried into the block (`peak`)
+// and the finite values that entered (`entering`, one per position), and is
+// handed back through `peak`.  Then, for the shifted sums, the first half of
+// the test alone, which ordinary blocks never pass, and the whole test only
+// for a block that does.
 template <bool Shifted>
-__attribute__((target_clones("avx2", "default"))) bool suspect(const Block& b, std::size_t len, double peak,
+__attribute__((target_clones("avx2", "default"))) bool suspect(const Block& b, const double* entering,
+                                                                std::size_t len, double& peak,
                                                                 double shift) noexcept {
+    using Lanes = double __attribute__((vector_size(32)));
+    using Masks = std::int64_t __attribute__((vector_size(32)));
+    constexpr std::size_t lanes = 4;
+    const Lanes zero = {0.0, 0.0, 0.0, 0.0};
+    const Lanes c = {shift, shift, shift, shift};
+    // Two chains of maxima, so that the loop does not wait on one.  A NaN
+    // adds +0.0; an infinity is never added.
+    Lanes q0 = {peak, peak, peak, peak}, q1 = q0;
+    std::size_t t = 0;
+    for (; t + 2 * lanes <= len; t += 2 * lanes) {
+        Lanes v0, v1;
+        __builtin_memcpy(&v0, entering + t, sizeof v0);
+        __builtin_memcpy(&v1, entering + t + lanes, sizeof v1);
+        Lanes m0, m1;
+        if constexpr (Shifted) {
+            m0 = v0 - v0 == zero ? (v0 - c) * (v0 - c) : zero;
+            m1 = v1 - v1 == zero ? (v1 - c) * (v1 - c) : zero;
+        } else {
+            m0 = v0 - v0 == zero ? (v0 < zero ? -v0 : v0) : zero;
+            m1 = v1 - v1 == zero ? (v1 < zero ? -v1 : v1) : zero;
+        }
+        q0 = q0 < m0 ? m0 : q0;
+        q1 = q1 < m1 ? m1 : q1;
+    }
+    q0 = q0 < q1 ? q1 : q0;
+    double p = q0[0];
+    for (std::size_t l = 1; l < lanes; ++l) p = p < q0[l] ? q0[l] : p;
+    for (; t < len; ++t) {
+        const double v = entering[t];
+        if (v - v != 0.0) continue;
+        const double m = Shifted ? (v - shift) * (v - shift) : std::fabs(v);
+        p = p < m ? m : p;
+    }
+    peak = p;
+
     constexpr double r = rolling::anchor::ratio - 1.0;
+    if constexpr (Shifted) {
+        // n times the excess, without a division: the rounding it moves is
+        // far inside the margin the lower ratio leaves.
+        Masks near = {0, 0, 0, 0};
+        std::size_t k = 0;
+        for (; k + lanes <= len; k += lanes) {
+            Lanes n, s1, s2;
+            __builtin_memcpy(&n, b.count + k, sizeof n);
+            __builtin_memcpy(&s1, b.s1 + k, sizeof s1);
+            __builtin_memcpy(&s2, b.s2 + k, sizeof s2);
+            const Lanes e = n * (s2 + p) - r * (n * s2 - s1 * s1);
+            near |= (n >= 2.0) & (e > 0.0);
+        }
+        bool any = (near[0] | near[1] | near[2] | near[3]) != 0;
+        for (; k < len; ++k) {
+            const double n = b.count[k];
+            const double e = n * (b.s2[k] + p) - r * (n * b.s2[k] - b.s1[k] * b.s1[k]);
+            any |= (n >= 2.0) & (e > 0.0);
+        }
+        if (!any) return false;
+    }
     std::uint64_t loose = 0;
-    for (std::size_t t = 0; t < len; ++t) {
-        const double k = b.count[t];
-        const double inv = 1.0 / k;
+    for (std::size_t k = 0; k < len; ++k) {
+        const double n = b.count[k];
+        const double inv = 1.0 / n;
         bool bad;
         if constexpr (Shifted) {
-            const double v = b.s2[t] - b.s1[t] * b.s1[t] * inv;
-            const double m = shift + b.s1[t] * inv;
-            const double e = b.s2[t] + peak - r * v;
-            bad = (k >= 2.0) & (e > 0.0) & (e * e > ((r * r) * (m * m)) * (v * (k - 1.0)));
+            const double v = b.s2[k] - b.s1[k] * b.s1[k] * inv;
+            const double m = shift + b.s1[k] * inv;
+            const double e = b.s2[k] + p - r * v;
+            bad = (n >= 2.0) & (e > 0.0) & (e * e > ((r * r) * (m * m)) * (v * (n - 1.0)));
         } else {
-            bad = (k >= 1.0) & (k * peak > r * b.mass[t]);
+            bad = (n >= 1.0) & (n * p > r * b.mass[k]);
         }
         loose |= std::uint64_t{0} - static_cast<std::uint64_t>(bad);
     }
@@ -266,10 +332,13 @@ std::vector<double> trailing(std::span<const double> x, std::size_t window) {
         } else {
             const PassState<shifted> saved = state;
             const bool rebuilt = fill_block<Stat, shifted, false>(state, x, window, first, len, block);
-            if (rebuilt || suspect<shifted>(block, len, state.sums.peak, saved.sums.shift)) [[unlikely]] {
+            double peak = state.sums.peak;
+            if (rebuilt || suspect<shifted>(block, x.data() + first, len, peak, saved.sums.shift)) [[unlikely]] {
                 state = saved;
                 fill_block<Stat, shifted, true>(state, x, window, first, len, block);
                 test_each = state.budget.used() != saved.budget.used();
+            } else {
+                state.sums.peak = peak;
             }
         }
         out.resize(first + len);

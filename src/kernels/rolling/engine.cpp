@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include "core/ieee.hpp"
+#include "core/simd.hpp"
 #include "core/sums.hpp"
 #include "kernels/rolling/anchor.hpp"
 
@@ -80,7 +81,10 @@ public:
     }
 
     // Moves the sums from window j - 1 to window j: the entering value is
-    // added before the leaving one is removed.
+    // added before the leaving one is removed.  `Peaks`: the largest
+    // magnitudes carried are noted on the way; otherwise the caller notes
+    // them for a whole run of slides with `set_peaks`.
+    template <bool Peaks>
     void slide(std::size_t j) noexcept {
         const double in = x_[j + window_ - 1];
         const double out = x_[j - 1];
@@ -88,7 +92,7 @@ public:
             raw_.add(in);
             raw_.add(-out);
             mass_ = mass_ + (std::fabs(in) - std::fabs(out));
-            peak_abs_ = std::max(peak_abs_, std::fabs(in));
+            if constexpr (Peaks) peak_abs_ = std::max(peak_abs_, std::fabs(in));
         }
         if constexpr (WantSpread) {
             const double d_in = in - shift_;
@@ -97,8 +101,12 @@ public:
             shifted_.add(-d_out);
             squares_.add(d_in * d_in);
             squares_.add(-(d_out * d_out));
-            peak_square_ = std::max(peak_square_, d_in * d_in);
+            if constexpr (Peaks) peak_square_ = std::max(peak_square_, d_in * d_in);
         }
+    }
+    void set_peaks(double peak_square, double peak_abs) noexcept {
+        peak_square_ = peak_square;
+        peak_abs_ = peak_abs;
     }
 
     [[nodiscard]] double shifted_sum() const noexcept { return shifted_.sum; }
@@ -181,33 +189,108 @@ private:
 // test: the exact test with a ratio a little below the true one, through a
 // reciprocal of the count, and with the largest magnitudes carried at the end
 // of the block (the sums were not rebuilt inside it, so they only grew),
-// fails wherever the exact test fails.
+// fails wherever the exact test fails.  A window that holds a value that is
+// not finite parks NaN sums or an infinite mass, which never fail it.
+//
+// The largest magnitudes at the end of the block come first, from those
+// carried into it (`peak_square`, `peak_abs`) and the finite values that
+// entered (`entering`, one per window), and are handed back through the same
+// arguments.  Then the first half of the spread test alone, which ordinary
+// blocks never pass, and the whole test only for a block that does.
 template <bool WantMean, bool WantSpread>
-__attribute__((target_clones("avx2", "default"))) bool suspect(const double* shifted, const double* squares,
-                                                                const double* mass, std::size_t len, double shift,
-                                                                double peak_square, double peak_abs,
-                                                                double count) noexcept {
+__attribute__((target_clones("avx2", "default"))) bool suspect(const double* entering, const double* shifted,
+                                                                const double* squares, const double* mass,
+                                                                std::size_t len, double shift, double& peak_square,
+                                                                double& peak_abs, double count) noexcept {
+    using Lanes = double __attribute__((vector_size(32)));
+    using Masks = std::int64_t __attribute__((vector_size(32)));
+    constexpr std::size_t lanes = 4;
+    const Lanes zero = {0.0, 0.0, 0.0, 0.0};
+    const Lanes c = {shift, shift, shift, shift};
+    // Two chains of maxima each, so that the loop does not wait on one.
+    Lanes qs0 = {peak_square, peak_square, peak_square, peak_square}, qs1 = qs0;
+    Lanes qa0 = {peak_abs, peak_abs, peak_abs, peak_abs}, qa1 = qa0;
+    std::size_t t = 0;
+    for (; t + 2 * lanes <= len; t += 2 * lanes) {
+        Lanes v0, v1;
+        __builtin_memcpy(&v0, entering + t, sizeof v0);
+        __builtin_memcpy(&v1, entering + t + lanes, sizeof v1);
+        const auto finite0 = v0 - v0 == zero, finite1 = v1 - v1 == zero;
+        if constexpr (WantSpread) {
+            const Lanes s0 = finite0 ? (v0 - c) * (v0 - c) : zero, s1 = finite1 ? (v1 - c) * (v1 - c) : zero;
+            qs0 = qs0 < s0 ? s0 : qs0;
+            qs1 = qs1 < s1 ? s1 : qs1;
+        }
+        if constexpr (WantMean) {
+            const Lanes a0 = finite0 ? (v0 < zero ? -v0 : v0) : zero, a1 = finite1 ? (v1 < zero ? -v1 : v1) : zero;
+            qa0 = qa0 < a0 ? a0 : qa0;
+            qa1 = qa1 < a1 ? a1 : qa1;
+        }
+    }
+    qs0 = qs0 < qs1 ? qs1 : qs0;
+    qa0 = qa0 < qa1 ? qa1 : qa0;
+    double ps = qs0[0], pa = qa0[0];
+    for (std::size_t l = 1; l < lanes; ++l) {
+        ps = ps < qs0[l] ? qs0[l] : ps;
+        pa = pa < qa0[l] ? qa0[l] : pa;
+    }
+    for (; t < len; ++t) {
+        const double v = entering[t];
+        if (v - v != 0.0) continue;
+        const double d = v - shift;
+        ps = ps < d * d ? d * d : ps;
+        pa = pa < std::fabs(v) ? std::fabs(v) : pa;
+    }
+    if constexpr (WantSpread) peak_square = ps;
+    if constexpr (WantMean) peak_abs = pa;
+
     constexpr double r = anchor::ratio - 1.0;
     const double inv = 1.0 / count;
     const double dof = count - 1.0;
+    Masks near = {0, 0, 0, 0};
+    std::size_t k = 0;
+    for (; k + lanes <= len; k += lanes) {
+        if constexpr (WantSpread) {
+            Lanes a, b;
+            __builtin_memcpy(&a, shifted + k, sizeof a);
+            __builtin_memcpy(&b, squares + k, sizeof b);
+            const Lanes e = b + ps - r * (b - a * a * inv);
+            near |= e > 0.0;
+        }
+        if constexpr (WantMean) {
+            Lanes m;
+            __builtin_memcpy(&m, mass + k, sizeof m);
+            near |= count * pa > r * m;
+        }
+    }
+    bool any = (near[0] | near[1] | near[2] | near[3]) != 0;
+    for (; k < len; ++k) {
+        if constexpr (WantSpread) {
+            const double a = shifted[k], b = squares[k];
+            any |= b + ps - r * (b - a * a * inv) > 0.0;
+        }
+        if constexpr (WantMean) any |= count * pa > r * mass[k];
+    }
+    if (!any) return false;
     std::uint64_t loose = 0;
-    for (std::size_t t = 0; t < len; ++t) {
+    for (std::size_t k = 0; k < len; ++k) {
         bool bad = false;
         if constexpr (WantSpread) {
-            const double a = shifted[t], b = squares[t];
+            const double a = shifted[k], b = squares[k];
             const double v = b - a * a * inv;
             const double m = shift + a * inv;
-            const double e = b + peak_square - r * v;
+            const double e = b + ps - r * v;
             bad = (e > 0.0) & (e * e > ((r * r) * (m * m)) * (v * dof));
         }
-        if constexpr (WantMean) bad = bad | (count * peak_abs > r * mass[t]);
+        if constexpr (WantMean) bad = bad | (count * pa > r * mass[k]);
         loose |= std::uint64_t{0} - static_cast<std::uint64_t>(bad);
     }
     return loose != 0;
 }
 
 template <bool WantMean, bool WantSpread>
-void scan(std::span<const double> x, std::size_t window, const std::function<void(const WindowBlock&)>& sink) {
+[[gnu::always_inline]] inline void scan_body(std::span<const double> x, std::size_t window,
+                                             const std::function<void(const WindowBlock&)>& sink) {
     const std::size_t windows = window_count(x.size(), window);
     if (windows == 0) return;
     double means[WantMean ? block_size : 1];
@@ -264,7 +347,7 @@ void scan(std::span<const double> x, std::size_t window, const std::function<voi
                 continue;
             }
             if (!stale) [[likely]] {
-                sums.slide(j);
+                sums.template slide<Checked>(j);
                 stale = !sums.finite();
             }
             if (stale) [[unlikely]] {
@@ -310,8 +393,9 @@ void scan(std::span<const double> x, std::size_t window, const std::function<voi
         const NonFinitePositions saved_bad = bad;
         const bool saved_stale = stale;
         const bool rebuilt = run_block.template operator()<false>(first, len);
-        if (rebuilt || suspect<WantMean, WantSpread>(shifted, squares, mass, len, saved_sums.shift(),
-                                                     sums.peak_square(), sums.peak_abs(),
+        double peak_square = sums.peak_square(), peak_abs = sums.peak_abs();
+        if (rebuilt || suspect<WantMean, WantSpread>(x.data() + first + window - 1, shifted, squares, mass, len,
+                                                     saved_sums.shift(), peak_square, peak_abs,
                                                      static_cast<double>(window))) [[unlikely]] {
             sums = saved_sums;
             bad = saved_bad;
@@ -319,9 +403,31 @@ void scan(std::span<const double> x, std::size_t window, const std::function<voi
             const std::size_t before = raw_budget.used() + spread_budget.used();
             run_block.template operator()<true>(first, len);
             test_each = raw_budget.used() + spread_budget.used() != before;
+        } else {
+            sums.set_peaks(peak_square, peak_abs);
         }
         block(first, len);
     }
+}
+
+// The slide loop is bound by the latency of the compensated sums; in the
+// three-operand encoding the work around them (the outputs, the parked sums)
+// fits in the wait.  Both paths give the same bits.
+template <bool WantMean, bool WantSpread>
+[[gnu::target("avx2")]] void scan_avx2(std::span<const double> x, std::size_t window,
+                                       const std::function<void(const WindowBlock&)>& sink) {
+    scan_body<WantMean, WantSpread>(x, window, sink);
+}
+template <bool WantMean, bool WantSpread>
+void scan_baseline(std::span<const double> x, std::size_t window,
+                   const std::function<void(const WindowBlock&)>& sink) {
+    scan_body<WantMean, WantSpread>(x, window, sink);
+}
+// The path core::simd_level() names.
+template <bool WantMean, bool WantSpread>
+void scan(std::span<const double> x, std::size_t window, const std::function<void(const WindowBlock&)>& sink) {
+    if (core::simd_level() >= core::SimdLevel::avx2) return scan_avx2<WantMean, WantSpread>(x, window, sink);
+    scan_baseline<WantMean, WantSpread>(x, window, sink);
 }
 
 // Collects one moment of every window; reserving rather than sizing the

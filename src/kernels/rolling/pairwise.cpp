@@ -183,56 +183,125 @@ struct Block {
     bool own_shifts;
 };
 
+// One pass over the pairs that enter a block, for what the block needs to
+// know before and after it slides: whether they are all finite, whether any
+// lies beyond the range where the sums are safe (the test of power_scale.hpp,
+// on magnitudes), and the largest squares of their shifted values, from the
+// peaks `px`, `py` carried so far (meaningful only when all are finite).
+struct EnteringPairs {
+    bool finite;
+    bool extreme;
+    double px, py;
+};
+[[gnu::always_inline]] inline EnteringPairs entering_pairs_body(const double* xs, const double* ys, std::size_t len,
+                                                                Shift c, double px, double py) noexcept {
+    using Lanes = double __attribute__((vector_size(32)));
+    using Masks = std::int64_t __attribute__((vector_size(32)));
+    constexpr std::size_t lanes = 4;
+    constexpr double above = 0x1p400, below = 0x1p-400;
+    const Lanes zero = {0.0, 0.0, 0.0, 0.0};
+    Masks spoilt = {0, 0, 0, 0};
+    Masks far = {0, 0, 0, 0};
+    Lanes qx = {px, px, px, px}, qy = {py, py, py, py};
+    const Lanes cx = {c.cx, c.cx, c.cx, c.cx}, cy = {c.cy, c.cy, c.cy, c.cy};
+    std::size_t t = 0;
+    for (; t + lanes <= len; t += lanes) {
+        Lanes x, y;
+        __builtin_memcpy(&x, xs + t, sizeof x);
+        __builtin_memcpy(&y, ys + t, sizeof y);
+        // v - v is 0.0 for every finite v and NaN otherwise
+        spoilt |= (x - x != zero) | (y - y != zero);
+        const Lanes ax = x < 0.0 ? -x : x, ay = y < 0.0 ? -y : y;
+        far |= ((ax >= above) & (ax < inf)) | ((ax < below) & (ax != 0.0)) | ((ay >= above) & (ay < inf)) |
+               ((ay < below) & (ay != 0.0));
+        const Lanes dx = x - cx, dy = y - cy;
+        const Lanes sx2 = dx * dx, sy2 = dy * dy;
+        qx = qx < sx2 ? sx2 : qx;
+        qy = qy < sy2 ? sy2 : qy;
+    }
+    bool finite = (spoilt[0] | spoilt[1] | spoilt[2] | spoilt[3]) == 0;
+    bool beyond = (far[0] | far[1] | far[2] | far[3]) != 0;
+    double mx = qx[0], my = qy[0];
+    for (std::size_t l = 1; l < lanes; ++l) {
+        mx = mx < qx[l] ? qx[l] : mx;
+        my = my < qy[l] ? qy[l] : my;
+    }
+    for (; t < len; ++t) {
+        const double x = xs[t], y = ys[t];
+        finite &= (x - x == 0.0) & (y - y == 0.0);
+        const double ax = std::fabs(x), ay = std::fabs(y);
+        beyond |= ((ax >= above) & (ax < inf)) | ((ax < below) & (ax != 0.0)) | ((ay >= above) & (ay < inf)) |
+                  ((ay < below) & (ay != 0.0));
+        const double dx = x - c.cx, dy = y - c.cy;
+        mx = mx < dx * dx ? dx * dx : mx;
+        my = my < dy * dy ? dy * dy : my;
+    }
+    return {finite, beyond, mx, my};
+}
+[[gnu::target("avx2")]] EnteringPairs entering_pairs_avx2(const double* xs, const double* ys, std::size_t len,
+                                                          Shift c, double px, double py) noexcept {
+    return entering_pairs_body(xs, ys, len, c, px, py);
+}
+EnteringPairs entering_pairs_baseline(const double* xs, const double* ys, std::size_t len, Shift c, double px,
+                                      double py) noexcept {
+    return entering_pairs_body(xs, ys, len, c, px, py);
+}
+// The path core::simd_level() names; both give the same answer.
+EnteringPairs entering_pairs(const double* xs, const double* ys, std::size_t len, Shift c, double px,
+                             double py) noexcept {
+    if (core::simd_level() >= core::SimdLevel::avx2) return entering_pairs_avx2(xs, ys, len, c, px, py);
+    return entering_pairs_baseline(xs, ys, len, c, px, py);
+}
+
 // Whether any window of a block that was slid without tests may fail the
 // re-anchoring test.  The largest squares that entered up to the end of the
-// block stand in for those carried up to each window, and the test is run
-// with a ratio a little below the true one through a reciprocal of the
-// count: it fails wherever the exact test fails, and the block is then redone
-// window by window with the exact test.  Returns the peaks at the end of the
-// block through `px`, `py`.  Built without branches over the block.
+// block, `mx_peak` and `my_peak`, stand in for those carried up to each
+// window, and the test is run with a ratio a little below the true one
+// through a reciprocal of the count: it fails wherever the exact test fails,
+// and the block is then redone window by window with the exact test.  Built
+// without branches over the block.
 template <bool SkipNan>
-[[gnu::always_inline]] inline bool block_loose_body(const Block& b, std::size_t len, double wd, const double* xs,
-                                                    const double* ys, Shift c, double& px, double& py) noexcept {
-    // The largest squares, four lanes at a time.
-    constexpr std::size_t lanes = 4;
-    double qx[lanes], qy[lanes];
-    for (std::size_t l = 0; l < lanes; ++l) {
-        qx[l] = px;
-        qy[l] = py;
-    }
-    const auto note = [&](std::size_t t, std::size_t l) {
-        const double x = xs[t], y = ys[t];
-        const bool use = !SkipNan || ((x == x) & (y == y));
-        const double dx = x - c.cx, dy = y - c.cy;
-        const double sx2 = pick(use, dx * dx, 0.0), sy2 = pick(use, dy * dy, 0.0);
-        // NaN squares (a value that is not finite) are left out
-        qx[l] = pick(qx[l] < sx2, sx2, qx[l]);
-        qy[l] = pick(qy[l] < sy2, sy2, qy[l]);
-    };
-    std::size_t t0 = 0;
-    for (; t0 + lanes <= len; t0 += lanes)
-        for (std::size_t l = 0; l < lanes; ++l) note(t0 + l, l);
-    for (; t0 < len; ++t0) note(t0, 0);
-    double mx_peak = qx[0], my_peak = qy[0];
-    for (std::size_t l = 1; l < lanes; ++l) {
-        mx_peak = mx_peak < qx[l] ? qx[l] : mx_peak;
-        my_peak = my_peak < qy[l] ? qy[l] : my_peak;
-    }
-    px = mx_peak;
-    py = my_peak;
+[[gnu::always_inline]] inline bool block_loose_body(const Block& b, std::size_t len, double wd, Shift c,
+                                                    double mx_peak, double my_peak) noexcept {
     constexpr double r = anchor::ratio - 1.0;
     const double inv_w = 1.0 / wd;
-    // The first half of the test alone, which most blocks never pass; the
-    // whole test only for a block that does.
-    std::uint64_t near = 0;
-    for (std::size_t t = 0; t < len; ++t) {
-        const double k = SkipNan ? b.k[t] : wd;
-        const double inv = SkipNan ? 1.0 / k : inv_w;
-        const double ex = b.sxx[t] + mx_peak - r * (b.sxx[t] - b.sx[t] * b.sx[t] * inv);
-        const double ey = b.syy[t] + my_peak - r * (b.syy[t] - b.sy[t] * b.sy[t] * inv);
-        near |= std::uint64_t{0} - static_cast<std::uint64_t>((k >= 2.0) & ((ex > 0.0) | (ey > 0.0)));
+    // The first half of the test alone, which most blocks never pass, in
+    // whole vectors (k times the excess where k varies, without a division:
+    // the rounding it moves is far inside the margin the lower ratio
+    // leaves); the whole test only for a block that does.
+    using Lanes = double __attribute__((vector_size(32)));
+    using Masks = std::int64_t __attribute__((vector_size(32)));
+    constexpr std::size_t lanes = 4;
+    Masks near_lanes = {0, 0, 0, 0};
+    std::size_t t0 = 0;
+    for (; t0 + lanes <= len; t0 += lanes) {
+        Lanes sx, sxx, sy, syy;
+        __builtin_memcpy(&sx, b.sx + t0, sizeof sx);
+        __builtin_memcpy(&sxx, b.sxx + t0, sizeof sxx);
+        __builtin_memcpy(&sy, b.sy + t0, sizeof sy);
+        __builtin_memcpy(&syy, b.syy + t0, sizeof syy);
+        if constexpr (SkipNan) {
+            Lanes k;
+            __builtin_memcpy(&k, b.k + t0, sizeof k);
+            const Lanes ex = k * (sxx + mx_peak) - r * (k * sxx - sx * sx);
+            const Lanes ey = k * (syy + my_peak) - r * (k * syy - sy * sy);
+            near_lanes |= (k >= 2.0) & ((ex > 0.0) | (ey > 0.0));
+        } else {
+            const Lanes ex = sxx + mx_peak - r * (sxx - sx * sx * inv_w);
+            const Lanes ey = syy + my_peak - r * (syy - sy * sy * inv_w);
+            near_lanes |= (ex > 0.0) | (ey > 0.0);
+        }
     }
-    if (near == 0) return false;
+    bool near = (near_lanes[0] | near_lanes[1] | near_lanes[2] | near_lanes[3]) != 0;
+    for (; t0 < len; ++t0) {
+        const double k = SkipNan ? b.k[t0] : wd;
+        const double ex = SkipNan ? k * (b.sxx[t0] + mx_peak) - r * (k * b.sxx[t0] - b.sx[t0] * b.sx[t0])
+                                  : b.sxx[t0] + mx_peak - r * (b.sxx[t0] - b.sx[t0] * b.sx[t0] * inv_w);
+        const double ey = SkipNan ? k * (b.syy[t0] + my_peak) - r * (k * b.syy[t0] - b.sy[t0] * b.sy[t0])
+                                  : b.syy[t0] + my_peak - r * (b.syy[t0] - b.sy[t0] * b.sy[t0] * inv_w);
+        near |= (k >= 2.0) & ((ex > 0.0) | (ey > 0.0));
+    }
+    if (!near) return false;
     std::uint64_t loose = 0;
     for (std::size_t t = 0; t < len; ++t) {
         const double k = SkipNan ? b.k[t] : wd;
@@ -251,21 +320,19 @@ template <bool SkipNan>
     return loose != 0;
 }
 template <bool SkipNan>
-[[gnu::target("avx2")]] bool block_loose_avx2(const Block& b, std::size_t len, double wd, const double* xs,
-                                              const double* ys, Shift c, double& px, double& py) noexcept {
-    return block_loose_body<SkipNan>(b, len, wd, xs, ys, c, px, py);
+[[gnu::target("avx2")]] bool block_loose_avx2(const Block& b, std::size_t len, double wd, Shift c, double px,
+                                              double py) noexcept {
+    return block_loose_body<SkipNan>(b, len, wd, c, px, py);
 }
 template <bool SkipNan>
-bool block_loose_baseline(const Block& b, std::size_t len, double wd, const double* xs, const double* ys, Shift c,
-                          double& px, double& py) noexcept {
-    return block_loose_body<SkipNan>(b, len, wd, xs, ys, c, px, py);
+bool block_loose_baseline(const Block& b, std::size_t len, double wd, Shift c, double px, double py) noexcept {
+    return block_loose_body<SkipNan>(b, len, wd, c, px, py);
 }
 // The path core::simd_level() names; both give the same answer.
 template <bool SkipNan>
-bool block_loose(const Block& b, std::size_t len, double wd, const double* xs, const double* ys, Shift c,
-                 double& px, double& py) noexcept {
-    if (core::simd_level() >= core::SimdLevel::avx2) return block_loose_avx2<SkipNan>(b, len, wd, xs, ys, c, px, py);
-    return block_loose_baseline<SkipNan>(b, len, wd, xs, ys, c, px, py);
+bool block_loose(const Block& b, std::size_t len, double wd, Shift c, double px, double py) noexcept {
+    if (core::simd_level() >= core::SimdLevel::avx2) return block_loose_avx2<SkipNan>(b, len, wd, c, px, py);
+    return block_loose_baseline<SkipNan>(b, len, wd, c, px, py);
 }
 
 // Walks every window, handing the sums to `finish(block, len, first)` block by
@@ -313,12 +380,11 @@ bool walk_windows(Pair p, std::size_t w, Finish finish) {
         // block passes without one.
         bool fast = !stale && !test_each && last_bad < static_cast<std::ptrdiff_t>(first);
         const std::size_t anchored_before = budget.used();
-        if (fast) {
-            const std::size_t from = first + w - 1;
-            double probe = 0.0;
-            for (std::size_t i = from; i < from + len; ++i) probe += (xs[i] - xs[i]) + (ys[i] - ys[i]);
-            fast = probe == 0.0;
-        }
+        const std::size_t from = first + w - 1;
+        const EnteringPairs entering =
+            entering_pairs(xs + from, ys + from, len, pairs.shift(), pairs.peak_x(), pairs.peak_y());
+        beyond |= entering.extreme;
+        fast = fast && entering.finite;
         if (fast) {
             const SlidingPairs<SkipNan, Squares> saved = pairs;
             for (std::size_t t = 0; t < len; ++t) {
@@ -330,24 +396,20 @@ bool walk_windows(Pair p, std::size_t w, Finish finish) {
             // largest squares of the whole block standing in for those
             // carried up to each window: if no window fails it so, none fails
             // it window by window; otherwise the block is redone that way.
-            double px = pairs.peak_x(), py = pairs.peak_y();
-            const std::size_t from = first + w - 1;
-            beyond |= extreme(xs + from, len) | extreme(ys + from, len);
-            if (!pairs.finite() || block_loose<SkipNan>(*block, len, static_cast<double>(w), xs + from, ys + from,
-                                                       pairs.shift(), px, py)) [[unlikely]] {
+            if (!pairs.finite() || block_loose<SkipNan>(*block, len, static_cast<double>(w), pairs.shift(),
+                                                       entering.px, entering.py)) [[unlikely]] {
                 pairs = saved;
                 fast = false;
             } else {
-                pairs.set_peaks(px, py);
+                pairs.set_peaks(entering.px, entering.py);
             }
         }
         block->own_shifts = !fast;
         for (std::size_t t = 0; !fast && t < len; ++t) {
             const std::size_t j = first + t;
-            const std::size_t entering = j + w - 1;
-            beyond |= extreme(xs + entering, 1) | extreme(ys + entering, 1);
-            if (pairs.spoils(entering)) [[unlikely]]
-                last_bad = static_cast<std::ptrdiff_t>(entering);
+            const std::size_t in = j + w - 1;
+            if (pairs.spoils(in)) [[unlikely]]
+                last_bad = static_cast<std::ptrdiff_t>(in);
             if (last_bad >= static_cast<std::ptrdiff_t>(j)) [[unlikely]] {
                 stale = true;
                 block->clean[t] = 0.0;
@@ -356,7 +418,7 @@ bool walk_windows(Pair p, std::size_t w, Finish finish) {
                 continue;
             }
             if (!stale) [[likely]] {
-                pairs.note_peak(entering);
+                pairs.note_peak(in);
                 pairs.slide(j);
                 stale = !pairs.finite();
             }
