@@ -188,7 +188,10 @@ template <Statistic Stat, bool Shifted, bool Checked>
         if (!stale) [[likely]] {
             sums.template add<Checked>(v);
             if (i >= window) sums.remove(x[i - window]);
-            stale = !sums.finite();
+            // A block slid without tests checks its sums once at its end:
+            // sums that went non-finite stay so, and the block is then run
+            // again position by position.
+            if constexpr (Checked) stale = !sums.finite();
         }
         if (stale) [[unlikely]] {
             sums.reset();
@@ -333,7 +336,7 @@ std::vector<double> trailing(std::span<const double> x, std::size_t window) {
             const PassState<shifted> saved = state;
             const bool rebuilt = fill_block<Stat, shifted, false>(state, x, window, first, len, block);
             double peak = state.sums.peak;
-            if (rebuilt || suspect<shifted>(block, x.data() + first, len, peak, saved.sums.shift)) [[unlikely]] {
+            if (rebuilt || !state.sums.finite() || suspect<shifted>(block, x.data() + first, len, peak, saved.sums.shift)) [[unlikely]] {
                 state = saved;
                 fill_block<Stat, shifted, true>(state, x, window, first, len, block);
                 test_each = state.budget.used() != saved.budget.used();

@@ -348,7 +348,10 @@ template <bool WantMean, bool WantSpread>
             }
             if (!stale) [[likely]] {
                 sums.template slide<Checked>(j);
-                stale = !sums.finite();
+                // A block slid without tests checks its sums once at its
+                // end: sums that went non-finite stay so, and the block is
+                // then run again window by window.
+                if constexpr (Checked) stale = !sums.finite();
             }
             if (stale) [[unlikely]] {
                 sums.rebuild(j);
@@ -394,7 +397,7 @@ template <bool WantMean, bool WantSpread>
         const bool saved_stale = stale;
         const bool rebuilt = run_block.template operator()<false>(first, len);
         double peak_square = sums.peak_square(), peak_abs = sums.peak_abs();
-        if (rebuilt || suspect<WantMean, WantSpread>(x.data() + first + window - 1, shifted, squares, mass, len,
+        if (rebuilt || !sums.finite() || suspect<WantMean, WantSpread>(x.data() + first + window - 1, shifted, squares, mass, len,
                                                      saved_sums.shift(), peak_square, peak_abs,
                                                      static_cast<double>(window))) [[unlikely]] {
             sums = saved_sums;
