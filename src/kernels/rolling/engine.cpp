@@ -81,10 +81,9 @@ public:
     }
 
     // Moves the sums from window j - 1 to window j: the entering value is
-    // added before the leaving one is removed.  `Peaks`: the largest
-    // magnitudes carried are noted on the way; otherwise the caller notes
-    // them for a whole run of slides with `set_peaks`.
-    template <bool Peaks>
+    // added before the leaving one is removed, and the largest magnitudes
+    // carried are noted on the way (in the wait on the sums, they cost
+    // nothing).
     void slide(std::size_t j) noexcept {
         const double in = x_[j + window_ - 1];
         const double out = x_[j - 1];
@@ -92,7 +91,7 @@ public:
             raw_.add(in);
             raw_.add(-out);
             mass_ = mass_ + (std::fabs(in) - std::fabs(out));
-            if constexpr (Peaks) peak_abs_ = std::max(peak_abs_, std::fabs(in));
+            peak_abs_ = std::max(peak_abs_, std::fabs(in));
         }
         if constexpr (WantSpread) {
             const double d_in = in - shift_;
@@ -101,12 +100,8 @@ public:
             shifted_.add(-d_out);
             squares_.add(d_in * d_in);
             squares_.add(-(d_out * d_out));
-            if constexpr (Peaks) peak_square_ = std::max(peak_square_, d_in * d_in);
+            peak_square_ = std::max(peak_square_, d_in * d_in);
         }
-    }
-    void set_peaks(double peak_square, double peak_abs) noexcept {
-        peak_square_ = peak_square;
-        peak_abs_ = peak_abs;
     }
 
     [[nodiscard]] double shifted_sum() const noexcept { return shifted_.sum; }
@@ -192,58 +187,15 @@ private:
 // fails wherever the exact test fails.  A window that holds a value that is
 // not finite parks NaN sums or an infinite mass, which never fail it.
 //
-// The largest magnitudes at the end of the block come first, from those
-// carried into it (`peak_square`, `peak_abs`) and the finite values that
-// entered (`entering`, one per window), and are handed back through the same
-// arguments.  Then the first half of the spread test alone, which ordinary
-// blocks never pass, and the whole test only for a block that does.
+// First the first half of the spread test alone, which ordinary blocks never
+// pass, and the whole test only for a block that does.
 template <bool WantMean, bool WantSpread>
-__attribute__((target_clones("avx2", "default"))) bool suspect(const double* entering, const double* shifted,
-                                                                const double* squares, const double* mass,
-                                                                std::size_t len, double shift, double& peak_square,
-                                                                double& peak_abs, double count) noexcept {
+__attribute__((target_clones("avx2", "default"))) bool suspect(const double* shifted, const double* squares,
+                                                                const double* mass, std::size_t len, double shift,
+                                                                double ps, double pa, double count) noexcept {
     using Lanes = double __attribute__((vector_size(32)));
     using Masks = std::int64_t __attribute__((vector_size(32)));
     constexpr std::size_t lanes = 4;
-    const Lanes zero = {0.0, 0.0, 0.0, 0.0};
-    const Lanes c = {shift, shift, shift, shift};
-    // Two chains of maxima each, so that the loop does not wait on one.
-    Lanes qs0 = {peak_square, peak_square, peak_square, peak_square}, qs1 = qs0;
-    Lanes qa0 = {peak_abs, peak_abs, peak_abs, peak_abs}, qa1 = qa0;
-    std::size_t t = 0;
-    for (; t + 2 * lanes <= len; t += 2 * lanes) {
-        Lanes v0, v1;
-        __builtin_memcpy(&v0, entering + t, sizeof v0);
-        __builtin_memcpy(&v1, entering + t + lanes, sizeof v1);
-        const auto finite0 = v0 - v0 == zero, finite1 = v1 - v1 == zero;
-        if constexpr (WantSpread) {
-            const Lanes s0 = finite0 ? (v0 - c) * (v0 - c) : zero, s1 = finite1 ? (v1 - c) * (v1 - c) : zero;
-            qs0 = qs0 < s0 ? s0 : qs0;
-            qs1 = qs1 < s1 ? s1 : qs1;
-        }
-        if constexpr (WantMean) {
-            const Lanes a0 = finite0 ? (v0 < zero ? -v0 : v0) : zero, a1 = finite1 ? (v1 < zero ? -v1 : v1) : zero;
-            qa0 = qa0 < a0 ? a0 : qa0;
-            qa1 = qa1 < a1 ? a1 : qa1;
-        }
-    }
-    qs0 = qs0 < qs1 ? qs1 : qs0;
-    qa0 = qa0 < qa1 ? qa1 : qa0;
-    double ps = qs0[0], pa = qa0[0];
-    for (std::size_t l = 1; l < lanes; ++l) {
-        ps = ps < qs0[l] ? qs0[l] : ps;
-        pa = pa < qa0[l] ? qa0[l] : pa;
-    }
-    for (; t < len; ++t) {
-        const double v = entering[t];
-        if (v - v != 0.0) continue;
-        const double d = v - shift;
-        ps = ps < d * d ? d * d : ps;
-        pa = pa < std::fabs(v) ? std::fabs(v) : pa;
-    }
-    if constexpr (WantSpread) peak_square = ps;
-    if constexpr (WantMean) peak_abs = pa;
-
     constexpr double r = anchor::ratio - 1.0;
     const double inv = 1.0 / count;
     const double dof = count - 1.0;
@@ -347,7 +299,7 @@ template <bool WantMean, bool WantSpread>
                 continue;
             }
             if (!stale) [[likely]] {
-                sums.template slide<Checked>(j);
+                sums.slide(j);
                 // A block slid without tests checks its sums once at its
                 // end: sums that went non-finite stay so, and the block is
                 // then run again window by window.
@@ -396,18 +348,15 @@ template <bool WantMean, bool WantSpread>
         const NonFinitePositions saved_bad = bad;
         const bool saved_stale = stale;
         const bool rebuilt = run_block.template operator()<false>(first, len);
-        double peak_square = sums.peak_square(), peak_abs = sums.peak_abs();
-        if (rebuilt || !sums.finite() || suspect<WantMean, WantSpread>(x.data() + first + window - 1, shifted, squares, mass, len,
-                                                     saved_sums.shift(), peak_square, peak_abs,
-                                                     static_cast<double>(window))) [[unlikely]] {
+        if (rebuilt || !sums.finite() ||
+            suspect<WantMean, WantSpread>(shifted, squares, mass, len, saved_sums.shift(), sums.peak_square(),
+                                          sums.peak_abs(), static_cast<double>(window))) [[unlikely]] {
             sums = saved_sums;
             bad = saved_bad;
             stale = saved_stale;
             const std::size_t before = raw_budget.used() + spread_budget.used();
             run_block.template operator()<true>(first, len);
             test_each = raw_budget.used() + spread_budget.used() != before;
-        } else {
-            sums.set_peaks(peak_square, peak_abs);
         }
         block(first, len);
     }
