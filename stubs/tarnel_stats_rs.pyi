@@ -8720,8 +8720,8 @@ def variance_ratio_test(x: NDArray[np.float64], lags: int = ...) -> tuple[float,
 
     References
     ----------
-    .. [1] Lo, A. W. and MacKinlay, A. C., "Stock market prices do not follow random walks: evidence
-       from a simple specification test", Review of Financial Studies 1(1), 41-66, 1988.
+    .. [1] Lo, A. W. and MacKinlay, A. C., "Stock market prices do not follow random walks",
+       Review of Financial Studies 1(1), 41-66, 1988.
 
     Examples
     --------
@@ -9569,8 +9569,8 @@ def acf_with_ci(x: NDArray[np.float64], nlags: int = ..., alpha: float = ...) ->
 
     References
     ----------
-    .. [1] Bartlett, M. S., "On the theoretical specification and sampling properties of autocorrelated
-       time-series", Supplement to the Journal of the Royal Statistical Society 8(1), 27-41, 1946.
+    .. [1] Bartlett, M. S., on the sampling properties of autocorrelated time series, Supplement to the
+       Journal of the Royal Statistical Society 8(1), 27-41, 1946.
 
     Examples
     --------

@@ -573,8 +573,8 @@ Deterministic.
 
 References
 ----------
-.. [1] Bartlett, M. S., "On the theoretical specification and sampling properties of autocorrelated
-   time-series", Supplement to the Journal of the Royal Statistical Society 8(1), 27-41, 1946.
+.. [1] Bartlett, M. S., on the sampling properties of autocorrelated time series, Supplement to the
+   Journal of the Royal Statistical Society 8(1), 27-41, 1946.
 
 Examples
 --------

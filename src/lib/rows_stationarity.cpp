@@ -286,8 +286,8 @@ Cost: O(n).
 
 References
 ----------
-.. [1] Lo, A. W. and MacKinlay, A. C., "Stock market prices do not follow random walks: evidence
-   from a simple specification test", Review of Financial Studies 1(1), 41-66, 1988.
+.. [1] Lo, A. W. and MacKinlay, A. C., "Stock market prices do not follow random walks",
+   Review of Financial Studies 1(1), 41-66, 1988.
 
 Examples
 --------

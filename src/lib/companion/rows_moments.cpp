@@ -35,6 +35,7 @@
 #include <vector>
 
 #include "core/ieee.hpp"
+#include "core/unit_scale.hpp"
 #include "lib/companion/table.hpp"
 
 namespace tarnel::rows {
@@ -61,9 +62,9 @@ struct Part {
     double scale = 0.0;
 };
 
-// Blocks holding a finite value of this magnitude or more take their power
+// Blocks holding a finite value of 2^kHugeExponent or more take their power
 // sums scaled.
-constexpr double kHuge = 0x1p240;
+constexpr int kHugeExponent = 240;
 
 // The power of two that keeps a sum of `count` finite doubles finite.
 int overflow_exponent(double count) { return static_cast<int>(std::ceil(std::log2(std::max(count, 1.0)))) + 1; }
@@ -218,21 +219,11 @@ Part sub_block_partial_as_is(std::span<const double> values) {
     return p;
 }
 
-// The largest finite magnitude among the values (0 when none).
-double largest_finite(std::span<const double> values) {
-    double top = 0.0;
-    for (const double v : values) {
-        const double m = std::fabs(v);
-        top = m > top && m <= 0x1.fffffffffffffp1023 ? m : top;
-    }
-    return top;
-}
-
 template <bool Skip>
 Part sub_block_partial(std::span<const double> values) {
-    const double top = largest_finite(values);
-    if (!(top >= kHuge)) return sub_block_partial_as_is<Skip>(values);
-    const int scale = std::ilogb(top);
+    // unit_scale is 2^-e for the largest finite magnitude in [2^e, 2^(e+1))
+    const int scale = -std::ilogb(core::unit_scale(values));
+    if (scale < kHugeExponent) return sub_block_partial_as_is<Skip>(values);
     // The compensated sum from the values as they are, the power sums from
     // the values scaled down.
     Part p = sub_block_partial_as_is<Skip>(values);
